@@ -1,0 +1,28 @@
+// The program run: read the own symbol from the exchange file "Tah.dat" and
+// the position from the board file "plocha.dat", decide, and replace the
+// exchange file's content with the answer.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "UGameArray.h"
+
+// Exit statuses of the run.
+constexpr int ExitPlayed = 0;      // the answer was written
+constexpr int ExitWriteFailed = 1; // the answer could not be written; the old file is kept
+constexpr int ExitBadInput = 2;    // an exchange file is missing or malformed; nothing written
+
+struct SymbolRead {
+    bool Ok = false;
+    char Own = '\0';
+    std::string Error; // why no symbol was read
+};
+
+// The own symbol from the lines of the exchange file (named fileName in errors).
+SymbolRead ReadOwnSymbol(std::string_view text, const std::string& fileName);
+
+// The run in dir; problems go to err as one line each. Returns the exit status.
+int RunInDirectory(const std::filesystem::path& dir, std::ostream& err);

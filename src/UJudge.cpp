@@ -1,0 +1,132 @@
+#include "UJudge.h"
+
+#include "UPoint.h"
+
+cJudge::cJudge(const TBoardCells& cells, char own, char other, platform::RandomSource& random)
+    : Board(cGameArray::CreateFrom(cells, own)), Own(own), Other(other), Best{}, Random(&random) {
+    InitMove(Best);
+    Analyse();
+}
+
+void cJudge::Analyse() {
+    if (Board.IsEmpty()) {
+        Random->Reseed();
+        const double r1 = Random->Next();
+        const double r2 = Random->Next();
+        InitMove(Best);
+        Best.X = 5 + static_cast<int32_t>(10 * r1);
+        Best.Y = 5 + static_cast<int32_t>(10 * r2);
+    }
+    TBoardCells cells;
+    Board.CopyCells(cells);
+    for (int32_t y = 1; y <= BoardSize; ++y) {
+        for (int32_t x = 1; x <= BoardSize; ++x) {
+            const BoardPoint point{x, y};
+            if (!Board.IsFree(point) || !Board.HasStoneNear(point, 1)) continue;
+            const cPoint attack(cells, point, Own, Other, true);
+            const cPoint defence(cells, point, Other, Own, false);
+            const MoveRecord candidate{
+                x, y, attack.Value + defence.Value, attack.Value, defence.Value, Own};
+            if (Best.Total <= candidate.Total) Best = candidate;
+        }
+    }
+}
+
+int32_t cJudge::AttackValue(BoardPoint point) const {
+    TBoardCells cells;
+    Board.CopyCells(cells);
+    return cPoint(cells, point, Own, Other, true).Value;
+}
+
+MoveRecord cJudge::LookAhead(BoardPoint point, int32_t depth) const {
+    MoveRecord result;
+    InitMove(result);
+    if (depth <= 0) return Best;
+    if (Board.Winner() != 'n') {
+        if (depth % 2 == 0)
+            result.Defence = WinMarker;
+        else
+            result.Attack = WinMarker;
+        return result;
+    }
+    TBoardCells cells;
+    Board.CopyCells(cells);
+    cGameArray ply = cGameArray::CreateFrom(cells, Own);
+    ply.PlaceStone(point);
+    ply.CopyCells(cells);
+    const cJudge reply(cells, Other, Own, *Random);
+    return reply.LookAhead({reply.Best.X, reply.Best.Y}, depth - 1);
+}
+
+CandidateTable cJudge::FillCandidates() const {
+    // Every free point next to a stone, in scan order; at most 400 exist.
+    std::array<MoveRecord, BoardSize * BoardSize> found;
+    size_t count = 0;
+    for (int32_t y = 1; y <= BoardSize; ++y) {
+        for (int32_t x = 1; x <= BoardSize; ++x) {
+            const BoardPoint point{x, y};
+            if (!Board.IsFree(point) || !Board.HasStoneNear(point, 1)) continue;
+            MoveRecord slot;
+            InitMove(slot);
+            slot.X = x;
+            slot.Y = y;
+            slot.Total = AttackValue(point);
+            found[count++] = slot;
+        }
+    }
+    // A stable sort by value, largest first (equal values stay in scan order):
+    // the order a stable bubble sort of the table gives, with the highest 250
+    // kept when there are more.
+    for (size_t i = 1; i < count; ++i) {
+        const MoveRecord moving = found[i];
+        size_t j = i;
+        while (j > 0 && found[j - 1].Total < moving.Total) {
+            found[j] = found[j - 1];
+            --j;
+        }
+        found[j] = moving;
+    }
+    CandidateTable table;
+    for (MoveRecord& slot : table) InitMove(slot);
+    for (size_t i = 0; i < count && i < table.size(); ++i) table[i] = found[i];
+    return table;
+}
+
+int32_t cJudge::DepthFor(int32_t depth) const {
+    const int32_t stones = Board.CountStones('a');
+    if (stones > 100) return 4;
+    if (stones > 60) return 6;
+    return depth;
+}
+
+MoveRecord ExamineCandidates(const CandidateTable& table, int32_t depth, const MoveRecord& best,
+                             int64_t startMs, platform::Clock& clock, int32_t budgetMs,
+                             const std::function<MoveRecord(BoardPoint, int32_t)>& lookAhead) {
+    MoveRecord result;
+    InitMove(result);
+    int32_t bestDifference = -WinMarker;
+    for (int32_t i = 1; i <= ExaminedCandidates; ++i) {
+        const MoveRecord& slot = table[i - 1];
+        const MoveRecord work = lookAhead({slot.X, slot.Y}, depth);
+        const int32_t difference = work.Attack - work.Defence;
+        if (difference >= bestDifference) {
+            bestDifference = difference;
+            result.X = slot.X;
+            result.Y = slot.Y;
+        }
+        if (work.Attack > 800 && difference > 0) break;
+        const int64_t elapsed = clock.NowMs() - startMs;
+        if ((elapsed / i) * (i + 1) > budgetMs) break;
+    }
+    if (result.X <= 0) result = best;
+    return result;
+}
+
+MoveRecord cJudge::ChooseMove(int32_t depth, const SearchSettings& settings) const {
+    platform::Clock& clock = settings.Clock ? *settings.Clock : platform::DefaultClock();
+    const int64_t start = clock.NowMs();
+    if (Best.Total > StrengthGate) return Best;
+    const CandidateTable table = FillCandidates();
+    return ExamineCandidates(table, DepthFor(depth), Best, start, clock, settings.BudgetMs,
+                             [this](BoardPoint point, int32_t d) { return LookAhead(point, d); });
+}

@@ -1,0 +1,34 @@
+// The value of one board point for one side: the side's stone is tried on the
+// point, the best seven-cell stretch of each of the four lines through it is
+// scored, and the line scores are combined, multiplied for two threats at once.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "UGameArray.h"
+#include "UTypes.h"
+
+class cPoint {
+public:
+    cGameArray Board;                 // private copy of the cells, with the trial stone
+    std::array<LinePattern, 4> Lines; // best stretch of the directions "x", "y", "a", "b"
+    BoardPoint Pos;
+    char Player;
+    char Opponent;
+    bool Attacking;
+    int32_t Value;
+
+    cPoint(const TBoardCells& cells, BoardPoint point, char player, char opponent, bool attacking);
+
+    // The score of a seven-cell stretch (positions 0 to 6) for Player.
+    int32_t PatternScore(LinePattern pattern) const;
+    // The sum of the position weights 7, 8, 9, 8, 7 of the window cells holding symbol.
+    int32_t WindowWeight(LinePattern pattern, char symbol) const;
+    // The best stretch of a direction named "x", "y", "a" or "b".
+    LinePattern ScanDirection(char direction) const;
+    // second when it scores at least as much as first, else first.
+    LinePattern BetterPattern(LinePattern first, LinePattern second) const;
+    // The point's value from Lines.
+    int32_t Evaluate() const;
+};

@@ -1,0 +1,17 @@
+#include "platform/Clock.h"
+
+#include <chrono>
+
+namespace platform {
+
+int64_t SystemClock::NowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+Clock& DefaultClock() {
+    static SystemClock clock;
+    return clock;
+}
+
+} // namespace platform

@@ -1,0 +1,105 @@
+// Small helpers that build boards and temporary game directories for tests.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "UGameArray.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+
+struct Stone {
+    int32_t X;
+    int32_t Y;
+    char Symbol;
+};
+
+// A board of blanks holding the given stones (1-based column and row).
+inline TBoardCells CellsWith(std::initializer_list<Stone> stones) {
+    cGameArray board(' ');
+    for (const Stone& s : stones) board.Cells.At(s.X, s.Y) = s.Symbol;
+    return board.Cells;
+}
+
+// Twenty board-file rows ('-' empty) of the cells.
+inline std::vector<std::string> RowsOf(const TBoardCells& cells) {
+    std::vector<std::string> rows;
+    for (int32_t y = 1; y <= BoardSize; ++y) {
+        std::string row;
+        for (int32_t x = 1; x <= BoardSize; ++x)
+            row += cells.At(x, y) == ' ' ? '-' : cells.At(x, y);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+inline std::string Join(const std::vector<std::string>& lines, const std::string& end) {
+    std::string text;
+    for (const std::string& line : lines) text += line + end;
+    return text;
+}
+
+inline void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A fresh directory under the system's temporary directory, removed at scope end.
+class TempDir {
+public:
+    TempDir() {
+        std::random_device rd;
+        Path = std::filesystem::temp_directory_path() /
+               ("fiverow-test-" + std::to_string(rd()) + std::to_string(rd()));
+        std::filesystem::create_directories(Path);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::permissions(Path, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ec);
+        std::filesystem::remove_all(Path, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    std::filesystem::path Path;
+};
+
+// A clock that answers the readings it was given, one per call, then the last.
+class ScriptedClock final : public platform::Clock {
+public:
+    explicit ScriptedClock(std::vector<int64_t> readings) : readings_(std::move(readings)) {}
+    int64_t NowMs() override {
+        const int64_t value = readings_[next_ < readings_.size() ? next_ : readings_.size() - 1];
+        ++next_;
+        return value;
+    }
+    size_t Reads() const { return next_; }
+
+private:
+    std::vector<int64_t> readings_;
+    size_t next_ = 0;
+};
+
+// Random draws given in advance, repeated from the start at every re-seed.
+class FixedDraws final : public platform::RandomSource {
+public:
+    explicit FixedDraws(std::vector<double> draws) : draws_(std::move(draws)) {}
+    void Reseed() override {
+        next_ = 0;
+        ++reseeds;
+    }
+    double Next() override { return draws_[next_++ % draws_.size()]; }
+    int reseeds = 0;
+
+private:
+    std::vector<double> draws_;
+    size_t next_ = 0;
+};
