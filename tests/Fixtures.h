@@ -19,7 +19,7 @@ struct Stone {
 };
 
 // A board of blanks holding the given stones (1-based column and row).
-inline TBoardCells CellsWith(std::initializer_list<Stone> stones) {
+inline TBoardCells CellsWith(const std::vector<Stone>& stones) {
     cGameArray board(' ');
     for (const Stone& s : stones) board.Cells.At(s.X, s.Y) = s.Symbol;
     return board.Cells;
