@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <poll.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -27,14 +28,18 @@ inline ProcessResult RunProcess(const std::string& program, const std::vector<st
                                 const std::filesystem::path& dir,
                                 const ProcessOptions& options = {}) {
     TempDir io;
-    const auto in = io.Path / "in", out = io.Path / "out", err = io.Path / "err";
+    const auto in = io.Path / "in";
     WriteFile(in, options.Input);
+    int out[2], err[2];
+    if (pipe(out) != 0 || pipe(err) != 0) return {};
     const pid_t pid = fork();
     if (pid == 0) {
         if (chdir(dir.c_str()) != 0) _exit(127);
-        if (!freopen(in.c_str(), "rb", stdin) || !freopen(out.c_str(), "wb", stdout) ||
-            !freopen(err.c_str(), "wb", stderr))
-            _exit(127);
+        if (!freopen(in.c_str(), "rb", stdin)) _exit(127);
+        dup2(out[1], 1);
+        dup2(err[1], 2);
+        close(out[0]);
+        close(err[0]);
         if (options.LimitFileSize) {
             signal(SIGXFSZ, SIG_IGN);
             rlimit limit{0, 0};
@@ -47,11 +52,29 @@ inline ProcessResult RunProcess(const std::string& program, const std::vector<st
         execv(program.c_str(), argv.data());
         _exit(127);
     }
+    close(out[1]);
+    close(err[1]);
+    ProcessResult result;
+    pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+    std::string* sinks[2] = {&result.Out, &result.Err};
+    int open = 2;
+    while (open > 0) {
+        if (poll(fds, 2, -1) < 0) break;
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP))) continue;
+            char buffer[4096];
+            const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+            if (n > 0) {
+                sinks[i]->append(buffer, static_cast<size_t>(n));
+            } else {
+                close(fds[i].fd);
+                fds[i].fd = -1;
+                --open;
+            }
+        }
+    }
     int status = 0;
     waitpid(pid, &status, 0);
-    ProcessResult result;
     result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.Out = ReadFile(out);
-    result.Err = ReadFile(err);
     return result;
 }
