@@ -36,10 +36,14 @@ PositionsRead ParsePositions(std::string_view text, const std::string& fileName)
             return fail(at + 1, "a block must begin with the symbol to play, 'x' or 'o'");
         position.Own = head[0];
         if (head.size() > 1) {
-            if (head[1] != ' ' || !IsAnswer(head.substr(2)))
-                return fail(at + 1,
-                            "after the symbol only a space and an answer \"c,r\" may follow");
-            position.Expected = head.substr(2);
+            const size_t extra = head.find(' ', 2);
+            const std::string answer =
+                head.substr(2, extra == std::string::npos ? std::string::npos : extra - 2);
+            if (head[1] != ' ' || !IsAnswer(answer))
+                return fail(at + 1, "after the symbol only a space and an answer \"c,r\" may "
+                                    "follow, then further fields");
+            position.Expected = answer;
+            if (extra != std::string::npos) position.Extra = head.substr(extra + 1);
         }
         if (at + 21 > count) return fail(count + 1, "the block's 20 board rows are not complete");
         const std::vector<std::string> rows(lines.begin() + static_cast<long>(at) + 1,

@@ -1,5 +1,6 @@
 // Position files: blocks of 21 lines, a line "s" or "s c,r" (the symbol to
-// play and, optionally, the expected answer) followed by the 20 board rows.
+// play and, optionally, the expected answer, which further fields separated
+// by a space may follow) and then the 20 board rows.
 #pragma once
 
 #include <optional>
@@ -13,6 +14,7 @@ struct Position {
     char Own = 'x';
     TBoardCells Cells;
     std::optional<std::string> Expected; // the answer in exchange-file form
+    std::string Extra;                   // whatever follows the answer on the line
     size_t Line = 0;                     // the line of the block's first line
 };
 

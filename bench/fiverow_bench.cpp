@@ -1,0 +1,155 @@
+// Benchmarks of the engine: a pattern score, a point valuation, one greedy
+// analysis, and the full decision over a position file, per position (median
+// and worst) and split by the number of stones.
+//
+//   build/fiverow_bench [--positions=FILE] [benchmark options]
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Decision.h"
+#include "Positions.h"
+#include "UJudge.h"
+#include "UPoint.h"
+#include "platform/TextFile.h"
+
+namespace {
+class FrozenClock final : public platform::Clock {
+public:
+    int64_t NowMs() override { return 0; }
+};
+
+std::vector<Position> positions;
+
+// A middle-game position: the first in the file with between 20 and 40 stones.
+const Position& MiddleGame() {
+    for (const Position& p : positions) {
+        const int32_t n = cGameArray::CreateFrom(p.Cells, p.Own).CountStones('a');
+        if (n >= 20 && n <= 40) return p;
+    }
+    return positions.front();
+}
+
+void BM_PatternScore(benchmark::State& state) {
+    const cPoint scorer(cGameArray(' ').Cells, {10, 10}, 'x', 'o', true);
+    std::vector<LinePattern> patterns;
+    const char cells[3] = {' ', 'x', 'o'};
+    for (int code = 0; code < 2187; ++code) {
+        LinePattern p;
+        BlankPattern(p);
+        for (int i = 0, c = code; i < 7; ++i, c /= 3) p[i] = cells[c % 3];
+        patterns.push_back(p);
+    }
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(scorer.PatternScore(patterns[i]));
+        i = (i + 1) % patterns.size();
+    }
+}
+
+void BM_PointValue(benchmark::State& state) {
+    const Position& p = MiddleGame();
+    const cJudge judge(p.Cells, p.Own, OtherSymbol(p.Own));
+    const BoardPoint point{judge.Best.X, judge.Best.Y};
+    for (auto _ : state) {
+        const cPoint value(p.Cells, point, p.Own, OtherSymbol(p.Own), true);
+        benchmark::DoNotOptimize(value.Value);
+    }
+}
+
+void BM_GreedyAnalysis(benchmark::State& state) {
+    const Position& p = MiddleGame();
+    for (auto _ : state) {
+        const cJudge judge(p.Cells, p.Own, OtherSymbol(p.Own));
+        benchmark::DoNotOptimize(judge.Best);
+    }
+}
+
+// The full decision, one position an iteration, cycling through the group.
+void BM_Decision(benchmark::State& state, std::vector<const Position*> group) {
+    FrozenClock clock; // the budget never ends an examination here
+    std::vector<double> times;
+    size_t i = 0;
+    for (auto _ : state) {
+        const Position& p = *group[i];
+        const auto start = std::chrono::steady_clock::now();
+        const cJudge judge(p.Cells, p.Own, OtherSymbol(p.Own));
+        const MoveRecord answer = judge.ChooseMove(DecisionDepth, {&clock, TimeBudgetMs});
+        benchmark::DoNotOptimize(answer);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        times.push_back(seconds * 1e6);
+        i = (i + 1) % group.size();
+    }
+    std::sort(times.begin(), times.end());
+    if (times.empty()) return;
+    state.counters["median_us"] = times[times.size() / 2];
+    state.counters["worst_us"] = times.back();
+    state.counters["positions"] = static_cast<double>(group.size());
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string file = FIVEROW_BENCH_POSITIONS;
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--positions=", 12) == 0)
+            file = argv[i] + 12;
+        else
+            args.push_back(argv[i]);
+    }
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 2;
+
+    const platform::FileRead read = platform::ReadWholeFile(file);
+    if (!read.Ok) {
+        std::cerr << "fiverow_bench: " << file << ": " << read.Error << "\n";
+        return 2;
+    }
+    PositionsRead parsed = ParsePositions(read.Text, file);
+    if (!parsed.Ok || parsed.Positions.empty()) {
+        std::cerr << "fiverow_bench: " << (parsed.Ok ? file + ": no positions" : parsed.Error)
+                  << "\n";
+        return 2;
+    }
+    positions = std::move(parsed.Positions);
+    std::erase_if(positions, [](const Position& p) {
+        return cGameArray::CreateFrom(p.Cells, p.Own).IsEmpty(); // the opening is a random draw
+    });
+
+    benchmark::RegisterBenchmark("PatternScore", BM_PatternScore);
+    benchmark::RegisterBenchmark("PointValue", BM_PointValue);
+    benchmark::RegisterBenchmark("GreedyAnalysis", BM_GreedyAnalysis);
+
+    struct Group {
+        const char* name;
+        std::vector<const Position*> members;
+    };
+    std::vector<Group> groups = {{"Decision/all", {}},           {"Decision/search", {}},
+                                 {"Decision/stones:0-20", {}},   {"Decision/stones:21-60", {}},
+                                 {"Decision/stones:61-100", {}}, {"Decision/stones:101+", {}}};
+    for (const Position& p : positions) {
+        const cJudge judge(p.Cells, p.Own, OtherSymbol(p.Own));
+        const int32_t n = judge.Board.CountStones('a');
+        groups[0].members.push_back(&p);
+        if (judge.Best.Total <= StrengthGate) groups[1].members.push_back(&p);
+        groups[n <= 20 ? 2 : n <= 60 ? 3 : n <= 100 ? 4 : 5].members.push_back(&p);
+    }
+    for (const Group& g : groups) {
+        if (g.members.empty()) continue;
+        benchmark::RegisterBenchmark(g.name, BM_Decision, g.members)
+            ->UseManualTime()
+            ->Iterations(static_cast<benchmark::IterationCount>(g.members.size()))
+            ->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
