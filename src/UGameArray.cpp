@@ -24,8 +24,7 @@ cGameArray cGameArray::CreateFrom(const TBoardCells& cells, char symbol) {
 }
 
 bool cGameArray::PlaceStone(BoardPoint point) {
-    if (Winner() == 'x') return false;
-    if (Winner() == 'o') return false;
+    if (Winner() != 'n') return false; // 'x' or 'o' has five in a row
     if (!IsFree(point)) return false;
     Cells.At(point.X, point.Y) = ToMove;
     SwapTurn();
@@ -48,18 +47,21 @@ bool cGameArray::IsFree(BoardPoint point) const {
 }
 
 char cGameArray::Winner() const {
+    // A five of a symbol can only begin at a cell holding that symbol, so each
+    // start cell tries only its own symbol; the order of start cells decides.
     for (int32_t y = 1; y <= BoardSize; ++y) {
         for (int32_t x = 1; x <= BoardSize; ++x) {
-            for (char symbol : {'x', 'o'}) {
-                for (const auto& step : FiveSteps) {
-                    int32_t count = 0;
-                    for (int32_t m = 0; m < 5; ++m) {
-                        const int32_t cx = x + m * step[0];
-                        const int32_t cy = y + m * step[1];
-                        if (InBounds(cx, cy) && CellAt(cx, cy) == symbol) ++count;
-                    }
-                    if (count == 5) return symbol;
+            const char symbol = CellAt(x, y);
+            if (!IsStone(symbol)) continue;
+            for (const auto& step : FiveSteps) {
+                int32_t count = 0;
+                for (int32_t m = 0; m < 5; ++m) {
+                    const int32_t cx = x + m * step[0];
+                    const int32_t cy = y + m * step[1];
+                    if (!InBounds(cx, cy) || CellAt(cx, cy) != symbol) break;
+                    ++count;
                 }
+                if (count == 5) return symbol;
             }
         }
     }

@@ -1,9 +1,11 @@
 #include "UJudge.h"
 
+#include "PackedLines.h"
 #include "UPoint.h"
 
 cJudge::cJudge(const TBoardCells& cells, char own, char other, platform::RandomSource& random)
-    : Board(cGameArray::CreateFrom(cells, own)), Own(own), Other(other), Best{}, Random(&random) {
+    : Board(cGameArray::CreateFrom(cells, own)), Own(own), Other(other), Best{}, Random(&random),
+      Five(false) {
     InitMove(Best);
     Analyse();
 }
@@ -16,44 +18,49 @@ void cJudge::Analyse() {
         InitMove(Best);
         Best.X = 5 + static_cast<int32_t>(10 * r1);
         Best.Y = 5 + static_cast<int32_t>(10 * r2);
+        return; // no point has a stone next to it
     }
-    TBoardCells cells;
-    Board.CopyCells(cells);
+    // Each point is valued with the side's stone tried on it, on a copy of the
+    // cells; the board's lines give the same values without the copies. On a
+    // board that holds a five the trial stone is refused everywhere.
+    Five = Board.Winner() != 'n';
+    const PackedLines lines(Board.Cells, Own, Other);
     for (int32_t y = 1; y <= BoardSize; ++y) {
         for (int32_t x = 1; x <= BoardSize; ++x) {
             const BoardPoint point{x, y};
             if (!Board.IsFree(point) || !Board.HasStoneNear(point, 1)) continue;
-            const cPoint attack(cells, point, Own, Other, true);
-            const cPoint defence(cells, point, Other, Own, false);
+            const PointValues values = lines.ValuesAt(point, !Five);
             const MoveRecord candidate{
-                x, y, attack.Value + defence.Value, attack.Value, defence.Value, Own};
+                x, y, values.Attack + values.Defence, values.Attack, values.Defence, Own};
             if (Best.Total <= candidate.Total) Best = candidate;
         }
     }
 }
 
 int32_t cJudge::AttackValue(BoardPoint point) const {
-    TBoardCells cells;
-    Board.CopyCells(cells);
-    return cPoint(cells, point, Own, Other, true).Value;
+    if (!cGameArray::InBounds(point.X, point.Y)) {
+        TBoardCells cells;
+        Board.CopyCells(cells);
+        return cPoint(cells, point, Own, Other, true).Value;
+    }
+    return PackedLines(Board.Cells, Own, Other).AttackAt(point, !Five && Board.IsFree(point));
 }
 
 MoveRecord cJudge::LookAhead(BoardPoint point, int32_t depth) const {
     MoveRecord result;
     InitMove(result);
     if (depth <= 0) return Best;
-    if (Board.Winner() != 'n') {
+    if (Five) {
         if (depth % 2 == 0)
             result.Defence = WinMarker;
         else
             result.Attack = WinMarker;
         return result;
     }
-    TBoardCells cells;
-    Board.CopyCells(cells);
-    cGameArray ply = cGameArray::CreateFrom(cells, Own);
-    ply.PlaceStone(point);
-    ply.CopyCells(cells);
+    // The ply: the judge's side places its stone (refused off the board or on
+    // a stone; the board holds no five), then the other side's judge replies.
+    TBoardCells cells = Board.Cells;
+    if (Board.IsFree(point)) cells.At(point.X, point.Y) = Own;
     const cJudge reply(cells, Other, Own, *Random);
     return reply.LookAhead({reply.Best.X, reply.Best.Y}, depth - 1);
 }
@@ -62,6 +69,7 @@ CandidateTable cJudge::FillCandidates() const {
     // Every free point next to a stone, in scan order; at most 400 exist.
     std::array<MoveRecord, BoardSize * BoardSize> found;
     size_t count = 0;
+    const PackedLines lines(Board.Cells, Own, Other);
     for (int32_t y = 1; y <= BoardSize; ++y) {
         for (int32_t x = 1; x <= BoardSize; ++x) {
             const BoardPoint point{x, y};
@@ -70,7 +78,7 @@ CandidateTable cJudge::FillCandidates() const {
             InitMove(slot);
             slot.X = x;
             slot.Y = y;
-            slot.Total = AttackValue(point);
+            slot.Total = lines.AttackAt(point, !Five);
             found[count++] = slot;
         }
     }

@@ -52,6 +52,7 @@ public:
 private:
     void Analyse();
     platform::RandomSource* Random;
+    bool Five; // the board holds five in a row: no trial stone, no further ply
 };
 
 // The examination of the ranked candidates: up to five lines played out with

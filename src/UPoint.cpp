@@ -93,6 +93,18 @@ LinePattern cPoint::ScanDirection(char direction) const {
     return best;
 }
 
+bool cPoint::IsThreat(LinePattern line) const {
+    if (PatternScore(line) <= 0) return false;
+    const int32_t count = CountInWindow(line, Player);
+    const bool three = count == 3;
+    const bool rule1 = three && line[1] != Player && line[5] != Player;
+    const bool rule2 =
+        three && line[0] != Opponent && line[5] != Player && WindowWeight(line, Player) >= 23;
+    const bool rule3 =
+        three && line[1] != Player && line[6] != Opponent && WindowWeight(line, Player) >= 23;
+    return rule1 || rule2 || rule3 || count == 4;
+}
+
 int32_t cPoint::Evaluate() const {
     std::array<LinePattern, 4> ranked = Lines;
     for (int i = 0; i < 3; ++i)
@@ -100,17 +112,8 @@ int32_t cPoint::Evaluate() const {
             if (PatternScore(ranked[i]) < PatternScore(ranked[j])) std::swap(ranked[i], ranked[j]);
 
     int32_t threats = 0;
-    for (const LinePattern& line : Lines) {
-        if (PatternScore(line) <= 0) continue;
-        const int32_t count = CountInWindow(line, Player);
-        const bool three = count == 3;
-        const bool rule1 = three && line[1] != Player && line[5] != Player;
-        const bool rule2 =
-            three && line[0] != Opponent && line[5] != Player && WindowWeight(line, Player) >= 23;
-        const bool rule3 =
-            three && line[1] != Player && line[6] != Opponent && WindowWeight(line, Player) >= 23;
-        if (rule1 || rule2 || rule3 || count == 4) ++threats;
-    }
+    for (const LinePattern& line : Lines)
+        if (IsThreat(line)) ++threats;
     const int32_t m = threats < 2 ? 1 : (Attacking ? 10 : 5);
     const int32_t s1 = PatternScore(ranked[0]);
     const int32_t s2 = PatternScore(ranked[1]);

@@ -29,6 +29,9 @@ public:
     LinePattern ScanDirection(char direction) const;
     // second when it scores at least as much as first, else first.
     LinePattern BetterPattern(LinePattern first, LinePattern second) const;
+    // Whether a direction's chosen stretch counts as a threat (its score is
+    // above 0 and its Player stones make a three or a four of the right shape).
+    bool IsThreat(LinePattern line) const;
     // The point's value from Lines.
     int32_t Evaluate() const;
 };

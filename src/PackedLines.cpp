@@ -1,0 +1,94 @@
+#include "PackedLines.h"
+
+#include <utility>
+
+#include "PatternTable.h"
+
+namespace {
+constexpr int32_t Pad = 5;
+constexpr uint64_t AllOff = (uint64_t{1} << (2 * (BoardSize + 2 * Pad))) - 1;
+constexpr uint32_t ElevenCells = (1u << 22) - 1;
+constexpr uint32_t SevenCells = (1u << 14) - 1;
+constexpr int CentreShift = 2 * Pad; // the point's own cell within the eleven
+
+void Put(uint64_t& word, int32_t index, uint64_t state) {
+    const int shift = 2 * (index + Pad - 1);
+    word = (word & ~(uint64_t{3} << shift)) | (state << shift);
+}
+
+uint32_t Eleven(uint64_t word, int32_t index) {
+    return static_cast<uint32_t>(word >> (2 * (index - 1))) & ElevenCells;
+}
+
+uint32_t WithCentre(uint32_t line, uint32_t state) {
+    return (line & ~(3u << CentreShift)) | (state << CentreShift);
+}
+
+// The value of one side from its four lines: the best stretch of each
+// direction (equal scores: the later one, the window nearest the start of the
+// line), the three best directions combined, multiplied for two threats.
+int32_t Combine(const std::array<PatternWorth, PatternCodes>& table, const uint32_t lines[4],
+                int32_t multiplier) {
+    int32_t s[4];
+    int threats = 0;
+    for (int d = 0; d < 4; ++d) {
+        PatternWorth best{0, false};
+        for (int k = 4; k >= 0; --k) {
+            const PatternWorth& w = table[(lines[d] >> (2 * (4 - k))) & SevenCells];
+            if (w.Score >= best.Score) best = w;
+        }
+        s[d] = best.Score;
+        threats += best.Threat;
+    }
+    if (s[0] < s[1]) std::swap(s[0], s[1]);
+    if (s[2] < s[3]) std::swap(s[2], s[3]);
+    if (s[0] < s[2]) std::swap(s[0], s[2]);
+    if (s[1] < s[3]) std::swap(s[1], s[3]);
+    if (s[1] < s[2]) std::swap(s[1], s[2]);
+    return (s[0] + s[1] + s[2] / 2) * (threats < 2 ? 1 : multiplier);
+}
+} // namespace
+
+PackedLines::PackedLines(const TBoardCells& cells, char own, char other) {
+    for (uint64_t& w : Rows) w = AllOff;
+    for (uint64_t& w : Columns) w = AllOff;
+    for (uint64_t& w : Rising) w = AllOff;
+    for (uint64_t& w : Falling) w = AllOff;
+    for (int32_t x = 1; x <= BoardSize; ++x) {
+        for (int32_t y = 1; y <= BoardSize; ++y) {
+            const char c = cells.At(x, y);
+            const uint64_t state = c == own ? StateOwn : c == other ? StateOther : StateFree;
+            Put(Rows[y - 1], x, state);
+            Put(Columns[x - 1], y, state);
+            Put(Rising[x + y - 2], x, state);
+            Put(Falling[y - x + BoardSize - 1], x, state);
+        }
+    }
+}
+
+void PackedLines::Around(BoardPoint p, uint32_t lines[4]) const {
+    lines[0] = Eleven(Rows[p.Y - 1], p.X);
+    lines[1] = Eleven(Columns[p.X - 1], p.Y);
+    lines[2] = Eleven(Rising[p.X + p.Y - 2], p.X);
+    lines[3] = Eleven(Falling[p.Y - p.X + BoardSize - 1], p.X);
+}
+
+PointValues PackedLines::ValuesAt(BoardPoint point, bool placed) const {
+    const PatternTable& t = Patterns();
+    uint32_t lines[4];
+    Around(point, lines);
+    uint32_t attack[4], defence[4];
+    for (int d = 0; d < 4; ++d) {
+        attack[d] = placed ? WithCentre(lines[d], StateOwn) : lines[d];
+        defence[d] = placed ? WithCentre(lines[d], StateOther) : lines[d];
+    }
+    return {Combine(t.Attack, attack, 10), Combine(t.Defence, defence, 5)};
+}
+
+int32_t PackedLines::AttackAt(BoardPoint point, bool placed) const {
+    uint32_t lines[4];
+    Around(point, lines);
+    if (placed)
+        for (uint32_t& line : lines) line = WithCentre(line, StateOwn);
+    return Combine(Patterns().Attack, lines, 10);
+}
