@@ -11,9 +11,9 @@ constexpr uint32_t ElevenCells = (1u << 22) - 1;
 constexpr uint32_t SevenCells = (1u << 14) - 1;
 constexpr int CentreShift = 2 * Pad; // the point's own cell within the eleven
 
+// Sets a cell of a word that still holds its off-board state there.
 void Put(uint64_t& word, int32_t index, uint64_t state) {
-    const int shift = 2 * (index + Pad - 1);
-    word = (word & ~(uint64_t{3} << shift)) | (state << shift);
+    word ^= (StateOff ^ state) << (2 * (index + Pad - 1));
 }
 
 uint32_t Eleven(uint64_t word, int32_t index) {

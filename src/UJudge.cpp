@@ -1,5 +1,6 @@
 #include "UJudge.h"
 
+#include "Candidates.h"
 #include "PackedLines.h"
 #include "UPoint.h"
 
@@ -25,16 +26,12 @@ void cJudge::Analyse() {
     // board that holds a five the trial stone is refused everywhere.
     Five = Board.Winner() != 'n';
     const PackedLines lines(Board.Cells, Own, Other);
-    for (int32_t y = 1; y <= BoardSize; ++y) {
-        for (int32_t x = 1; x <= BoardSize; ++x) {
-            const BoardPoint point{x, y};
-            if (!Board.IsFree(point) || !Board.HasStoneNear(point, 1)) continue;
-            const PointValues values = lines.ValuesAt(point, !Five);
-            const MoveRecord candidate{
-                x, y, values.Attack + values.Defence, values.Attack, values.Defence, Own};
-            if (Best.Total <= candidate.Total) Best = candidate;
-        }
-    }
+    ForEachCandidate(FreePointsNearStones(Board.Cells), [&](BoardPoint point) {
+        const PointValues values = lines.ValuesAt(point, !Five);
+        const MoveRecord candidate{point.X,       point.Y,        values.Attack + values.Defence,
+                                   values.Attack, values.Defence, Own};
+        if (Best.Total <= candidate.Total) Best = candidate;
+    });
 }
 
 int32_t cJudge::AttackValue(BoardPoint point) const {
@@ -70,18 +67,14 @@ CandidateTable cJudge::FillCandidates() const {
     std::array<MoveRecord, BoardSize * BoardSize> found;
     size_t count = 0;
     const PackedLines lines(Board.Cells, Own, Other);
-    for (int32_t y = 1; y <= BoardSize; ++y) {
-        for (int32_t x = 1; x <= BoardSize; ++x) {
-            const BoardPoint point{x, y};
-            if (!Board.IsFree(point) || !Board.HasStoneNear(point, 1)) continue;
-            MoveRecord slot;
-            InitMove(slot);
-            slot.X = x;
-            slot.Y = y;
-            slot.Total = lines.AttackAt(point, !Five);
-            found[count++] = slot;
-        }
-    }
+    ForEachCandidate(FreePointsNearStones(Board.Cells), [&](BoardPoint point) {
+        MoveRecord slot;
+        InitMove(slot);
+        slot.X = point.X;
+        slot.Y = point.Y;
+        slot.Total = lines.AttackAt(point, !Five);
+        found[count++] = slot;
+    });
     // A stable sort by value, largest first (equal values stay in scan order):
     // the order a stable bubble sort of the table gives, with the highest 250
     // kept when there are more.
