@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Decision.h"
+#include "PackedLines.h"
 #include "Positions.h"
 #include "UJudge.h"
 #include "UPoint.h"
@@ -60,6 +61,15 @@ void BM_PointValue(benchmark::State& state) {
         const cPoint value(p.Cells, point, p.Own, OtherSymbol(p.Own), true);
         benchmark::DoNotOptimize(value.Value);
     }
+}
+
+// The valuation the judges use: both values of a point from the board's packed lines.
+void BM_PackedPointValues(benchmark::State& state) {
+    const Position& p = MiddleGame();
+    const cJudge judge(p.Cells, p.Own, OtherSymbol(p.Own));
+    const BoardPoint point{judge.Best.X, judge.Best.Y};
+    const PackedLines lines(p.Cells, p.Own, OtherSymbol(p.Own));
+    for (auto _ : state) benchmark::DoNotOptimize(lines.ValuesAt(point, true));
 }
 
 void BM_GreedyAnalysis(benchmark::State& state) {
@@ -126,6 +136,7 @@ int main(int argc, char** argv) {
 
     benchmark::RegisterBenchmark("PatternScore", BM_PatternScore);
     benchmark::RegisterBenchmark("PointValue", BM_PointValue);
+    benchmark::RegisterBenchmark("PackedPointValues", BM_PackedPointValues);
     benchmark::RegisterBenchmark("GreedyAnalysis", BM_GreedyAnalysis);
 
     struct Group {

@@ -27,18 +27,17 @@ uint32_t WithCentre(uint32_t line, uint32_t state) {
 // The value of one side from its four lines: the best stretch of each
 // direction (equal scores: the later one, the window nearest the start of the
 // line), the three best directions combined, multiplied for two threats.
-int32_t Combine(const std::array<PatternWorth, PatternCodes>& table, const uint32_t lines[4],
-                int32_t multiplier) {
+int32_t Combine(const PatternWorths& table, const uint32_t lines[4], int32_t multiplier) {
     int32_t s[4];
     int threats = 0;
     for (int d = 0; d < 4; ++d) {
-        PatternWorth best{0, false};
+        int32_t best = 0; // the blank start: score 0, no threat
         for (int k = 4; k >= 0; --k) {
-            const PatternWorth& w = table[(lines[d] >> (2 * (4 - k))) & SevenCells];
-            if (w.Score >= best.Score) best = w;
+            const int32_t w = table[(lines[d] >> (2 * (4 - k))) & SevenCells];
+            if (WorthScore(w) >= WorthScore(best)) best = w;
         }
-        s[d] = best.Score;
-        threats += best.Threat;
+        s[d] = WorthScore(best);
+        threats += WorthThreat(best);
     }
     if (s[0] < s[1]) std::swap(s[0], s[1]);
     if (s[2] < s[3]) std::swap(s[2], s[3]);
@@ -74,7 +73,6 @@ void PackedLines::Around(BoardPoint p, uint32_t lines[4]) const {
 }
 
 PointValues PackedLines::ValuesAt(BoardPoint point, bool placed) const {
-    const PatternTable& t = Patterns();
     uint32_t lines[4];
     Around(point, lines);
     uint32_t attack[4], defence[4];
@@ -82,7 +80,7 @@ PointValues PackedLines::ValuesAt(BoardPoint point, bool placed) const {
         attack[d] = placed ? WithCentre(lines[d], StateOwn) : lines[d];
         defence[d] = placed ? WithCentre(lines[d], StateOther) : lines[d];
     }
-    return {Combine(t.Attack, attack, 10), Combine(t.Defence, defence, 5)};
+    return {Combine(AttackWorths, attack, 10), Combine(DefenceWorths, defence, 5)};
 }
 
 int32_t PackedLines::AttackAt(BoardPoint point, bool placed) const {
@@ -90,5 +88,5 @@ int32_t PackedLines::AttackAt(BoardPoint point, bool placed) const {
     Around(point, lines);
     if (placed)
         for (uint32_t& line : lines) line = WithCentre(line, StateOwn);
-    return Combine(Patterns().Attack, lines, 10);
+    return Combine(AttackWorths, lines, 10);
 }

@@ -1,36 +1,26 @@
 #include "PatternTable.h"
 
-#include "UPoint.h"
+#include "PatternRules.h"
 
 namespace {
-PatternTable Build() {
-    PatternTable table{};
-    // Scorers with Player 'P' and Opponent 'O' on an empty board; only their
-    // symbols and the attacking flag take part in scoring a pattern.
-    const cGameArray empty(' ');
-    const cPoint attacking(empty.Cells, {10, 10}, 'P', 'O', true);
-    const cPoint defending(empty.Cells, {10, 10}, 'P', 'O', false);
+// Player is 'P' and Opponent 'O'; forOwn chooses which side is Player.
+constexpr PatternWorths Build(bool forOwn) {
+    PatternWorths worths{};
+    const char player = 'P', opponent = 'O';
+    const CellState playerState = forOwn ? StateOwn : StateOther;
     for (int code = 0; code < PatternCodes; ++code) {
-        LinePattern asOwn, asOther;
-        BlankPattern(asOwn);
-        BlankPattern(asOther);
+        LinePattern pattern{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
         for (int p = 0; p < 7; ++p) {
             const int state = (code >> (2 * p)) & 3;
-            asOwn[p] = state == StateOwn ? 'P' : state == StateFree ? ' ' : 'O';
-            asOther[p] = state == StateOther ? 'P' : state == StateFree ? ' ' : 'O';
+            pattern[p] = state == playerState ? player : state == StateFree ? ' ' : opponent;
         }
-        const int32_t a = attacking.PatternScore(asOwn);
-        const int32_t d = defending.PatternScore(asOther);
-        table.RawAttack[code] = a;
-        table.RawDefence[code] = d;
-        table.Attack[code] = {a > 0 ? a : 0, a > 0 && attacking.IsThreat(asOwn)};
-        table.Defence[code] = {d > 0 ? d : 0, d > 0 && defending.IsThreat(asOther)};
+        const int32_t score = ScorePattern(pattern, player, opponent, forOwn);
+        const bool threat = IsThreatPattern(pattern, player, opponent, forOwn);
+        worths[code] = (score > 0 ? score : 0) * 2 + (threat ? 1 : 0);
     }
-    return table;
+    return worths;
 }
 } // namespace
 
-const PatternTable& Patterns() {
-    static const PatternTable table = Build();
-    return table;
-}
+constexpr PatternWorths AttackWorths = Build(true);
+constexpr PatternWorths DefenceWorths = Build(false);

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-namespace {
-constexpr int32_t PositionWeights[6] = {0, 7, 8, 9, 8, 7};
+#include "PatternRules.h"
 
+namespace {
 struct Step {
     int32_t dx;
     int32_t dy;
@@ -36,38 +36,11 @@ cPoint::cPoint(const TBoardCells& cells, BoardPoint point, char player, char opp
 }
 
 int32_t cPoint::WindowWeight(LinePattern pattern, char symbol) const {
-    int32_t sum = 0;
-    for (int p = 1; p <= 5; ++p)
-        if (pattern[p] == symbol) sum += PositionWeights[p];
-    return sum;
+    return PatternWeight(pattern, symbol);
 }
 
 int32_t cPoint::PatternScore(LinePattern pattern) const {
-    const int32_t i = CountInWindow(pattern, Player);
-    for (int p = 1; p <= 5; ++p)
-        if (pattern[p] == Opponent) return 0;
-    const int32_t w3 = WindowWeight(pattern, Player);
-    auto isFree = [&](int p) { return pattern[p] != Player; }; // no Opponent in the window
-    int32_t d = 0;
-    int32_t u = 0;
-    // Each side from its flank inward: flank, near cell, far cell.
-    for (const auto& side : {std::array<int, 3>{0, 1, 2}, std::array<int, 3>{6, 5, 4}}) {
-        if (pattern[side[0]] != Opponent) {
-            d += 2;
-            if (isFree(side[1])) d += 1;
-        } else {
-            u += 10;
-            if (isFree(side[1])) d += 3;
-            if (isFree(side[2])) d += 2;
-        }
-    }
-    if (isFree(2) && pattern[1] == Player) u += 3 * i;
-    if (isFree(3)) u += 3 * i;
-    if (isFree(4) && pattern[5] == Player) u += 3 * i;
-    const int32_t w = i * d + 3 * w3 - u;
-    if (w > 100 && i == 4) return w * (Attacking ? 40 : 20);
-    if (i == 5) return w * (Attacking ? 1000 : 500);
-    return w;
+    return ScorePattern(pattern, Player, Opponent, Attacking);
 }
 
 LinePattern cPoint::BetterPattern(LinePattern first, LinePattern second) const {
@@ -94,15 +67,7 @@ LinePattern cPoint::ScanDirection(char direction) const {
 }
 
 bool cPoint::IsThreat(LinePattern line) const {
-    if (PatternScore(line) <= 0) return false;
-    const int32_t count = CountInWindow(line, Player);
-    const bool three = count == 3;
-    const bool rule1 = three && line[1] != Player && line[5] != Player;
-    const bool rule2 =
-        three && line[0] != Opponent && line[5] != Player && WindowWeight(line, Player) >= 23;
-    const bool rule3 =
-        three && line[1] != Player && line[6] != Opponent && WindowWeight(line, Player) >= 23;
-    return rule1 || rule2 || rule3 || count == 4;
+    return IsThreatPattern(line, Player, Opponent, Attacking);
 }
 
 int32_t cPoint::Evaluate() const {

@@ -11,13 +11,6 @@ char FirstChar(std::string_view text) {
     return text.front();
 }
 
-int32_t CountInWindow(LinePattern pattern, char symbol) {
-    int32_t count = 0;
-    for (int p = 1; p <= 5; ++p)
-        if (pattern[p] == symbol) ++count;
-    return count;
-}
-
 void InitMove(MoveRecord& record) {
     record = MoveRecord{};
 }

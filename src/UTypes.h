@@ -33,7 +33,12 @@ void BlankPattern(LinePattern& pattern);
 char FirstChar(std::string_view text);
 
 // The number of window positions (1 to 5) holding symbol.
-int32_t CountInWindow(LinePattern pattern, char symbol);
+constexpr int32_t CountInWindow(LinePattern pattern, char symbol) {
+    int32_t count = 0;
+    for (int p = 1; p <= 5; ++p)
+        if (pattern[p] == symbol) ++count;
+    return count;
+}
 
 // Sets the record to the fresh value: -1, -1, 0, 0, 0, blank.
 void InitMove(MoveRecord& record);

@@ -1,0 +1,40 @@
+// The decision allocates no memory: not per point valued, not per ply played.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "Decision.h"
+#include "Fixtures.h"
+
+namespace {
+std::atomic<long> allocations{0};
+} // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+TEST(Allocation, TheSearchAllocatesNothing) {
+    // Few stones and no strong point: the gate lets the five look-aheads run.
+    const TBoardCells cells = CellsWith({{10, 10, 'x'}, {11, 11, 'o'}, {9, 11, 'x'}, {12, 9, 'o'}});
+    const cJudge probe(cells, 'x', 'o');
+    ASSERT_LE(probe.Best.Total, StrengthGate);
+    ScriptedClock clock({0});
+    const long before = allocations.load();
+    const cJudge judge(cells, 'x', 'o');
+    const MoveRecord answer = judge.ChooseMove(DecisionDepth, {&clock, TimeBudgetMs});
+    const long during = allocations.load() - before;
+    EXPECT_GT(clock.Reads(), 1u); // the examination ran
+    EXPECT_EQ(during, 0);
+    EXPECT_GT(answer.X, 0);
+}
