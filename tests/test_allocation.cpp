@@ -4,12 +4,14 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "Decision.h"
 #include "Fixtures.h"
 
 namespace {
 std::atomic<long> allocations{0};
+std::vector<int>* volatile sink = nullptr;
 } // namespace
 
 void* operator new(std::size_t size) {
@@ -30,6 +32,10 @@ TEST(Allocation, TheSearchAllocatesNothing) {
     const cJudge probe(cells, 'x', 'o');
     ASSERT_LE(probe.Best.Total, StrengthGate);
     ScriptedClock clock({0});
+    const long control = allocations.load();
+    sink = new std::vector<int>(10);
+    ASSERT_GT(allocations.load(), control); // the counter sees allocations
+    delete sink;
     const long before = allocations.load();
     const cJudge judge(cells, 'x', 'o');
     const MoveRecord answer = judge.ChooseMove(DecisionDepth, {&clock, TimeBudgetMs});
