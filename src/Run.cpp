@@ -32,33 +32,39 @@ SymbolRead ReadOwnSymbol(std::string_view text, const std::string& fileName) {
     return read;
 }
 
-int RunInDirectory(const std::filesystem::path& dir, std::ostream& err) {
-    const std::filesystem::path exchange = platform::ResolveName(dir, "Tah.dat");
-    const std::string exchangeName = exchange.filename().string();
-    const platform::FileRead file = platform::ReadWholeFile(exchange);
+std::optional<Game> ReadGame(const std::filesystem::path& dir, std::ostream& err) {
+    Game game;
+    game.Exchange = platform::ResolveName(dir, "Tah.dat");
+    const std::string exchangeName = game.Exchange.filename().string();
+    const platform::FileRead file = platform::ReadWholeFile(game.Exchange);
     if (!file.Ok) {
         err << "fiverow: " << exchangeName << ": " << file.Error << "\n";
-        return ExitBadInput;
+        return std::nullopt;
     }
     const SymbolRead symbol = ReadOwnSymbol(file.Text, exchangeName);
     if (!symbol.Ok) {
         err << "fiverow: " << symbol.Error << "\n";
-        return ExitBadInput;
+        return std::nullopt;
     }
-
+    game.Own = symbol.Own;
     const std::filesystem::path boardFile = platform::ResolveName(dir, "plocha.dat");
     cGameArray board(symbol.Own);
-    TBoardCells cells;
-    const LoadReport report = board.LoadFromFile(boardFile.string(), cells);
+    const LoadReport report = board.LoadFromFile(boardFile.string(), game.Cells);
     if (!report.Complete) {
         err << "fiverow: " << report.Message << "\n";
-        return ExitBadInput;
+        return std::nullopt;
     }
+    return game;
+}
 
-    const MoveRecord answer = Decide(cells, symbol.Own);
-    const std::string written = platform::ReplaceFileAtomically(exchange, FormatAnswer(answer));
+int RunInDirectory(const std::filesystem::path& dir, std::ostream& err) {
+    const std::optional<Game> game = ReadGame(dir, err);
+    if (!game) return ExitBadInput;
+    const MoveRecord answer = Decide(game->Cells, game->Own);
+    const std::string written =
+        platform::ReplaceFileAtomically(game->Exchange, FormatAnswer(answer));
     if (!written.empty()) {
-        err << "fiverow: " << exchangeName << ": " << written << "\n";
+        err << "fiverow: " << game->Exchange.filename().string() << ": " << written << "\n";
         return ExitWriteFailed;
     }
     return ExitPlayed;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -23,6 +24,17 @@ struct SymbolRead {
 
 // The own symbol from the lines of the exchange file (named fileName in errors).
 SymbolRead ReadOwnSymbol(std::string_view text, const std::string& fileName);
+
+// A game as the exchange files of a directory hold it.
+struct Game {
+    char Own = 'x';
+    TBoardCells Cells;
+    std::filesystem::path Exchange; // the exchange file that the answer replaces
+};
+
+// Reads the exchange files of dir; a problem goes to err as one line, and
+// then nothing is returned.
+std::optional<Game> ReadGame(const std::filesystem::path& dir, std::ostream& err);
 
 // The run in dir; problems go to err as one line each. Returns the exit status.
 int RunInDirectory(const std::filesystem::path& dir, std::ostream& err);

@@ -44,22 +44,33 @@ int32_t cJudge::AttackValue(BoardPoint point) const {
 }
 
 MoveRecord cJudge::LookAhead(BoardPoint point, int32_t depth) const {
+    return Line(point, depth, 0, nullptr);
+}
+
+MoveRecord cJudge::Line(BoardPoint point, int32_t depth, int32_t ply,
+                        SearchObserver* observer) const {
     MoveRecord result;
     InitMove(result);
-    if (depth <= 0) return Best;
+    if (depth <= 0) {
+        if (observer) observer->LineEnd(ply, Best);
+        return Best;
+    }
     if (Five) {
         if (depth % 2 == 0)
             result.Defence = WinMarker;
         else
             result.Attack = WinMarker;
+        if (observer) observer->Five(ply, Board.Winner());
         return result;
     }
     // The ply: the judge's side places its stone (refused off the board or on
     // a stone; the board holds no five), then the other side's judge replies.
     TBoardCells cells = Board.Cells;
-    if (Board.IsFree(point)) cells.At(point.X, point.Y) = Own;
+    const bool placed = Board.IsFree(point);
+    if (placed) cells.At(point.X, point.Y) = Own;
+    if (observer) observer->Ply(ply + 1, Own, point, placed);
     const cJudge reply(cells, Other, Own, *Random);
-    return reply.LookAhead({reply.Best.X, reply.Best.Y}, depth - 1);
+    return reply.Line({reply.Best.X, reply.Best.Y}, depth - 1, ply + 1, observer);
 }
 
 CandidateTable cJudge::FillCandidates() const {
@@ -102,32 +113,59 @@ int32_t cJudge::DepthFor(int32_t depth) const {
 
 MoveRecord ExamineCandidates(const CandidateTable& table, int32_t depth, const MoveRecord& best,
                              int64_t startMs, platform::Clock& clock, int32_t budgetMs,
-                             const std::function<MoveRecord(BoardPoint, int32_t)>& lookAhead) {
+                             const std::function<MoveRecord(BoardPoint, int32_t)>& lookAhead,
+                             SearchObserver* observer) {
     MoveRecord result;
     InitMove(result);
     int32_t bestDifference = -WinMarker;
+    StopReason stop = StopReason::FiveExamined;
+    int64_t elapsed = 0;
     for (int32_t i = 1; i <= ExaminedCandidates; ++i) {
         const MoveRecord& slot = table[i - 1];
+        if (observer) observer->Candidate(i, slot);
         const MoveRecord work = lookAhead({slot.X, slot.Y}, depth);
         const int32_t difference = work.Attack - work.Defence;
-        if (difference >= bestDifference) {
+        const bool taken = difference >= bestDifference;
+        if (taken) {
             bestDifference = difference;
             result.X = slot.X;
             result.Y = slot.Y;
         }
-        if (work.Attack > 800 && difference > 0) break;
-        const int64_t elapsed = clock.NowMs() - startMs;
-        if ((elapsed / i) * (i + 1) > budgetMs) break;
+        if (observer) observer->Examined(i, work, difference, taken);
+        if (work.Attack > 800 && difference > 0) {
+            stop = StopReason::ClearWin;
+            break;
+        }
+        elapsed = clock.NowMs() - startMs;
+        if ((elapsed / i) * (i + 1) > budgetMs) {
+            stop = StopReason::TimeBudget;
+            break;
+        }
     }
-    if (result.X <= 0) result = best;
+    const bool fallBack = result.X <= 0;
+    if (fallBack) result = best;
+    if (observer) {
+        observer->Stopped(stop, elapsed);
+        observer->Answered(result, fallBack ? AnswerReason::FallBack : AnswerReason::BestLine);
+    }
     return result;
 }
 
 MoveRecord cJudge::ChooseMove(int32_t depth, const SearchSettings& settings) const {
     platform::Clock& clock = settings.Clock ? *settings.Clock : platform::DefaultClock();
+    SearchObserver* observer = settings.Observer;
     const int64_t start = clock.NowMs();
-    if (Best.Total > StrengthGate) return Best;
+    const bool decided = Best.Total > StrengthGate;
+    if (observer) observer->Gate(Best, decided);
+    if (decided) {
+        if (observer) observer->Answered(Best, AnswerReason::StrengthGate);
+        return Best;
+    }
     const CandidateTable table = FillCandidates();
-    return ExamineCandidates(table, DepthFor(depth), Best, start, clock, settings.BudgetMs,
-                             [this](BoardPoint point, int32_t d) { return LookAhead(point, d); });
+    const int32_t lineDepth = DepthFor(depth);
+    if (observer) observer->Depth(Board.CountStones('a'), lineDepth);
+    return ExamineCandidates(
+        table, lineDepth, Best, start, clock, settings.BudgetMs,
+        [this, observer](BoardPoint point, int32_t d) { return Line(point, d, 0, observer); },
+        observer);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "SearchObserver.h"
 #include "UGameArray.h"
 #include "UTypes.h"
 #include "platform/Clock.h"
@@ -19,10 +20,12 @@ constexpr int32_t ExaminedCandidates = 5;
 
 using CandidateTable = std::array<MoveRecord, MaxCandidates>;
 
-// How the candidate search is run: which clock it reads and its time budget.
+// How the candidate search is run: which clock it reads, its time budget, and
+// who is told what it does.
 struct SearchSettings {
     platform::Clock* Clock = nullptr; // nullptr: the system clock
     int32_t BudgetMs = TimeBudgetMs;
+    SearchObserver* Observer = nullptr;
 };
 
 class cJudge {
@@ -51,6 +54,8 @@ public:
 
 private:
     void Analyse();
+    // The look-ahead from ply plies already played, told to observer when there is one.
+    MoveRecord Line(BoardPoint point, int32_t depth, int32_t ply, SearchObserver* observer) const;
     platform::RandomSource* Random;
     bool Five; // the board holds five in a row: no trial stone, no further ply
 };
@@ -59,4 +64,5 @@ private:
 // lookAhead, within the time budget counted from startMs; falls back to best.
 MoveRecord ExamineCandidates(const CandidateTable& table, int32_t depth, const MoveRecord& best,
                              int64_t startMs, platform::Clock& clock, int32_t budgetMs,
-                             const std::function<MoveRecord(BoardPoint, int32_t)>& lookAhead);
+                             const std::function<MoveRecord(BoardPoint, int32_t)>& lookAhead,
+                             SearchObserver* observer = nullptr);

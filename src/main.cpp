@@ -3,8 +3,13 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Decision.h"
+#include "ExplainJson.h"
+#include "ExplainReport.h"
+#include "ExplainSvg.h"
+#include "Explanation.h"
 #include "Positions.h"
 #include "Run.h"
 #include "platform/TextFile.h"
@@ -13,6 +18,8 @@ namespace {
 constexpr const char* Usage =
     "usage: fiverow                  play one move in the working directory\n"
     "       fiverow --positions FILE decide every position of FILE\n"
+    "       fiverow --explain [DIR] [--svg FILE] [--json]\n"
+    "                                explain the move for the game in DIR\n"
     "       fiverow --help | --version\n";
 
 constexpr const char* Help =
@@ -26,11 +33,48 @@ constexpr const char* Help =
     "  --positions FILE  decide each position of FILE (blocks of a line \"s\" or\n"
     "                    \"s c,r\" and 20 board rows) and print one answer a line;\n"
     "                    with expected answers, print mismatches and a summary\n"
+    "  --explain [DIR]   decide as the run does for the exchange files of DIR\n"
+    "                    (default: the working directory), write nothing into\n"
+    "                    them, and print why the move was chosen\n"
+    "    --svg FILE      also draw the decision as an SVG picture into FILE\n"
+    "    --json          print the explanation as JSON instead of text\n"
     "  --help            show this text\n"
     "  --version         show the version\n"
     "\n"
     "Exit status: 0 move written (or all positions passed), 1 the answer could not\n"
     "be written (or a position failed), 2 bad input or bad usage.\n";
+
+int ExplainGame(const std::vector<std::string>& args) {
+    std::string dir = ".";
+    std::string svg;
+    bool json = false;
+    bool haveDir = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--json") {
+            json = true;
+        } else if (args[i] == "--svg" && i + 1 < args.size()) {
+            svg = args[++i];
+        } else if (!haveDir && (args[i].empty() || args[i][0] != '-')) {
+            dir = args[i];
+            haveDir = true;
+        } else {
+            std::cerr << "fiverow: unknown or incomplete arguments\n" << Usage;
+            return 2;
+        }
+    }
+    const std::optional<Game> game = ReadGame(dir, std::cerr);
+    if (!game) return ExitBadInput;
+    const Explanation e = Explain(game->Cells, game->Own);
+    std::cout << (json ? ReportJson(e) : ReportText(e));
+    if (!svg.empty()) {
+        const std::string written = platform::ReplaceFileAtomically(svg, ReportSvg(e));
+        if (!written.empty()) {
+            std::cerr << "fiverow: " << svg << ": " << written << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
 
 int DecidePositions(const std::string& fileName) {
     const platform::FileRead file = platform::ReadWholeFile(fileName);
@@ -77,6 +121,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc == 3 && first == "--positions") return DecidePositions(argv[2]);
+    if (first == "--explain") return ExplainGame(std::vector<std::string>(argv + 2, argv + argc));
     std::cerr << "fiverow: unknown or incomplete arguments\n" << Usage;
     return 2;
 }
