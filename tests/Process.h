@@ -21,7 +21,8 @@ struct ProcessResult {
 
 struct ProcessOptions {
     std::string Input;
-    bool LimitFileSize = false; // writing any byte to a file fails
+    bool LimitFileSize = false;   // writing any byte to a file fails
+    unsigned TimeoutSeconds = 60; // a process still running then is ended (Status -1)
 };
 
 inline ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
@@ -40,6 +41,7 @@ inline ProcessResult RunProcess(const std::string& program, const std::vector<st
         dup2(err[1], 2);
         close(out[0]);
         close(err[0]);
+        alarm(options.TimeoutSeconds);
         if (options.LimitFileSize) {
             signal(SIGXFSZ, SIG_IGN);
             rlimit limit{0, 0};

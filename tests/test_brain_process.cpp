@@ -81,6 +81,12 @@ public:
         return -1;
     }
     std::string Rest() { return buffer_; }
+    // The resident memory of the process in kB, from /proc.
+    long ResidentKb() const {
+        const std::string status = ReadFile("/proc/" + std::to_string(pid_) + "/status");
+        const size_t at = status.find("VmRSS:");
+        return at == std::string::npos ? -1 : std::stol(status.substr(at + 6));
+    }
 
 private:
     pid_t pid_ = -1;
@@ -142,15 +148,25 @@ TEST(BrainProcess, HostileInputGetsRepliesNotCrashes) {
         brain.Send(std::to_string(i % 20) + "," + std::to_string(i / 20 % 20) + ",1");
     brain.Send("DONE");
     EXPECT_EQ(brain.Receive().rfind("ERROR ", 0), 0u); // points given twice
-    for (int game = 0; game < 1000; ++game) {
-        brain.Send("RESTART");
-        brain.Send("TURN 9,9");
-    }
-    for (int game = 0; game < 1000; ++game) {
-        ASSERT_EQ(brain.Receive(), "OK");
-        int x = 0, y = 0;
-        ASSERT_TRUE(ParsePoint(brain.Receive(), x, y));
-    }
+    // A thousand games in a row: the memory stays flat.
+    auto games = [&](int count) {
+        for (int game = 0; game < count; ++game) {
+            brain.Send("RESTART");
+            brain.Send("TURN 9,9");
+            brain.Send("TURN 10,10");
+            ASSERT_EQ(brain.Receive(), "OK");
+            int x = 0, y = 0;
+            ASSERT_TRUE(ParsePoint(brain.Receive(), x, y));
+            const std::string second = brain.Receive();
+            ASSERT_TRUE(ParsePoint(second, x, y) || second.rfind("ERROR ", 0) == 0) << second;
+        }
+    };
+    games(100);
+    const long before = brain.ResidentKb();
+    games(1000);
+    const long after = brain.ResidentKb();
+    ASSERT_GT(before, 0);
+    EXPECT_LT(after - before, 1024) << before << " kB before, " << after << " kB after";
     brain.Send("BOARD");
     brain.Send("9,9,1");
     brain.CloseInput(); // cut off inside BOARD

@@ -1,0 +1,20 @@
+// What every fuzz target shares: a clock that stands still and random draws
+// fixed in advance, so that each input runs the same way every time.
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/Random.h"
+
+class StillClock final : public platform::Clock {
+public:
+    int64_t NowMs() override { return 0; }
+};
+
+class FixedRandom final : public platform::RandomSource {
+public:
+    void Reseed() override { next_ = 0; }
+    double Next() override { return (next_++ % 2) ? 0.75 : 0.25; }
+
+private:
+    unsigned next_ = 0;
+};

@@ -1,0 +1,25 @@
+// Any bytes as the board file, then the full decision on what was loaded.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "FuzzSupport.h"
+#include "UJudge.h"
+#include "platform/TextFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const char own = size > 0 && (data[0] & 1) ? 'o' : 'x';
+    cGameArray board(own);
+    TBoardCells cells;
+    const LoadReport report = board.LoadFromLines(platform::SplitLines(text), "plocha.dat", cells);
+    if (report.Complete != report.Message.empty()) __builtin_trap();
+    StillClock clock;
+    FixedRandom random;
+    const cJudge judge(cells, own, own == 'x' ? 'o' : 'x', random);
+    const MoveRecord answer = judge.ChooseMove(8, {&clock, TimeBudgetMs});
+    // The answer is a free point of the board, or no point on a full board.
+    if (!(answer.X == -1 && answer.Y == -1) && !judge.Board.IsFree({answer.X, answer.Y}))
+        __builtin_trap();
+    return 0;
+}

@@ -1,0 +1,23 @@
+// Any bytes as the command stream of the brain. The session ends with the
+// input, which the fuzzer keeps short (-max_len).
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "Brain.h"
+#include "FuzzSupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    std::ostringstream out;
+    StillClock clock;
+    FixedRandom random;
+    Brain brain(in, out, clock, random);
+    if (brain.Run() != 0) __builtin_trap();
+    // Every reply is one line of printable text.
+    for (char c : out.str())
+        if (c != '\n' && (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 126))
+            __builtin_trap();
+    return 0;
+}
