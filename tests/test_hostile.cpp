@@ -3,8 +3,8 @@
 // holds a complete answer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
-#include <regex>
 
 #include "Fixtures.h"
 #include "Process.h"
@@ -53,8 +53,16 @@ std::string WithSymbol(char symbol, const std::string& rest) {
     return s;
 }
 
+// "c,r" with two decimal integers, each perhaps negative.
 bool IsAnswer(const std::string& text) {
-    return std::regex_match(text, std::regex("-?[0-9]+,-?[0-9]+"));
+    const size_t comma = text.find(',');
+    if (comma == std::string::npos) return false;
+    auto number = [](const std::string& s) {
+        const size_t start = !s.empty() && s[0] == '-' ? 1 : 0;
+        return s.size() > start && std::all_of(s.begin() + static_cast<long>(start), s.end(),
+                                               [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return number(text.substr(0, comma)) && number(text.substr(comma + 1));
 }
 
 enum class Kind { File, Directory, Missing };
