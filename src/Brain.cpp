@@ -143,7 +143,9 @@ std::optional<std::string> Brain::CannotMove() const {
 
 int32_t Brain::BudgetMs() const {
     int64_t budget = TimeBudgetMs;
-    if (TimeoutTurn > 0) budget = std::min(budget, TimeoutTurn * 9 / 10);
+    // 90% of the turn's time, rounded down, without overflow for any value.
+    if (TimeoutTurn > 0)
+        budget = std::min(budget, TimeoutTurn / 10 * 9 + TimeoutTurn % 10 * 9 / 10);
     if (TimeLeft > 0) budget = std::min(budget, TimeLeft / 5);
     return static_cast<int32_t>(budget);
 }
