@@ -20,11 +20,6 @@
 #include "platform/TextFile.h"
 
 namespace {
-class FrozenClock final : public platform::Clock {
-public:
-    int64_t NowMs() override { return 0; }
-};
-
 std::vector<Position> positions;
 
 // A middle-game position: the first in the file with between 20 and 40 stones.
@@ -82,7 +77,7 @@ void BM_GreedyAnalysis(benchmark::State& state) {
 
 // The full decision, one position an iteration, cycling through the group.
 void BM_Decision(benchmark::State& state, std::vector<const Position*> group) {
-    FrozenClock clock; // the budget never ends an examination here
+    platform::FrozenClock clock; // the budget never ends an examination here
     std::vector<double> times;
     size_t i = 0;
     for (auto _ : state) {

@@ -1,14 +1,9 @@
-// What every fuzz target shares: a clock that stands still and random draws
-// fixed in advance, so that each input runs the same way every time.
+// What every fuzz target shares besides the frozen clock: random draws fixed
+// in advance, so that each input runs the same way every time.
 #pragma once
 
 #include "platform/Clock.h"
 #include "platform/Random.h"
-
-class StillClock final : public platform::Clock {
-public:
-    int64_t NowMs() override { return 0; }
-};
 
 class FixedRandom final : public platform::RandomSource {
 public:

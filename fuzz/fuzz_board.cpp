@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TBoardCells cells;
     const LoadReport report = board.LoadFromLines(platform::SplitLines(text), "plocha.dat", cells);
     if (report.Complete != report.Message.empty()) __builtin_trap();
-    StillClock clock;
+    platform::FrozenClock clock;
     FixedRandom random;
     const cJudge judge(cells, own, own == 'x' ? 'o' : 'x', random);
     const MoveRecord answer = judge.ChooseMove(8, {&clock, TimeBudgetMs});

@@ -11,13 +11,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     std::ostringstream out;
-    StillClock clock;
+    platform::FrozenClock clock;
     FixedRandom random;
     Brain brain(in, out, clock, random);
     if (brain.Run() != 0) __builtin_trap();
     // Every reply is one line of printable text.
     for (char c : out.str())
-        if (c != '\n' && (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 126))
+        if (c != '\n' &&
+            (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 126))
             __builtin_trap();
     return 0;
 }

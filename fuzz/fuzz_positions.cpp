@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const PositionsRead read =
         ParsePositions(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.txt");
     if (read.Ok != read.Error.empty()) __builtin_trap();
-    StillClock clock;
+    platform::FrozenClock clock;
     FixedRandom random;
     for (size_t i = 0; i < read.Positions.size() && i < 3; ++i) {
         const Position& p = read.Positions[i];

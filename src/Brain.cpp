@@ -182,14 +182,30 @@ void Brain::Begin() {
     Move();
 }
 
+std::optional<std::pair<int, int>> Brain::FreePoint(const std::string& command,
+                                                    const std::string& args) {
+    const auto p = Numbers(args, 2);
+    if (!p) {
+        Reply("ERROR " + command + " needs a point, as in " + command + " 9,10");
+        return std::nullopt;
+    }
+    const int64_t x = (*p)[0], y = (*p)[1];
+    if (!OnBoard(x, y)) {
+        Reply("ERROR the point is off the board");
+        return std::nullopt;
+    }
+    if (Cells[x][y] != Cell::Empty) {
+        Reply("ERROR the point is already taken");
+        return std::nullopt;
+    }
+    return std::pair<int, int>(static_cast<int>(x), static_cast<int>(y));
+}
+
 void Brain::Turn(const std::string& args) {
     if (const auto error = CannotMove()) return Reply(*error);
-    const auto p = Numbers(args, 2);
-    if (!p) return Reply("ERROR TURN needs a point, as in TURN 9,10");
-    const int64_t x = (*p)[0], y = (*p)[1];
-    if (!OnBoard(x, y)) return Reply("ERROR the point is off the board");
-    if (Cells[x][y] != Cell::Empty) return Reply("ERROR the point is already taken");
-    Cells[x][y] = Cell::Theirs;
+    const auto p = FreePoint("TURN", args);
+    if (!p) return;
+    Cells[p->first][p->second] = Cell::Theirs;
     Move();
 }
 
@@ -261,11 +277,8 @@ void Brain::TakeBack(const std::string& args) {
 
 void Brain::Play(const std::string& args) {
     if (const auto error = CannotMove()) return Reply(*error);
-    const auto p = Numbers(args, 2);
-    if (!p) return Reply("ERROR PLAY needs a point, as in PLAY 9,10");
-    const int64_t x = (*p)[0], y = (*p)[1];
-    if (!OnBoard(x, y)) return Reply("ERROR the point is off the board");
-    if (Cells[x][y] != Cell::Empty) return Reply("ERROR the point is already taken");
-    Cells[x][y] = Cell::Mine;
-    Reply(std::to_string(x) + "," + std::to_string(y));
+    const auto p = FreePoint("PLAY", args);
+    if (!p) return;
+    Cells[p->first][p->second] = Cell::Mine;
+    Reply(std::to_string(p->first) + "," + std::to_string(p->second));
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "UGameArray.h"
 #include "platform/Clock.h"
@@ -41,6 +42,9 @@ private:
     void TakeBack(const std::string& args);
     void Play(const std::string& args);
 
+    // The free point named by args, or nullopt once the error is answered.
+    std::optional<std::pair<int, int>> FreePoint(const std::string& command,
+                                                 const std::string& args);
     // An error for a move command that cannot be played now, or nullopt.
     std::optional<std::string> CannotMove() const;
     // Decides, places and answers the brain's own move.

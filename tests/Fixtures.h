@@ -25,6 +25,16 @@ inline TBoardCells CellsWith(const std::vector<Stone>& stones) {
     return board.Cells;
 }
 
+// The first count cells in scan order filled with stones without a five.
+inline TBoardCells NoFiveStones(int32_t count) {
+    TBoardCells cells = CellsWith({});
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t y = i / BoardSize + 1, x = i % BoardSize + 1;
+        cells.At(x, y) = "xxoo"[(x + 2 * y) % 4];
+    }
+    return cells;
+}
+
 // Twenty board-file rows ('-' empty) of the cells.
 inline std::vector<std::string> RowsOf(const TBoardCells& cells) {
     std::vector<std::string> rows;

@@ -115,8 +115,8 @@ TEST(Brain, TimeLimitsLowerTheBudget) {
         {{"INFO timeout_turn 1000"}, 451, 2},
         {{"INFO time_left 10000"}, 1000, 6}, // budget 2000
         {{"INFO time_left 10000"}, 1001, 2},
-        {{"INFO time_left 0", "INFO timeout_turn 0"}, 0, 0}, // no search at all
-        {{"INFO timeout_turn 9223372036854775807"}, 2400, 6},  // no overflow: the budget stays 4800
+        {{"INFO time_left 0", "INFO timeout_turn 0"}, 0, 0},  // no search at all
+        {{"INFO timeout_turn 9223372036854775807"}, 2400, 6}, // no overflow: the budget stays 4800
         {{"INFO time_left 9223372036854775807"}, 2400, 6},
     };
     for (const Case& c : cases) {

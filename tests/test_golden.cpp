@@ -10,11 +10,6 @@
 #include "Positions.h"
 
 namespace {
-class FrozenClock final : public platform::Clock {
-public:
-    int64_t NowMs() override { return 0; }
-};
-
 // "best=X,Y,Total,Attack,Defence,S" with '_' for a blank symbol.
 bool ParseBest(const std::string& extra, MoveRecord& best) {
     char symbol = 0;
@@ -31,7 +26,7 @@ TEST(Golden, EveryPositionKeepsItsAnswerAndBest) {
     const PositionsRead read = ParsePositions(text, "golden.txt");
     ASSERT_TRUE(read.Ok) << read.Error;
     ASSERT_GE(read.Positions.size(), 5000u);
-    FrozenClock clock;
+    platform::FrozenClock clock;
     size_t mismatches = 0;
     for (const Position& p : read.Positions) {
         MoveRecord expectedBest;

@@ -3,16 +3,6 @@
 #include "Fixtures.h"
 #include "UJudge.h"
 
-namespace {
-// A full board without five in a row for either side.
-TBoardCells FullBoard() {
-    TBoardCells cells;
-    for (int32_t y = 1; y <= BoardSize; ++y)
-        for (int32_t x = 1; x <= BoardSize; ++x) cells.At(x, y) = "xxoo"[(x + 2 * y) % 4];
-    return cells;
-}
-} // namespace
-
 TEST(Judge, TellingResults) {
     struct Case {
         const char* name;
@@ -55,7 +45,7 @@ TEST(Judge, OpeningOnAnEmptyBoardComesFromTheDraws) {
 }
 
 TEST(Judge, FullBoardLeavesBestFresh) {
-    const TBoardCells full = FullBoard();
+    const TBoardCells full = NoFiveStones(BoardSize * BoardSize);
     ASSERT_EQ(cGameArray::CreateFrom(full, 'x').Winner(), 'n');
     EXPECT_EQ(cJudge(full, 'x', 'o').Best, MoveRecord{});
 }

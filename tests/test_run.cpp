@@ -61,9 +61,7 @@ TEST(Run, ExchangeFileSymbolAndAnswer) {
 }
 
 TEST(Run, FullBoardAnswersMinusTwo) {
-    TBoardCells full;
-    for (int32_t y = 1; y <= BoardSize; ++y)
-        for (int32_t x = 1; x <= BoardSize; ++x) full.At(x, y) = "xxoo"[(x + 2 * y) % 4];
+    const TBoardCells full = NoFiveStones(BoardSize * BoardSize);
     TempDir dir;
     WriteFile(dir.Path / "Tah.dat", "o");
     WriteFile(dir.Path / "plocha.dat", BoardFile(full));

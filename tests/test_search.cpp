@@ -40,15 +40,6 @@ MoveRecord Line(int32_t attack, int32_t defence) {
     return {-1, -1, 0, attack, defence, ' '};
 }
 
-// Stones that fill the board in scan order without a five.
-TBoardCells Stones(int32_t count) {
-    TBoardCells cells = CellsWith({});
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t y = i / BoardSize + 1, x = i % BoardSize + 1;
-        cells.At(x, y) = "xxoo"[(x + 2 * y) % 4];
-    }
-    return cells;
-}
 } // namespace
 
 TEST(Search, ExaminationRules) {
@@ -122,7 +113,7 @@ TEST(Search, DepthByStoneCount) {
         int32_t stones, depth;
     } cases[] = {{0, 8}, {60, 8}, {61, 6}, {100, 6}, {101, 4}, {399, 4}};
     for (const Case& c : cases) {
-        const cJudge judge(Stones(c.stones), 'x', 'o');
+        const cJudge judge(NoFiveStones(c.stones), 'x', 'o');
         ASSERT_EQ(judge.Board.CountStones('a'), c.stones);
         EXPECT_EQ(judge.DepthFor(8), c.depth) << c.stones;
         EXPECT_EQ(judge.DepthFor(0), c.stones > 60 ? c.depth : 0) << c.stones;

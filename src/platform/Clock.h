@@ -17,6 +17,13 @@ public:
     int64_t NowMs() override;
 };
 
+// A clock that stands still: an examination on it never ends for the time
+// budget, so tools that record or compare decisions run the same every time.
+class FrozenClock final : public Clock {
+public:
+    int64_t NowMs() override { return 0; }
+};
+
 // The process's system clock, shared by every caller that names none.
 Clock& DefaultClock();
 

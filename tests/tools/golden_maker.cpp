@@ -12,11 +12,6 @@
 #include "UJudge.h"
 
 namespace {
-class FrozenClock final : public platform::Clock {
-public:
-    int64_t NowMs() override { return 0; }
-};
-
 struct Sample {
     TBoardCells cells;
     char own;
@@ -125,7 +120,7 @@ int main(int argc, char** argv) {
     while (samples.size() < count) samples.push_back(WithFive());
 
     std::ofstream out(argv[1], std::ios::binary);
-    FrozenClock clock;
+    platform::FrozenClock clock;
     size_t written = 0;
     for (const Sample& s : samples) {
         if (cGameArray::CreateFrom(s.cells, s.own).IsEmpty()) continue; // the opening is random
