@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <random>
+#include <sys/stat.h>
 
 #include "Fixtures.h"
 #include "Process.h"
@@ -65,7 +66,7 @@ bool IsAnswer(const std::string& text) {
     return number(text.substr(0, comma)) && number(text.substr(comma + 1));
 }
 
-enum class Kind { File, Directory, Missing };
+enum class Kind { File, Directory, Missing, Fifo, EndlessDevice };
 
 struct Case {
     const char* name;
@@ -95,6 +96,9 @@ TEST(Hostile, ExchangeFiles) {
         {"Tah.dat of 10 MB after the symbol", Kind::File,
          WithSymbol('x', RandomBytes(10 * 1024 * 1024, 3)), Kind::File, good, 0},
         {"no files at all", Kind::Missing, "", Kind::Missing, "", 2},
+        {"a FIFO as plocha.dat", Kind::File, "x", Kind::Fifo, "", 2},
+        {"a FIFO as Tah.dat", Kind::Fifo, "", Kind::File, good, 2},
+        {"plocha.dat a link to an endless device", Kind::File, "o", Kind::EndlessDevice, "", 2},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -103,6 +107,9 @@ TEST(Hostile, ExchangeFiles) {
         if (c.tahKind == Kind::Directory) std::filesystem::create_directory(tah);
         if (c.boardKind == Kind::File) WriteFile(board, c.board);
         if (c.boardKind == Kind::Directory) std::filesystem::create_directory(board);
+        if (c.tahKind == Kind::Fifo) mkfifo(tah.c_str(), 0644);
+        if (c.boardKind == Kind::Fifo) mkfifo(board.c_str(), 0644);
+        if (c.boardKind == Kind::EndlessDevice) std::filesystem::create_symlink("/dev/zero", board);
         ProcessOptions options;
         options.TimeoutSeconds = 30; // a hang fails the case
         const ProcessResult r = RunProcess(FIVEROW_BINARY, {}, dir.Path, options);

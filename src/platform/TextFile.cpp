@@ -38,8 +38,14 @@ std::vector<std::string> SplitLines(std::string_view text) {
 FileRead ReadWholeFile(const std::filesystem::path& path) {
     FileRead result;
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
+    const auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::is_directory(status)) {
         result.Error = "is a directory";
+        return result;
+    }
+    // A FIFO or a device could block the reader or never end.
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        result.Error = "is not a regular file";
         return result;
     }
     std::FILE* f = std::fopen(path.c_str(), "rb");

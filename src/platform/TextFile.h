@@ -20,7 +20,8 @@ struct FileRead {
     std::string Text;
 };
 
-// Reads the bytes of a file; a directory or a missing file is an error.
+// Reads the bytes of a file; a missing file, a directory and anything but a
+// regular file (a FIFO, a device) are errors.
 FileRead ReadWholeFile(const std::filesystem::path& path);
 
 struct TextRead {
