@@ -45,7 +45,7 @@ constexpr const char* Help =
     "be written (or a position failed), 2 bad input or bad usage.\n";
 
 int ExplainGame(const std::vector<std::string>& args) {
-    std::string dir = ".";
+    std::string dir; // the working directory
     std::string svg;
     bool json = false;
     bool haveDir = false;
@@ -110,7 +110,7 @@ int DecidePositions(const std::string& fileName) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 1) return RunInDirectory(".", std::cerr);
+    if (argc == 1) return RunInDirectory("", std::cerr);
     const std::string_view first = argv[1];
     if (argc == 2 && first == "--help") {
         std::cout << Help;
