@@ -1,11 +1,15 @@
 #include "Candidates.h"
 
-CandidateRows FreePointsNearStones(const TBoardCells& cells) {
-    constexpr uint32_t RowMask = (1u << BoardSize) - 1;
-    std::array<uint32_t, BoardSize> stones{};
+CandidateRows StoneRows(const TBoardCells& cells) {
+    CandidateRows stones{};
     for (int32_t y = 1; y <= BoardSize; ++y)
         for (int32_t x = 1; x <= BoardSize; ++x)
             if (IsStone(cells.At(x, y))) stones[y - 1] |= 1u << (x - 1);
+    return stones;
+}
+
+CandidateRows NearStones(const CandidateRows& stones) {
+    constexpr uint32_t RowMask = (1u << BoardSize) - 1;
     CandidateRows rows{};
     for (int32_t y = 0; y < BoardSize; ++y) {
         uint32_t near = 0;

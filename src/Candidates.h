@@ -9,8 +9,16 @@
 
 using CandidateRows = std::array<uint32_t, BoardSize>;
 
+// The cells holding 'x' or 'o', in the same row masks.
+CandidateRows StoneRows(const TBoardCells& cells);
+
+// The free points with a stone in the 3 by 3 square around them.
+CandidateRows NearStones(const CandidateRows& stones);
+
 // The same points as IsFree and HasStoneNear with radius 1, for the whole board at once.
-CandidateRows FreePointsNearStones(const TBoardCells& cells);
+inline CandidateRows FreePointsNearStones(const TBoardCells& cells) {
+    return NearStones(StoneRows(cells));
+}
 
 // Calls visit(point) for every candidate in scan order: row by row, then by column.
 template <typename Visit> void ForEachCandidate(const CandidateRows& rows, Visit&& visit) {

@@ -72,6 +72,28 @@ void PackedLines::Around(BoardPoint p, uint32_t lines[4]) const {
     lines[3] = Eleven(Falling[p.Y - p.X + BoardSize - 1], p.X);
 }
 
+void PackedLines::SwapSides() {
+    // In every two-bit cell 01 and 10 trade places; 00 (free) and 11 (off) stay.
+    auto swap = [](uint64_t& w) {
+        const uint64_t differ = (w ^ (w >> 1)) & 0x5555555555555555ULL;
+        w ^= differ | (differ << 1);
+    };
+    for (uint64_t& w : Rows) swap(w);
+    for (uint64_t& w : Columns) swap(w);
+    for (uint64_t& w : Rising) swap(w);
+    for (uint64_t& w : Falling) swap(w);
+}
+
+void PackedLines::PlaceOnFree(BoardPoint p, uint32_t state) {
+    auto set = [state](uint64_t& word, int32_t index) {
+        word |= uint64_t{state} << (2 * (index + Pad - 1));
+    };
+    set(Rows[p.Y - 1], p.X);
+    set(Columns[p.X - 1], p.Y);
+    set(Rising[p.X + p.Y - 2], p.X);
+    set(Falling[p.Y - p.X + BoardSize - 1], p.X);
+}
+
 PointValues PackedLines::ValuesAt(BoardPoint point, bool placed) const {
     uint32_t lines[4];
     Around(point, lines);

@@ -25,6 +25,11 @@ public:
     PointValues ValuesAt(BoardPoint point, bool placed) const;
     int32_t AttackAt(BoardPoint point, bool placed) const;
 
+    // The same board seen by the other side: own and other stones change places.
+    void SwapSides();
+    // A stone of state onto a free point (off-board points are never free).
+    void PlaceOnFree(BoardPoint point, uint32_t state);
+
 private:
     // The 11 cells from 5 before to 5 after the point, in direction order.
     void Around(BoardPoint point, uint32_t lines[4]) const;

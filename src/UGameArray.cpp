@@ -132,6 +132,24 @@ bool cGameArray::HasStoneNear(BoardPoint point, int32_t radius) const {
     return false;
 }
 
+bool cGameArray::FiveThrough(BoardPoint point) const {
+    const char symbol = CellAt(point.X, point.Y);
+    if (!IsStone(symbol)) return false;
+    for (const auto& step : FiveSteps) {
+        int32_t run = 1;
+        for (int32_t sign : {1, -1}) {
+            int32_t x = point.X + sign * step[0], y = point.Y + sign * step[1];
+            while (InBounds(x, y) && CellAt(x, y) == symbol) {
+                ++run;
+                x += sign * step[0];
+                y += sign * step[1];
+            }
+        }
+        if (run >= 5) return true;
+    }
+    return false;
+}
+
 bool cGameArray::IsEmpty() const {
     return std::none_of(Cells.Grid.begin(), Cells.Grid.end(), IsStone);
 }

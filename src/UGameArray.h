@@ -56,6 +56,8 @@ public:
     LoadReport LoadFromLines(const std::vector<std::string>& lines, const std::string& fileName,
                              TBoardCells& cells);
     bool HasStoneNear(BoardPoint point, int32_t radius) const;
+    // Whether the stone at point stands in five or more in a row of its symbol.
+    bool FiveThrough(BoardPoint point) const;
     bool IsEmpty() const;
     int32_t CountStones(char selector) const;
 };

@@ -1,18 +1,42 @@
 #include "UJudge.h"
 
-#include "Candidates.h"
-#include "PackedLines.h"
+#include <algorithm>
+
+#include "PatternTable.h"
 #include "UPoint.h"
+
+namespace {
+bool PlainSymbols(char own, char other) {
+    return (own == 'x' && other == 'o') || (own == 'o' && other == 'x');
+}
+} // namespace
 
 cJudge::cJudge(const TBoardCells& cells, char own, char other, platform::RandomSource& random)
     : Board(cGameArray::CreateFrom(cells, own)), Own(own), Other(other), Best{}, Random(&random),
-      Five(false) {
+      Five(Board.Winner() != 'n'), Packed(cells, own, other), Stones(StoneRows(cells)) {
     InitMove(Best);
     Analyse();
 }
 
+// The board of the next ply differs from this one by one stone at most, so its
+// lines, stones and five are this judge's, brought up to date.
+cJudge::cJudge(const cJudge& parent, BoardPoint point, bool placed)
+    : Board(cGameArray::CreateFrom(parent.Board.Cells, parent.Other)), Own(parent.Other),
+      Other(parent.Own), Best{}, Random(parent.Random), Five(false), Packed(parent.Packed),
+      Stones(parent.Stones) {
+    InitMove(Best);
+    Packed.SwapSides();
+    if (placed) {
+        Board.Cells.At(point.X, point.Y) = parent.Own;
+        Packed.PlaceOnFree(point, StateOther);
+        Stones[point.Y - 1] |= 1u << (point.X - 1);
+        Five = Board.FiveThrough(point); // the board before held none
+    }
+    Analyse();
+}
+
 void cJudge::Analyse() {
-    if (Board.IsEmpty()) {
+    if (std::all_of(Stones.begin(), Stones.end(), [](uint32_t row) { return row == 0; })) {
         Random->Reseed();
         const double r1 = Random->Next();
         const double r2 = Random->Next();
@@ -24,10 +48,8 @@ void cJudge::Analyse() {
     // Each point is valued with the side's stone tried on it, on a copy of the
     // cells; the board's lines give the same values without the copies. On a
     // board that holds a five the trial stone is refused everywhere.
-    Five = Board.Winner() != 'n';
-    const PackedLines lines(Board.Cells, Own, Other);
-    ForEachCandidate(FreePointsNearStones(Board.Cells), [&](BoardPoint point) {
-        const PointValues values = lines.ValuesAt(point, !Five);
+    ForEachCandidate(NearStones(Stones), [&](BoardPoint point) {
+        const PointValues values = Packed.ValuesAt(point, !Five);
         const MoveRecord candidate{point.X,       point.Y,        values.Attack + values.Defence,
                                    values.Attack, values.Defence, Own};
         if (Best.Total <= candidate.Total) Best = candidate;
@@ -40,7 +62,7 @@ int32_t cJudge::AttackValue(BoardPoint point) const {
         Board.CopyCells(cells);
         return cPoint(cells, point, Own, Other, true).Value;
     }
-    return PackedLines(Board.Cells, Own, Other).AttackAt(point, !Five && Board.IsFree(point));
+    return Packed.AttackAt(point, !Five && Board.IsFree(point));
 }
 
 MoveRecord cJudge::LookAhead(BoardPoint point, int32_t depth) const {
@@ -65,11 +87,12 @@ MoveRecord cJudge::Line(BoardPoint point, int32_t depth, int32_t ply,
     }
     // The ply: the judge's side places its stone (refused off the board or on
     // a stone; the board holds no five), then the other side's judge replies.
-    TBoardCells cells = Board.Cells;
     const bool placed = Board.IsFree(point);
-    if (placed) cells.At(point.X, point.Y) = Own;
     if (observer) observer->Ply(ply + 1, Own, point, placed);
-    const cJudge reply(cells, Other, Own, *Random);
+    TBoardCells cells = Board.Cells;
+    if (placed) cells.At(point.X, point.Y) = Own;
+    const cJudge reply = PlainSymbols(Own, Other) ? cJudge(*this, point, placed)
+                                                  : cJudge(cells, Other, Own, *Random);
     return reply.Line({reply.Best.X, reply.Best.Y}, depth - 1, ply + 1, observer);
 }
 
@@ -77,13 +100,12 @@ CandidateTable cJudge::FillCandidates() const {
     // Every free point next to a stone, in scan order; at most 400 exist.
     std::array<MoveRecord, BoardSize * BoardSize> found;
     size_t count = 0;
-    const PackedLines lines(Board.Cells, Own, Other);
-    ForEachCandidate(FreePointsNearStones(Board.Cells), [&](BoardPoint point) {
+    ForEachCandidate(NearStones(Stones), [&](BoardPoint point) {
         MoveRecord slot;
         InitMove(slot);
         slot.X = point.X;
         slot.Y = point.Y;
-        slot.Total = lines.AttackAt(point, !Five);
+        slot.Total = Packed.AttackAt(point, !Five);
         found[count++] = slot;
     });
     // A stable sort by value, largest first (equal values stay in scan order):

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "Candidates.h"
+#include "PackedLines.h"
 #include "SearchObserver.h"
 #include "UGameArray.h"
 #include "UTypes.h"
@@ -53,11 +55,16 @@ public:
     int32_t DepthFor(int32_t depth) const;
 
 private:
+    // The judge of the next ply: the other side to move on this board, with
+    // this side's stone placed at point when placed (the board holds no five).
+    cJudge(const cJudge& parent, BoardPoint point, bool placed);
     void Analyse();
     // The look-ahead from ply plies already played, told to observer when there is one.
     MoveRecord Line(BoardPoint point, int32_t depth, int32_t ply, SearchObserver* observer) const;
     platform::RandomSource* Random;
-    bool Five; // the board holds five in a row: no trial stone, no further ply
+    bool Five;            // the board holds five in a row: no trial stone, no further ply
+    PackedLines Packed;   // the board's lines seen by Own, for valuing points
+    CandidateRows Stones; // the stones of the board, a mask a row
 };
 
 // The examination of the ranked candidates: up to five lines played out with
