@@ -89,10 +89,13 @@ MoveRecord cJudge::Line(BoardPoint point, int32_t depth, int32_t ply,
     // a stone; the board holds no five), then the other side's judge replies.
     const bool placed = Board.IsFree(point);
     if (observer) observer->Ply(ply + 1, Own, point, placed);
-    TBoardCells cells = Board.Cells;
-    if (placed) cells.At(point.X, point.Y) = Own;
-    const cJudge reply = PlainSymbols(Own, Other) ? cJudge(*this, point, placed)
-                                                  : cJudge(cells, Other, Own, *Random);
+    auto next = [&]() {
+        if (PlainSymbols(Own, Other)) return cJudge(*this, point, placed);
+        TBoardCells cells = Board.Cells; // other symbols: the reply judge from scratch
+        if (placed) cells.At(point.X, point.Y) = Own;
+        return cJudge(cells, Other, Own, *Random);
+    };
+    const cJudge reply = next();
     return reply.Line({reply.Best.X, reply.Best.Y}, depth - 1, ply + 1, observer);
 }
 
