@@ -97,7 +97,7 @@ void Brain::Handle(const std::string& text) {
     if (command == "RECTSTART") return RectStart(args);
     if (command == "RESTART") {
         if (!Started) return Reply("ERROR no game started: send START 20 first");
-        std::fill(&Cells[0][0], &Cells[0][0] + BoardSize * BoardSize, Cell::Empty);
+        ClearBoard();
         return Reply("OK");
     }
     if (command == "BEGIN") return Begin();
@@ -114,12 +114,16 @@ void Brain::Handle(const std::string& text) {
     Reply("UNKNOWN command not supported");
 }
 
+void Brain::ClearBoard() {
+    std::fill(&Cells[0][0], &Cells[0][0] + BoardSize * BoardSize, Cell::Empty);
+}
+
 void Brain::Start(const std::string& args) {
     const auto size = Numbers(args, 1);
     if (!size) return Reply("ERROR START needs a board size, as in START 20");
     if ((*size)[0] != BoardSize) return Reply("ERROR only 20 by 20 boards are supported");
     Started = true;
-    std::fill(&Cells[0][0], &Cells[0][0] + BoardSize * BoardSize, Cell::Empty);
+    ClearBoard();
     Reply("OK");
 }
 
@@ -129,7 +133,7 @@ void Brain::RectStart(const std::string& args) {
     if ((*size)[0] != BoardSize || (*size)[1] != BoardSize)
         return Reply("ERROR only 20 by 20 boards are supported");
     Started = true;
-    std::fill(&Cells[0][0], &Cells[0][0] + BoardSize * BoardSize, Cell::Empty);
+    ClearBoard();
     Reply("OK");
 }
 

@@ -33,6 +33,7 @@ private:
     void Reply(const std::string& line);
     void Handle(const std::string& line);
 
+    void ClearBoard();
     void Start(const std::string& args);
     void RectStart(const std::string& args);
     void Begin();

@@ -41,7 +41,7 @@ public:
         E.Lines.back().Difference = difference;
         E.Lines.back().Taken = taken;
     }
-    void Stopped(StopReason reason, int64_t) override { E.Stop = reason; }
+    void Stopped(StopReason reason) override { E.Stop = reason; }
     void Answered(const MoveRecord& answer, AnswerReason reason) override {
         E.Answer = answer;
         E.Reason = reason;

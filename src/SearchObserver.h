@@ -27,6 +27,6 @@ public:
     // The look-ahead result of slot, its Attack minus Defence, and whether it was taken.
     virtual void Examined(int32_t /*slot*/, const MoveRecord& /*result*/, int32_t /*difference*/,
                           bool /*taken*/) {}
-    virtual void Stopped(StopReason /*reason*/, int64_t /*elapsedMs*/) {}
+    virtual void Stopped(StopReason /*reason*/) {}
     virtual void Answered(const MoveRecord& /*answer*/, AnswerReason /*reason*/) {}
 };

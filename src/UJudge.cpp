@@ -144,7 +144,6 @@ MoveRecord ExamineCandidates(const CandidateTable& table, int32_t depth, const M
     InitMove(result);
     int32_t bestDifference = -WinMarker;
     StopReason stop = StopReason::FiveExamined;
-    int64_t elapsed = 0;
     for (int32_t i = 1; i <= ExaminedCandidates; ++i) {
         const MoveRecord& slot = table[i - 1];
         if (observer) observer->Candidate(i, slot);
@@ -161,7 +160,7 @@ MoveRecord ExamineCandidates(const CandidateTable& table, int32_t depth, const M
             stop = StopReason::ClearWin;
             break;
         }
-        elapsed = clock.NowMs() - startMs;
+        const int64_t elapsed = clock.NowMs() - startMs;
         if ((elapsed / i) * (i + 1) > budgetMs) {
             stop = StopReason::TimeBudget;
             break;
@@ -170,7 +169,7 @@ MoveRecord ExamineCandidates(const CandidateTable& table, int32_t depth, const M
     const bool fallBack = result.X <= 0;
     if (fallBack) result = best;
     if (observer) {
-        observer->Stopped(stop, elapsed);
+        observer->Stopped(stop);
         observer->Answered(result, fallBack ? AnswerReason::FallBack : AnswerReason::BestLine);
     }
     return result;

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "Brain.h"
+#include "Conformance.h"
 #include "Decision.h"
 #include "Fixtures.h"
 #include "Positions.h"
@@ -37,6 +38,23 @@ std::string EngineAnswer(const std::vector<BoardPoint>& mine,
     for (BoardPoint p : mine) cells.At(p.X + 1, p.Y + 1) = own;
     for (BoardPoint p : theirs) cells.At(p.X + 1, p.Y + 1) = OtherSymbol(own);
     return FormatAnswer(Decide(cells, own));
+}
+
+// The position as a BOARD command (own stones field 1, the opponent's 2);
+// false when the board holds characters other than stones and blanks.
+bool AppendBoard(const Position& p, std::vector<std::string>& input) {
+    input.push_back("BOARD");
+    bool plain = true;
+    for (int32_t y = 1; y <= BoardSize; ++y)
+        for (int32_t x = 1; x <= BoardSize; ++x) {
+            const char c = p.Cells.At(x, y);
+            if (c == ' ') continue;
+            if (!IsStone(c)) plain = false;
+            input.push_back(std::to_string(x - 1) + "," + std::to_string(y - 1) + "," +
+                            (c == p.Own ? "1" : "2"));
+        }
+    input.push_back("DONE");
+    return plain;
 }
 
 bool IsError(const std::string& reply) {
@@ -130,19 +148,13 @@ TEST(Brain, TimeLimitsLowerTheBudget) {
 }
 
 TEST(Brain, TimeoutTurnZeroAnswersTheGreedyBest) {
-    const PositionsRead read = ParsePositions(
-        ReadFile(std::string(FIVEROW_SHARED_DIR) + "/conformance/positions.txt"), "positions.txt");
+    const PositionsRead& read = ConformancePositions();
     ASSERT_TRUE(read.Ok);
     for (const Position& p : read.Positions) {
         const cJudge judge(p.Cells, p.Own, OtherSymbol(p.Own));
         if (FormatAnswer(judge.Best) == *p.Expected) continue;
-        std::vector<std::string> input = {"INFO timeout_turn 0", "START 20", "BOARD"};
-        for (int32_t y = 1; y <= BoardSize; ++y)
-            for (int32_t x = 1; x <= BoardSize; ++x)
-                if (IsStone(p.Cells.At(x, y)))
-                    input.push_back(std::to_string(x - 1) + "," + std::to_string(y - 1) + "," +
-                                    (p.Cells.At(x, y) == p.Own ? "1" : "2"));
-        input.push_back("DONE");
+        std::vector<std::string> input = {"INFO timeout_turn 0", "START 20"};
+        ASSERT_TRUE(AppendBoard(p, input));
         const std::vector<std::string> replies = Session(input);
         ASSERT_EQ(replies.size(), 2u);
         EXPECT_EQ(replies[1], FormatAnswer(judge.Best));
@@ -152,23 +164,12 @@ TEST(Brain, TimeoutTurnZeroAnswersTheGreedyBest) {
 }
 
 TEST(Brain, ConformancePositionsThroughBoard) {
-    const PositionsRead read = ParsePositions(
-        ReadFile(std::string(FIVEROW_SHARED_DIR) + "/conformance/positions.txt"), "positions.txt");
+    const PositionsRead& read = ConformancePositions();
     ASSERT_TRUE(read.Ok);
     size_t checked = 0;
     for (const Position& p : read.Positions) {
-        bool plain = true;
-        std::vector<std::string> input = {"START 20", "BOARD"};
-        for (int32_t y = 1; y <= BoardSize; ++y)
-            for (int32_t x = 1; x <= BoardSize; ++x) {
-                const char c = p.Cells.At(x, y);
-                if (c == ' ') continue;
-                if (!IsStone(c)) plain = false;
-                input.push_back(std::to_string(x - 1) + "," + std::to_string(y - 1) + "," +
-                                (c == p.Own ? "1" : "2"));
-            }
-        if (!plain) continue; // only stones and empty cells can be sent
-        input.push_back("DONE");
+        std::vector<std::string> input = {"START 20"};
+        if (!AppendBoard(p, input)) continue; // only stones and empty cells can be sent
         const std::vector<std::string> replies = Session(input);
         ASSERT_EQ(replies.size(), 2u) << p.Line;
         EXPECT_EQ(replies[1], *p.Expected) << "block at line " << p.Line;

@@ -5,6 +5,7 @@
 #include <libxml/tree.h>
 #include <nlohmann/json.hpp>
 
+#include "Conformance.h"
 #include "Decision.h"
 #include "ExplainJson.h"
 #include "ExplainReport.h"
@@ -179,8 +180,7 @@ TEST(Explain, FivesInTheLineAreReportedWithTheirPly) {
 }
 
 TEST(Explain, ExplainedAnswerIsTheRunsAnswerOnEveryConformancePosition) {
-    const PositionsRead read = ParsePositions(
-        ReadFile(std::string(FIVEROW_SHARED_DIR) + "/conformance/positions.txt"), "positions.txt");
+    const PositionsRead& read = ConformancePositions();
     ASSERT_TRUE(read.Ok);
     for (const Position& p : read.Positions)
         EXPECT_EQ(FormatAnswer(Explain(p.Cells, p.Own).Answer), *p.Expected)

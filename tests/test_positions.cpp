@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "Conformance.h"
 #include "Decision.h"
 #include "Fixtures.h"
 #include "Positions.h"
 #include "Process.h"
 
 namespace {
-const std::string SharedPositions = std::string(FIVEROW_SHARED_DIR) + "/conformance/positions.txt";
-
 std::string Block(const std::string& head, const TBoardCells& cells) {
     return head + "\n" + Join(RowsOf(cells), "\n");
 }
@@ -16,9 +15,7 @@ const TBoardCells Five =
 } // namespace
 
 TEST(Positions, EveryConformancePositionGivesItsAnswer) {
-    const std::string text = ReadFile(SharedPositions);
-    ASSERT_FALSE(text.empty()) << SharedPositions;
-    const PositionsRead read = ParsePositions(text, "positions.txt");
+    const PositionsRead& read = ConformancePositions();
     ASSERT_TRUE(read.Ok) << read.Error;
     ASSERT_GT(read.Positions.size(), 0u);
     for (const Position& p : read.Positions) {
