@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "Decision.h"
-#include "PackedLines.h"
-#include "Positions.h"
-#include "UJudge.h"
-#include "UPoint.h"
+#include "engine/Decision.h"
+#include "engine/PackedLines.h"
+#include "engine/UJudge.h"
+#include "engine/UPoint.h"
 #include "platform/TextFile.h"
+#include "protocol/Positions.h"
+
+using namespace fiverow;
 
 namespace {
 std::vector<Position> positions;
@@ -50,8 +52,8 @@ void BM_PatternScore(benchmark::State& state) {
 
 void BM_PointValue(benchmark::State& state) {
     const Position& p = MiddleGame();
-    const cJudge judge(p.Cells, p.Own, OtherSymbol(p.Own));
-    const BoardPoint point{judge.Best.X, judge.Best.Y};
+    const MoveRecord best = Decide(p.Cells, p.Own, {.LookAhead = false}).Best;
+    const BoardPoint point{best.X, best.Y};
     for (auto _ : state) {
         const cPoint value(p.Cells, point, p.Own, OtherSymbol(p.Own), true);
         benchmark::DoNotOptimize(value.Value);
@@ -61,8 +63,8 @@ void BM_PointValue(benchmark::State& state) {
 // The valuation the judges use: both values of a point from the board's packed lines.
 void BM_PackedPointValues(benchmark::State& state) {
     const Position& p = MiddleGame();
-    const cJudge judge(p.Cells, p.Own, OtherSymbol(p.Own));
-    const BoardPoint point{judge.Best.X, judge.Best.Y};
+    const MoveRecord best = Decide(p.Cells, p.Own, {.LookAhead = false}).Best;
+    const BoardPoint point{best.X, best.Y};
     const PackedLines lines(p.Cells, p.Own, OtherSymbol(p.Own));
     for (auto _ : state) benchmark::DoNotOptimize(lines.ValuesAt(point, true));
 }
@@ -70,8 +72,7 @@ void BM_PackedPointValues(benchmark::State& state) {
 void BM_GreedyAnalysis(benchmark::State& state) {
     const Position& p = MiddleGame();
     for (auto _ : state) {
-        const cJudge judge(p.Cells, p.Own, OtherSymbol(p.Own));
-        benchmark::DoNotOptimize(judge.Best);
+        benchmark::DoNotOptimize(Decide(p.Cells, p.Own, {.LookAhead = false}).Best);
     }
 }
 
@@ -83,8 +84,7 @@ void BM_Decision(benchmark::State& state, std::vector<const Position*> group) {
     for (auto _ : state) {
         const Position& p = *group[i];
         const auto start = std::chrono::steady_clock::now();
-        const cJudge judge(p.Cells, p.Own, OtherSymbol(p.Own));
-        const MoveRecord answer = judge.ChooseMove(DecisionDepth, {&clock, TimeBudgetMs});
+        const MoveRecord answer = Decide(p.Cells, p.Own, {.Clock = &clock}).Answer;
         benchmark::DoNotOptimize(answer);
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -142,10 +142,10 @@ int main(int argc, char** argv) {
                                  {"Decision/stones:0-20", {}},   {"Decision/stones:21-60", {}},
                                  {"Decision/stones:61-100", {}}, {"Decision/stones:101+", {}}};
     for (const Position& p : positions) {
-        const cJudge judge(p.Cells, p.Own, OtherSymbol(p.Own));
-        const int32_t n = judge.Board.CountStones('a');
+        const int32_t n = cGameArray::CreateFrom(p.Cells, p.Own).CountStones('a');
         groups[0].members.push_back(&p);
-        if (judge.Best.Total <= StrengthGate) groups[1].members.push_back(&p);
+        if (Decide(p.Cells, p.Own, {.LookAhead = false}).Best.Total <= StrengthGate)
+            groups[1].members.push_back(&p);
         groups[n <= 20 ? 2 : n <= 60 ? 3 : n <= 100 ? 4 : 5].members.push_back(&p);
     }
     for (const Group& g : groups) {

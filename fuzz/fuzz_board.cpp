@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "FuzzSupport.h"
-#include "UJudge.h"
+#include "engine/Decision.h"
 #include "platform/TextFile.h"
+
+using namespace fiverow;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -15,11 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const LoadReport report = board.LoadFromLines(platform::SplitLines(text), "plocha.dat", cells);
     if (report.Complete != report.Message.empty()) __builtin_trap();
     platform::FrozenClock clock;
-    FixedRandom random;
-    const cJudge judge(cells, own, own == 'x' ? 'o' : 'x', random);
-    const MoveRecord answer = judge.ChooseMove(8, {&clock, TimeBudgetMs});
+    platform::FixedRandom random;
+    const MoveRecord answer = Decide(cells, own, {.Clock = &clock, .Random = &random}).Answer;
     // The answer is a free point of the board, or no point on a full board.
-    if (!(answer.X == -1 && answer.Y == -1) && !judge.Board.IsFree({answer.X, answer.Y}))
+    if (!(answer.X == -1 && answer.Y == -1) && !board.IsFree({answer.X, answer.Y}))
         __builtin_trap();
     return 0;
 }

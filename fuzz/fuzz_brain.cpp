@@ -5,14 +5,17 @@
 #include <sstream>
 #include <string>
 
-#include "Brain.h"
-#include "FuzzSupport.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+#include "protocol/Brain.h"
+
+using namespace fiverow;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     std::ostringstream out;
     platform::FrozenClock clock;
-    FixedRandom random;
+    platform::FixedRandom random;
     Brain brain(in, out, clock, random);
     if (brain.Run() != 0) __builtin_trap();
     // Every reply is one line of printable text.

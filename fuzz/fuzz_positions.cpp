@@ -3,20 +3,20 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Decision.h"
-#include "FuzzSupport.h"
-#include "Positions.h"
+#include "engine/Decision.h"
+#include "protocol/Positions.h"
+
+using namespace fiverow;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const PositionsRead read =
         ParsePositions(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.txt");
     if (read.Ok != read.Error.empty()) __builtin_trap();
     platform::FrozenClock clock;
-    FixedRandom random;
+    platform::FixedRandom random;
     for (size_t i = 0; i < read.Positions.size() && i < 3; ++i) {
         const Position& p = read.Positions[i];
-        const cJudge judge(p.Cells, p.Own, OtherSymbol(p.Own), random);
-        (void)FormatAnswer(judge.ChooseMove(DecisionDepth, {&clock, TimeBudgetMs}));
+        (void)FormatAnswer(Decide(p.Cells, p.Own, {.Clock = &clock, .Random = &random}).Answer);
     }
     return 0;
 }

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Run.h"
+#include "protocol/Run.h"
+
+using namespace fiverow;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const SymbolRead read =

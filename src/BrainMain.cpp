@@ -3,24 +3,23 @@
 #include <iostream>
 #include <string_view>
 
-#include "Brain.h"
+#include "protocol/Brain.h"
+#include "protocol/ExitStatus.h"
+#include "protocol/Usage.h"
 
 int main(int argc, char** argv) {
+    using namespace fiverow;
     if (argc == 2 && std::string_view(argv[1]) == "--help") {
-        std::cout
-            << "usage: pbrain-fiverow\n"
-               "Speaks the brain protocol of game managers on standard input and output:\n"
-               "START 20, BEGIN, TURN x,y, BOARD ... DONE, INFO key value, TAKEBACK x,y,\n"
-               "PLAY x,y, RESTART, RECTSTART 20,20, ABOUT, END. Only freestyle on 20 by 20.\n";
-        return 0;
+        std::cout << BrainHelp;
+        return ExitBrainEnded;
     }
     if (argc == 2 && std::string_view(argv[1]) == "--version") {
         std::cout << "pbrain-fiverow " << FIVEROW_VERSION << "\n";
-        return 0;
+        return ExitBrainEnded;
     }
     if (argc > 1) {
         std::cerr << "usage: pbrain-fiverow [--help | --version]\n";
-        return 2;
+        return ExitBrainUsage;
     }
     std::ios::sync_with_stdio(false);
     Brain brain(std::cin, std::cout);

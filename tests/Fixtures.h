@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "UGameArray.h"
+#include "engine/UGameArray.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
+
+using namespace fiverow;
 
 struct Stone {
     int32_t X;
@@ -37,14 +39,7 @@ inline TBoardCells NoFiveStones(int32_t count) {
 
 // Twenty board-file rows ('-' empty) of the cells.
 inline std::vector<std::string> RowsOf(const TBoardCells& cells) {
-    std::vector<std::string> rows;
-    for (int32_t y = 1; y <= BoardSize; ++y) {
-        std::string row;
-        for (int32_t x = 1; x <= BoardSize; ++x)
-            row += cells.At(x, y) == ' ' ? '-' : cells.At(x, y);
-        rows.push_back(row);
-    }
-    return rows;
+    return BoardRows(cells);
 }
 
 inline std::string Join(const std::vector<std::string>& lines, const std::string& end) {

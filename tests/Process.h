@@ -1,8 +1,10 @@
-// Runs a program of the build as a child process in a given directory, with
-// optional standard input and a limit on the size of files it may write.
+// Runs a program as a child process in a given directory, with optional
+// standard input and a limit on the size of files it may write. A program
+// named without a '/' is looked up on the PATH.
 #pragma once
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <poll.h>
 #include <string>
@@ -12,6 +14,17 @@
 #include <vector>
 
 #include "Fixtures.h"
+
+// The programs under test: the build's own, unless the environment names
+// others (FIVEROW_UNDER_TEST, PBRAIN_UNDER_TEST).
+inline std::string FiverowBinary() {
+    const char* set = std::getenv("FIVEROW_UNDER_TEST");
+    return set && *set ? set : FIVEROW_BINARY;
+}
+inline std::string BrainBinary() {
+    const char* set = std::getenv("PBRAIN_UNDER_TEST");
+    return set && *set ? set : PBRAIN_BINARY;
+}
 
 struct ProcessResult {
     int Status = -1; // exit status, or -1 when the process did not exit normally
@@ -51,7 +64,7 @@ inline ProcessResult RunProcess(const std::string& program, const std::vector<st
         argv.push_back(const_cast<char*>(program.c_str()));
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
+        execvp(program.c_str(), argv.data());
         _exit(127);
     }
     close(out[1]);

@@ -2,11 +2,16 @@
 
 #include <chrono>
 
-namespace platform {
+namespace fiverow::platform {
 
 int64_t SystemClock::NowMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+int64_t SystemClock::NowUs() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 Clock& DefaultClock() {
@@ -14,4 +19,4 @@ Clock& DefaultClock() {
     return clock;
 }
 
-} // namespace platform
+} // namespace fiverow::platform

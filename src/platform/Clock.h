@@ -1,20 +1,23 @@
-// The clock the search reads: milliseconds, of which only differences are used.
+// The clock the search reads: milliseconds, of which only differences are
+// used; and microseconds, for the reports that say how long a decision took.
 #pragma once
 
 #include <cstdint>
 
-namespace platform {
+namespace fiverow::platform {
 
 class Clock {
 public:
     virtual ~Clock() = default;
     virtual int64_t NowMs() = 0;
+    virtual int64_t NowUs() { return NowMs() * 1000; }
 };
 
 // A monotonic clock of the machine.
 class SystemClock final : public Clock {
 public:
     int64_t NowMs() override;
+    int64_t NowUs() override;
 };
 
 // A clock that stands still: an examination on it never ends for the time
@@ -27,4 +30,4 @@ public:
 // The process's system clock, shared by every caller that names none.
 Clock& DefaultClock();
 
-} // namespace platform
+} // namespace fiverow::platform

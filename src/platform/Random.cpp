@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-namespace platform {
+namespace fiverow::platform {
 
 void SystemRandom::Reseed() {
     using namespace std::chrono;
@@ -21,4 +21,4 @@ RandomSource& DefaultRandom() {
     return random;
 }
 
-} // namespace platform
+} // namespace fiverow::platform

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <random>
 
-namespace platform {
+namespace fiverow::platform {
 
 class RandomSource {
 public:
@@ -23,6 +23,17 @@ private:
     std::mt19937 generator_{0};
 };
 
+// Draws fixed in advance, 0.25 and 0.75 in turn, restarted at every re-seed:
+// tools and fuzz targets that must decide the same way every time use it.
+class FixedRandom final : public RandomSource {
+public:
+    void Reseed() override { next_ = 0; }
+    double Next() override { return (next_++ % 2) ? 0.75 : 0.25; }
+
+private:
+    unsigned next_ = 0;
+};
+
 RandomSource& DefaultRandom();
 
-} // namespace platform
+} // namespace fiverow::platform

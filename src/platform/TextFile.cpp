@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace platform {
+namespace fiverow::platform {
 
 namespace {
 constexpr char EndOfText = 26;
@@ -145,4 +145,4 @@ std::string ReplaceFileAtomically(const std::filesystem::path& path, std::string
     return {};
 }
 
-} // namespace platform
+} // namespace fiverow::platform

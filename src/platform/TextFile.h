@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
+namespace fiverow::platform {
 
 // Splits text into lines. The end of the text is tested before each line, so a
 // line end after the last line makes no further empty line.
@@ -43,4 +43,4 @@ std::filesystem::path ResolveName(const std::filesystem::path& dir, const std::s
 // why it failed; on failure path is unchanged and no temporary file remains.
 std::string ReplaceFileAtomically(const std::filesystem::path& path, std::string_view text);
 
-} // namespace platform
+} // namespace fiverow::platform

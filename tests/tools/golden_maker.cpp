@@ -1,5 +1,10 @@
-// Writes the golden corpus: positions of many kinds with the full decision's
-// answer and the greedy judge's Best, as the engine computes them today.
+// The maker of the golden corpus: positions of many kinds with the full
+// decision's answer and the greedy judge's Best. tests/data/golden.txt was
+// written by this program built on the first, straightforward engine (the one
+// that valued every point on a board copy and built every look-ahead judge
+// from scratch); it is never written again from a later engine, whose answers
+// the corpus exists to check. Run on today's engine, this program only shows
+// how the positions were drawn.
 // Usage: fiverow_golden_maker OUTPUT [COUNT]
 #include <cstdio>
 #include <fstream>
@@ -8,8 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "Decision.h"
-#include "UJudge.h"
+#include "engine/Decision.h"
+
+using namespace fiverow;
 
 namespace {
 struct Sample {
@@ -46,8 +52,8 @@ void SelfPlay(std::vector<Sample>& out) {
         const double r = Real();
         BoardPoint move{-1, -1};
         if (r < 0.7) {
-            const cJudge judge(cells, toMove, OtherSymbol(toMove));
-            move = {judge.Best.X, judge.Best.Y};
+            const MoveRecord best = Decide(cells, toMove, {.LookAhead = false}).Best;
+            move = {best.X, best.Y};
         } else {
             for (int tries = 0; tries < 400; ++tries) {
                 const BoardPoint p{Uniform(1, 20), Uniform(1, 20)};
@@ -100,11 +106,6 @@ Sample WithFive() {
     return s;
 }
 
-std::string Row(const TBoardCells& cells, int y) {
-    std::string row;
-    for (int x = 1; x <= 20; ++x) row += cells.At(x, y) == ' ' ? '-' : cells.At(x, y);
-    return row;
-}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -124,13 +125,13 @@ int main(int argc, char** argv) {
     size_t written = 0;
     for (const Sample& s : samples) {
         if (cGameArray::CreateFrom(s.cells, s.own).IsEmpty()) continue; // the opening is random
-        const cJudge judge(s.cells, s.own, OtherSymbol(s.own));
-        const MoveRecord answer = judge.ChooseMove(DecisionDepth, {&clock, TimeBudgetMs});
-        const MoveRecord& b = judge.Best;
+        const Decision d = Decide(s.cells, s.own, {.Clock = &clock});
+        const MoveRecord& answer = d.Answer;
+        const MoveRecord& b = d.Best;
         out << s.own << ' ' << FormatAnswer(answer) << " best=" << b.X << ',' << b.Y << ','
             << b.Total << ',' << b.Attack << ',' << b.Defence << ','
             << (b.Symbol == ' ' ? '_' : b.Symbol) << '\n';
-        for (int y = 1; y <= 20; ++y) out << Row(s.cells, y) << '\n';
+        for (const std::string& row : BoardRows(s.cells)) out << row << '\n';
         ++written;
     }
     std::cerr << written << " positions written\n";

@@ -1,0 +1,36 @@
+// The engine's decision on a position: the one way in for every front end,
+// test, benchmark and tool. A judge for the own symbol on the cells, then the
+// candidate search with the look-ahead depth of the engine.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/SearchObserver.h"
+#include "engine/UGameArray.h"
+#include "engine/UJudge.h"
+#include "engine/UTypes.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+
+namespace fiverow {
+
+// The look-ahead depth asked for; crowded boards lower it (UJudge.h).
+constexpr int32_t DecisionDepth = 8;
+
+struct DecisionSettings {
+    platform::Clock* Clock = nullptr;         // nullptr: the system clock
+    platform::RandomSource* Random = nullptr; // nullptr: the system random source
+    int32_t BudgetMs = TimeBudgetMs;
+    SearchObserver* Observer = nullptr;
+    bool LookAhead = true; // false: the greedy best point, with no gate and no search
+};
+
+struct Decision {
+    MoveRecord Answer; // X and Y name the move; -1, -1 when no point is free
+    MoveRecord Best;   // the greedy judge's best point
+};
+
+// The decision for own on cells; the opponent is OtherSymbol(own).
+Decision Decide(const TBoardCells& cells, char own, const DecisionSettings& settings = {});
+
+} // namespace fiverow

@@ -1,0 +1,49 @@
+// The board seen by one judged side as packed lines: every row, column and
+// diagonal is one 64-bit word of two-bit cell states (see PatternTable.h),
+// padded with five off-board cells at each end. A point's seven-cell stretches
+// are then shifts of a word and their scores lookups in the pattern table, so
+// valuing a point needs no board copy and no trial stone.
+//
+// This is the fast path of the valuation, the one the judges use. It gives
+// exactly the values of cPoint (UPoint.h), the literal form of the same rules,
+// which the tests keep as its reference.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/UGameArray.h"
+#include "engine/UTypes.h"
+
+namespace fiverow {
+
+struct PointValues {
+    int32_t Attack;  // Own's stone tried on the point, attacking
+    int32_t Defence; // Other's stone tried on the point, defending
+};
+
+class PackedLines {
+public:
+    PackedLines(const TBoardCells& cells, char own, char other);
+
+    // Both values of a point on the board; placed tells whether the trial
+    // stone goes onto the point (it does not on a board that holds a five, or
+    // when the point holds a stone).
+    PointValues ValuesAt(BoardPoint point, bool placed) const;
+    int32_t AttackAt(BoardPoint point, bool placed) const;
+
+    // The same board seen by the other side: own and other stones change places.
+    void SwapSides();
+    // A stone of state onto a free point (off-board points are never free).
+    void PlaceOnFree(BoardPoint point, uint32_t state);
+
+private:
+    // The 11 cells from 5 before to 5 after the point, in direction order.
+    void Around(BoardPoint point, uint32_t lines[4]) const;
+
+    uint64_t Rows[BoardSize];            // "x": row Y, cell X
+    uint64_t Columns[BoardSize];         // "y": column X, cell Y
+    uint64_t Rising[2 * BoardSize - 1];  // "a": X + Y constant, cell X
+    uint64_t Falling[2 * BoardSize - 1]; // "b": Y - X constant, cell X
+};
+
+} // namespace fiverow

@@ -1,0 +1,41 @@
+// What the decision does, step by step, told to an optional observer (the
+// explain mode and the brain's message record it). With no observer nothing is
+// told and nothing costs.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/UTypes.h"
+
+namespace fiverow {
+
+enum class StopReason { FiveExamined, ClearWin, TimeBudget };
+enum class AnswerReason { StrengthGate, BestLine, FallBack };
+
+class SearchObserver {
+public:
+    virtual ~SearchObserver() = default;
+    // The greedy analysis of the position valued point (a free point next to a
+    // stone) with these attack and defence values; told in scan order.
+    virtual void Valued(BoardPoint /*point*/, int32_t /*attack*/, int32_t /*defence*/) {}
+    // The greedy judge's Best, and whether the strength gate answered with it.
+    virtual void Gate(const MoveRecord& /*best*/, bool /*decided*/) {}
+    // The stones on the board and the look-ahead depth chosen for them.
+    virtual void Depth(int32_t /*stones*/, int32_t /*depth*/) {}
+    // Slot (from 1) of the ranked candidates is played out next.
+    virtual void Candidate(int32_t /*slot*/, const MoveRecord& /*candidate*/) {}
+    // Ply (from 1) of the line: side to move, the point played, whether a stone was placed.
+    virtual void Ply(int32_t /*ply*/, char /*side*/, BoardPoint /*point*/, bool /*placed*/) {}
+    // The board after ply plies holds five in a row of symbol: the line ends.
+    virtual void Five(int32_t /*ply*/, char /*symbol*/) {}
+    // The line ends after ply plies with the Best of the judge built then.
+    virtual void LineEnd(int32_t /*ply*/, const MoveRecord& /*best*/) {}
+    // The look-ahead result of slot, its Attack minus Defence, and whether it is
+    // the best so far (the answer is the last best so far).
+    virtual void Examined(int32_t /*slot*/, const MoveRecord& /*result*/, int32_t /*difference*/,
+                          bool /*bestSoFar*/) {}
+    virtual void Stopped(StopReason /*reason*/) {}
+    virtual void Answered(const MoveRecord& /*answer*/, AnswerReason /*reason*/) {}
+};
+
+} // namespace fiverow

@@ -1,0 +1,126 @@
+// The reply judge: the greedy model of one side on one position, with the
+// line look-ahead and the candidate search that make the engine's decision.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/Candidates.h"
+#include "engine/PackedLines.h"
+#include "engine/SearchObserver.h"
+#include "engine/UGameArray.h"
+#include "engine/UTypes.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+
+namespace fiverow {
+
+constexpr int32_t MaxCandidates = 250;
+constexpr int32_t StrengthGate = 400; // a greedy Total above it is the answer at once
+constexpr int32_t TimeBudgetMs = 4800;
+constexpr int32_t WinMarker = 10000;
+constexpr int32_t ExaminedCandidates = 5;
+// A line whose end has Attack above this and a positive difference ends the examination.
+constexpr int32_t ClearWinAttack = 800;
+// Crowded boards are looked ahead less deeply: above CrowdedStones stones to
+// CrowdedDepth plies, above VeryCrowdedStones to VeryCrowdedDepth.
+constexpr int32_t CrowdedStones = 60;
+constexpr int32_t CrowdedDepth = 6;
+constexpr int32_t VeryCrowdedStones = 100;
+constexpr int32_t VeryCrowdedDepth = 4;
+
+using CandidateTable = std::array<MoveRecord, MaxCandidates>;
+
+// How the candidate search is run: which clock it reads, its time budget, and
+// who is told what it does.
+struct SearchSettings {
+    platform::Clock* Clock = nullptr; // nullptr: the system clock
+    int32_t BudgetMs = TimeBudgetMs;
+    SearchObserver* Observer = nullptr;
+};
+
+class cJudge {
+public:
+    cGameArray Board;
+    char Own;
+    char Other;
+    MoveRecord Best;
+
+    // Runs the greedy analysis; random draws the opening point on an empty
+    // board; observer, when given, is told every point valued.
+    cJudge(const TBoardCells& cells, char own, char other,
+           platform::RandomSource& random = platform::DefaultRandom(),
+           SearchObserver* observer = nullptr);
+
+    // The engine's decision with the look-ahead depth for uncrowded boards.
+    // Front ends call it through Decide (Decision.h).
+    MoveRecord ChooseMove(int32_t depth, const SearchSettings& settings = {}) const;
+
+    // The steps of the decision, public for tests and tools:
+    // the value of point for Own as an attacker alone;
+    int32_t AttackValue(BoardPoint point) const;
+    // point played, then greedy replies for depth plies: how the line ends;
+    MoveRecord LookAhead(BoardPoint point, int32_t depth) const;
+    // the candidates ranked by attack value, largest first, equal values in
+    // scan order; with more than 250 candidates the 250 highest are kept;
+    CandidateTable FillCandidates() const;
+    // the look-ahead depth for this board given the depth asked for.
+    int32_t DepthFor(int32_t depth) const;
+
+private:
+    // The judge of the next ply: the other side to move on this board, with
+    // this side's stone placed at point when placed (the board holds no five).
+    cJudge(const cJudge& parent, BoardPoint point, bool placed);
+    void Analyse(SearchObserver* observer);
+    // The look-ahead from ply plies already played, told to observer when there is one.
+    MoveRecord Line(BoardPoint point, int32_t depth, int32_t ply, SearchObserver* observer) const;
+    platform::RandomSource* Random;
+    bool Five;            // the board holds five in a row: no trial stone, no further ply
+    PackedLines Packed;   // the board's lines seen by Own, for valuing points
+    CandidateRows Stones; // the stones of the board, a mask a row
+};
+
+// The examination of the ranked candidates: up to five lines played out with
+// lookAhead(point, depth), within the time budget counted from startMs; falls
+// back to best. lookAhead is any callable, called directly: nothing is stored
+// or allocated for it.
+template <typename LookAhead>
+MoveRecord ExamineCandidates(const CandidateTable& table, int32_t depth, const MoveRecord& best,
+                             int64_t startMs, platform::Clock& clock, int32_t budgetMs,
+                             LookAhead&& lookAhead, SearchObserver* observer = nullptr) {
+    MoveRecord result;
+    InitMove(result);
+    int32_t bestDifference = -WinMarker;
+    StopReason stop = StopReason::FiveExamined;
+    for (int32_t i = 1; i <= ExaminedCandidates; ++i) {
+        const MoveRecord& slot = table[i - 1];
+        if (observer) observer->Candidate(i, slot);
+        const MoveRecord work = lookAhead(BoardPoint{slot.X, slot.Y}, depth);
+        const int32_t difference = work.Attack - work.Defence;
+        const bool bestSoFar = difference >= bestDifference;
+        if (bestSoFar) {
+            bestDifference = difference;
+            result.X = slot.X;
+            result.Y = slot.Y;
+        }
+        if (observer) observer->Examined(i, work, difference, bestSoFar);
+        if (work.Attack > ClearWinAttack && difference > 0) {
+            stop = StopReason::ClearWin;
+            break;
+        }
+        const int64_t elapsed = clock.NowMs() - startMs;
+        if ((elapsed / i) * (i + 1) > budgetMs) {
+            stop = StopReason::TimeBudget;
+            break;
+        }
+    }
+    const bool fallBack = result.X <= 0;
+    if (fallBack) result = best;
+    if (observer) {
+        observer->Stopped(stop);
+        observer->Answered(result, fallBack ? AnswerReason::FallBack : AnswerReason::BestLine);
+    }
+    return result;
+}
+
+} // namespace fiverow

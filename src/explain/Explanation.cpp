@@ -1,0 +1,105 @@
+#include "explain/Explanation.h"
+
+#include "engine/Decision.h"
+
+namespace fiverow {
+
+namespace {
+class Recorder final : public SearchObserver {
+public:
+    explicit Recorder(Explanation& e) : E(e) {}
+    void Valued(BoardPoint point, int32_t attack, int32_t defence) override {
+        E.Heat.push_back({point, attack + defence});
+    }
+    void Gate(const MoveRecord& best, bool decided) override {
+        E.Best = best;
+        E.GateDecided = decided;
+    }
+    void Depth(int32_t, int32_t depth) override {
+        E.Depth = depth;
+        E.Searched = true;
+    }
+    void Candidate(int32_t slot, const MoveRecord& candidate) override {
+        ExplainedLine line;
+        line.Slot = slot;
+        line.Candidate = candidate;
+        E.Lines.push_back(line);
+    }
+    void Ply(int32_t ply, char side, BoardPoint point, bool placed) override {
+        E.Lines.back().Plies.push_back({ply, side, point, placed});
+    }
+    void Five(int32_t ply, char symbol) override {
+        E.Lines.back().EndedInFive = true;
+        E.Lines.back().EndPly = ply;
+        E.Lines.back().FiveSymbol = symbol;
+    }
+    void LineEnd(int32_t ply, const MoveRecord& best) override {
+        E.Lines.back().EndPly = ply;
+        E.Lines.back().FinalBest = best;
+    }
+    void Examined(int32_t, const MoveRecord& result, int32_t difference, bool bestSoFar) override {
+        E.Lines.back().Result = result;
+        E.Lines.back().Difference = difference;
+        E.Lines.back().BestSoFar = bestSoFar;
+    }
+    void Stopped(StopReason reason) override { E.Stop = reason; }
+    void Answered(const MoveRecord& answer, AnswerReason reason) override {
+        E.Answer = answer;
+        E.Reason = reason;
+    }
+
+private:
+    Explanation& E;
+};
+} // namespace
+
+Explanation Explain(const TBoardCells& cells, char own, platform::Clock& clock) {
+    Explanation e;
+    e.Own = own;
+    e.Cells = cells;
+    const cGameArray board = cGameArray::CreateFrom(cells, own);
+    e.Stones = board.CountStones('a');
+    e.FreePoints = BoardSize * BoardSize - e.Stones;
+    e.Winner = board.Winner();
+    Recorder recorder(e);
+    const int64_t start = clock.NowUs();
+    e.Answer = Decide(cells, own, {.Clock = &clock, .Observer = &recorder}).Answer;
+    e.Milliseconds = static_cast<double>(clock.NowUs() - start) / 1000.0;
+    return e;
+}
+
+const ExplainedLine* ChosenLine(const Explanation& e) {
+    if (e.Reason != AnswerReason::BestLine) return nullptr;
+    const ExplainedLine* chosen = nullptr;
+    for (const ExplainedLine& line : e.Lines)
+        if (line.BestSoFar) chosen = &line; // the last best so far gave the answer
+    return chosen;
+}
+
+std::string StopText(StopReason reason) {
+    switch (reason) {
+    case StopReason::ClearWin:
+        return "a clear win (Attack above " + std::to_string(ClearWinAttack) +
+               " with a positive difference)";
+    case StopReason::TimeBudget:
+        return "the time budget";
+    case StopReason::FiveExamined:
+        return "five candidates examined";
+    }
+    return "";
+}
+
+std::string ReasonText(AnswerReason reason) {
+    switch (reason) {
+    case AnswerReason::StrengthGate:
+        return "the strength gate: the greedy best point's Total is above " +
+               std::to_string(StrengthGate);
+    case AnswerReason::BestLine:
+        return "the best line";
+    case AnswerReason::FallBack:
+        return "fall-back to the greedy best point: no examined line named a point";
+    }
+    return "";
+}
+
+} // namespace fiverow

@@ -1,0 +1,72 @@
+// The reasoning behind a decision: everything the search did, recorded by an
+// observer of the one decision the run makes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/SearchObserver.h"
+#include "engine/UGameArray.h"
+#include "engine/UJudge.h"
+#include "engine/UTypes.h"
+#include "platform/Clock.h"
+
+namespace fiverow {
+
+struct ExplainedPly {
+    int32_t Ply;
+    char Side;
+    BoardPoint Point;
+    bool Placed;
+};
+
+struct ExplainedLine {
+    int32_t Slot = 0;
+    MoveRecord Candidate;            // X, Y and the attack value in Total
+    std::vector<ExplainedPly> Plies; // the line as played
+    bool EndedInFive = false;
+    int32_t EndPly = 0;   // the ply after which the line ended
+    char FiveSymbol = 0;  // whose five, when it ended in one
+    MoveRecord FinalBest; // the last judge's Best, when it ended normally
+    MoveRecord Result;    // the look-ahead result
+    int32_t Difference = 0;
+    bool BestSoFar = false; // the largest difference so far (the answer is the last one)
+};
+
+// A candidate point with the greedy judge's total for it (attack + defence).
+struct HeatPoint {
+    BoardPoint Point;
+    int32_t Total;
+};
+
+struct Explanation {
+    char Own = 'x';
+    TBoardCells Cells;
+    int32_t Stones = 0;
+    int32_t FreePoints = 0; // cells without a stone
+    char Winner = 'n';      // the board's five in a row: 'x', 'o', or 'n' for none
+    int32_t Depth = 0;      // the look-ahead depth used; 0 when the gate decided
+    MoveRecord Best;
+    bool GateDecided = false;
+    std::vector<HeatPoint> Heat; // the greedy analysis's totals, in scan order
+    std::vector<ExplainedLine> Lines;
+    bool Searched = false;
+    StopReason Stop = StopReason::FiveExamined;
+    MoveRecord Answer;
+    AnswerReason Reason = AnswerReason::StrengthGate;
+    double Milliseconds = 0;
+};
+
+// Decides the position as the run does, recording the reasoning; clock is
+// read for the search's budget and for the time the decision took.
+Explanation Explain(const TBoardCells& cells, char own,
+                    platform::Clock& clock = platform::DefaultClock());
+
+// The line whose candidate is the answer, or nullptr (the gate or the fall-back decided).
+const ExplainedLine* ChosenLine(const Explanation& e);
+
+std::string StopText(StopReason reason);
+std::string ReasonText(AnswerReason reason);
+
+} // namespace fiverow

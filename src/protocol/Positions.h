@@ -1,0 +1,31 @@
+// Position files: blocks of 21 lines, a line "s" or "s c,r" (the symbol to
+// play and, optionally, the expected answer, which further fields separated
+// by a space may follow) and then the 20 board rows.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/UGameArray.h"
+
+namespace fiverow {
+
+struct Position {
+    char Own = 'x';
+    TBoardCells Cells;
+    std::optional<std::string> Expected; // the answer in exchange-file form
+    std::string Extra;                   // whatever follows the answer on the line
+    size_t Line = 0;                     // the line of the block's first line
+};
+
+struct PositionsRead {
+    bool Ok = false;
+    std::string Error; // the first problem, naming the line
+    std::vector<Position> Positions;
+};
+
+PositionsRead ParsePositions(std::string_view text, const std::string& fileName);
+
+} // namespace fiverow

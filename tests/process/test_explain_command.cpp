@@ -1,0 +1,38 @@
+// fiverow --explain as a process: it reads the game, prints, draws, and writes
+// nothing into the exchange files.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "Fixtures.h"
+#include "Process.h"
+
+namespace {
+const std::vector<Stone> ExampleGame = {{10, 10, 'o'}, {10, 9, 'x'},  {9, 9, 'x'},
+                                        {8, 9, 'o'},   {11, 8, 'x'},  {9, 11, 'o'},
+                                        {12, 7, 'o'},  {11, 10, 'x'}, {9, 10, 'o'}};
+} // namespace
+
+TEST(Explain, CommandWritesNothingIntoTheGame) {
+    TempDir game;
+    WriteFile(game.Path / "Tah.dat", "x\r\n");
+    WriteFile(game.Path / "plocha.dat", Join(RowsOf(CellsWith(ExampleGame)), "\r\n"));
+    TempDir work;
+    const ProcessResult text =
+        RunProcess(FiverowBinary(), {"--explain", game.Path.string()}, work.Path);
+    EXPECT_EQ(text.Status, 0) << text.Err;
+    EXPECT_NE(text.Out.find("Answer: 8,7"), std::string::npos);
+    const ProcessResult json =
+        RunProcess(FiverowBinary(), {"--explain", "--json", "--svg", "out.svg"}, game.Path);
+    EXPECT_EQ(json.Status, 0) << json.Err;
+    EXPECT_EQ(nlohmann::json::parse(json.Out)["answer"], nlohmann::json::array({8, 7}));
+    EXPECT_NE(ReadFile(game.Path / "out.svg").find("</svg>"), std::string::npos);
+    EXPECT_EQ(ReadFile(game.Path / "Tah.dat"), "x\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(game.Path), {}), 3);
+
+    EXPECT_EQ(
+        RunProcess(FiverowBinary(), {"--explain", (work.Path / "none").string()}, work.Path).Status,
+        2);
+    EXPECT_EQ(RunProcess(FiverowBinary(), {"--explain", "--svg"}, game.Path).Status, 2);
+    EXPECT_EQ(RunProcess(FiverowBinary(), {"--explain", "--bogus"}, game.Path).Status, 2);
+}

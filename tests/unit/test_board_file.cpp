@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "Fixtures.h"
+#include "engine/UGameArray.h"
+
+namespace {
+// A row of the board file: '-', 'x', 'o' and an upper-case 'X' in turn.
+std::string FileRow(int32_t y) {
+    std::string row;
+    for (int32_t x = 1; x <= BoardSize; ++x) row += "-xoX"[(x * 7 + y * 3) % 4];
+    return row;
+}
+
+char Stored(char fileChar) {
+    return fileChar == '-' ? ' ' : fileChar;
+}
+
+std::vector<std::string> FullRows() {
+    std::vector<std::string> rows;
+    for (int32_t y = 1; y <= BoardSize; ++y) rows.push_back(FileRow(y));
+    return rows;
+}
+
+const char Previous = 'q'; // what every cell held before the loading
+
+// The cell expected after loading when rows up to lastRow were read in full
+// and, in the row after, the first partial cells.
+char Expected(int32_t x, int32_t y, int32_t lastRow, int32_t partial) {
+    if (y <= lastRow || (y == lastRow + 1 && x <= partial)) return Stored(FileRow(y)[x - 1]);
+    return Previous;
+}
+
+struct Case {
+    const char* name;
+    std::string bytes;
+    bool complete;
+    const char* messagePart; // nullptr: no message expected
+    int32_t lastRow;         // rows read in full
+    int32_t partial;         // cells read of the row after
+};
+
+std::vector<Case> Cases() {
+    const std::vector<std::string> rows = FullRows();
+    std::vector<std::string> shortSeventh = rows;
+    shortSeventh[6].pop_back();
+    std::vector<std::string> twelve(rows.begin(), rows.begin() + 12);
+    std::vector<std::string> longRows = rows;
+    for (std::string& r : longRows) r += "xxoo";
+    std::string withEof = Join(std::vector<std::string>(rows.begin(), rows.begin() + 4), "\r\n") +
+                          "\x1a" +
+                          Join(std::vector<std::string>(rows.begin() + 4, rows.end()), "\r\n");
+    return {
+        {"CR LF line ends", Join(rows, "\r\n"), true, nullptr, 20, 0},
+        {"CR line ends", Join(rows, "\r"), true, nullptr, 20, 0},
+        {"LF line ends", Join(rows, "\n"), true, nullptr, 20, 0},
+        {"no line end after the last row", Join(rows, "\r\n").substr(0, 20 * 22 - 2), true, nullptr,
+         20, 0},
+        {"characters after the 20th are ignored", Join(longRows, "\r\n"), true, nullptr, 20, 0},
+        {"empty lines after the 20th row", Join(rows, "\r\n") + "\r\n\n\r\n", true, nullptr, 20, 0},
+        {"a short 7th row", Join(shortSeventh, "\r\n"), false, "line 7:", 6, 19},
+        {"only 12 rows", Join(twelve, "\r\n"), false, "12 rows", 12, 0},
+        {"code 26 at the start of line 5", withEof, false, "4 rows", 4, 0},
+        {"a 21st row with characters", Join(rows, "\r\n") + "xo---\r\n", false, "line 21:", 20, 0},
+        {"an empty line then a 22nd row", Join(rows, "\n") + "\nx\n", false, "line 22:", 20, 0},
+        {"an empty file", "", false, "0 rows", 0, 0},
+    };
+}
+} // namespace
+
+TEST(BoardFile, LoadsWhatItCanAndReportsWhetherTheBoardIsComplete) {
+    TempDir dir;
+    for (const Case& c : Cases()) {
+        const auto path = dir.Path / "plocha.dat";
+        WriteFile(path, c.bytes);
+        cGameArray board('x');
+        board.Cells.Grid.fill(Previous);
+        TBoardCells out;
+        const LoadReport report = board.LoadFromFile(path.string(), out);
+        EXPECT_EQ(report.Complete, c.complete) << c.name;
+        if (c.messagePart) {
+            EXPECT_NE(report.Message.find(c.messagePart), std::string::npos)
+                << c.name << ": " << report.Message;
+            EXPECT_NE(report.Message.find("plocha.dat"), std::string::npos) << c.name;
+        } else {
+            EXPECT_EQ(report.Message, "") << c.name;
+        }
+        EXPECT_EQ(out, board.Cells) << c.name;
+        for (int32_t y = 1; y <= BoardSize; ++y)
+            for (int32_t x = 1; x <= BoardSize; ++x)
+                ASSERT_EQ(board.CellAt(x, y), Expected(x, y, c.lastRow, c.partial))
+                    << c.name << " at " << x << "," << y;
+    }
+}
+
+TEST(BoardFile, DashBecomesBlankAndUpperCaseXIsAFreeCell) {
+    const std::vector<std::string> rows = FullRows();
+    cGameArray board('x');
+    TBoardCells out;
+    ASSERT_TRUE(board.LoadFromLines(rows, "plocha.dat", out).Complete);
+    ASSERT_EQ(rows[0].substr(0, 4), "ox-X");
+    EXPECT_EQ(board.CellAt(1, 1), 'o');
+    EXPECT_EQ(board.CellAt(2, 1), 'x');
+    EXPECT_EQ(board.CellAt(3, 1), ' ');
+    EXPECT_EQ(board.CellAt(4, 1), 'X');
+    EXPECT_TRUE(board.IsFree({4, 1}));
+}
+
+TEST(BoardFile, MissingFileLeavesTheGridAndStillCopiesItOut) {
+    TempDir dir;
+    cGameArray board('x');
+    board.Cells.At(3, 3) = 'o';
+    TBoardCells out;
+    const LoadReport report = board.LoadFromFile((dir.Path / "plocha.dat").string(), out);
+    EXPECT_FALSE(report.Complete);
+    EXPECT_NE(report.Message.find("cannot be read"), std::string::npos) << report.Message;
+    EXPECT_EQ(out, board.Cells);
+    EXPECT_EQ(out.At(3, 3), 'o');
+}

@@ -1,0 +1,218 @@
+// The explain mode: the report, the JSON document and the picture of a decision.
+#include <gtest/gtest.h>
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <nlohmann/json.hpp>
+
+#include "Conformance.h"
+#include "Fixtures.h"
+#include "Process.h"
+#include "engine/Decision.h"
+#include "explain/ExplainJson.h"
+#include "explain/ExplainReport.h"
+#include "explain/ExplainSvg.h"
+#include "explain/Explanation.h"
+#include "protocol/Positions.h"
+
+namespace {
+struct Fixed {
+    const char* name;
+    char own;
+    std::vector<Stone> stones;
+    AnswerReason reason;
+    const char* stop; // nullptr: no search
+    size_t examined;
+    const char* answer;
+    std::vector<const char*> reportLines;
+};
+
+const std::vector<Stone> ExampleGame = {{10, 10, 'o'}, {10, 9, 'x'},  {9, 9, 'x'},
+                                        {8, 9, 'o'},   {11, 8, 'x'},  {9, 11, 'o'},
+                                        {12, 7, 'o'},  {11, 10, 'x'}, {9, 10, 'o'}};
+
+std::vector<Fixed> Positions() {
+    return {
+        {"the strength gate decides",
+         'x',
+         {{8, 10, 'x'}, {9, 10, 'x'}, {10, 10, 'x'}, {11, 10, 'x'}, {3, 3, 'o'}, {4, 4, 'o'}},
+         AnswerReason::StrengthGate,
+         nullptr,
+         0,
+         "11,9",
+         {"Side to play: x", "Stones on the board: 6", "Strength gate: decided (Total above 400)",
+          "Look-ahead depth: none (no search)", "Reason: the strength gate"}},
+        {"a search ending in a clear win",
+         'x',
+         ExampleGame,
+         AnswerReason::BestLine,
+         "clear_win",
+         2,
+         "8,7",
+         {"Look-ahead depth: 8", "Greedy best point: 10,8, Attack 180, Defence 131, Total 311",
+          "  2. 8,7, attack value 164",
+          "     line: 1. x 8,7; 2. o 7,6; 3. x 10,8; 4. o 10,6; 5. x 8,6; 6. o 9,7; 7. x 8,5; 8. o "
+          "8,4;",
+          "     result: Attack 2070, Defence 69, difference 2001, best so far",
+          "Examination stopped by: a clear win (Attack above 800 with a positive difference)",
+          "Answer: 8,7", "Reason: the best line"}},
+        {"a search falling back to the greedy best",
+         'o',
+         {{12, 5, 'o'}, {9, 11, 'x'}, {10, 11, 'x'}, {10, 12, 'o'}, {11, 12, 'x'}},
+         AnswerReason::FallBack,
+         "five_examined",
+         5,
+         "10,10",
+         {"     result: Attack 82, Defence 58549, difference -58467, below the best so far",
+          "Examination stopped by: five candidates examined", "Answer: 10,10",
+          "Reason: fall-back to the greedy best point"}},
+    };
+}
+
+const char* ReasonName(AnswerReason r) {
+    return r == AnswerReason::StrengthGate ? "strength_gate"
+           : r == AnswerReason::BestLine   ? "best_line"
+                                           : "fall_back";
+}
+
+// Elements of the document whose class attribute is cls.
+int CountClass(xmlNode* node, const std::string& cls) {
+    int count = 0;
+    for (xmlNode* n = node; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE) continue;
+        if (xmlChar* c = xmlGetProp(n, reinterpret_cast<const xmlChar*>("class"))) {
+            count += cls == reinterpret_cast<const char*>(c);
+            xmlFree(c);
+        }
+        count += CountClass(n->children, cls);
+    }
+    return count;
+}
+
+int CountName(xmlNode* node, const std::string& name) {
+    int count = 0;
+    for (xmlNode* n = node; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE) continue;
+        count += name == reinterpret_cast<const char*>(n->name);
+        count += CountName(n->children, name);
+    }
+    return count;
+}
+} // namespace
+
+TEST(Explain, ReportAndJsonForFixedPositions) {
+    for (const Fixed& f : Positions()) {
+        const TBoardCells cells = CellsWith(f.stones);
+        const Explanation e = Explain(cells, f.own);
+        EXPECT_EQ(FormatAnswer(e.Answer), f.answer) << f.name;
+        EXPECT_EQ(FormatAnswer(e.Answer), FormatAnswer(Decide(cells, f.own).Answer)) << f.name;
+        EXPECT_EQ(e.Reason, f.reason) << f.name;
+        EXPECT_EQ(e.Lines.size(), f.examined) << f.name;
+
+        const std::string report = ReportText(e);
+        for (const char* line : f.reportLines)
+            EXPECT_NE(report.find(std::string("\n") + line), std::string::npos)
+                << f.name << ": " << line << "\n"
+                << report;
+        // The answer is marked on the board: row of the answer, column of the answer.
+        const int column = std::stoi(f.answer),
+                  row =
+                      std::stoi(std::string(f.answer).substr(std::string(f.answer).find(',') + 1));
+        const size_t rowStart =
+            report.find(std::string(row < 10 ? "\n  " : "\n ") + std::to_string(row) + "  ");
+        ASSERT_NE(rowStart, std::string::npos) << f.name;
+        EXPECT_EQ(report[rowStart + 4 + 3 * column + 2], '*') << f.name;
+
+        const nlohmann::json doc = nlohmann::json::parse(ReportJson(e));
+        EXPECT_EQ(doc["side"], std::string(1, f.own)) << f.name;
+        EXPECT_EQ(doc["stones"], f.stones.size()) << f.name;
+        EXPECT_EQ(doc["reason"], ReasonName(f.reason)) << f.name;
+        EXPECT_EQ(doc["answer"][0], column) << f.name;
+        EXPECT_EQ(doc["answer"][1], row) << f.name;
+        EXPECT_EQ(doc["strength_gate_decided"], f.reason == AnswerReason::StrengthGate) << f.name;
+        EXPECT_EQ(doc["greedy_best"]["total"], e.Best.Total) << f.name;
+        EXPECT_EQ(doc["board"].size(), 20u);
+        if (f.stop) {
+            EXPECT_EQ(doc["stopped_by"], f.stop) << f.name;
+            ASSERT_EQ(doc["candidates"].size(), f.examined) << f.name;
+            for (size_t i = 0; i < f.examined; ++i) {
+                EXPECT_EQ(doc["candidates"][i]["difference"], e.Lines[i].Difference);
+                EXPECT_EQ(doc["candidates"][i]["best_so_far"], e.Lines[i].BestSoFar);
+            }
+        } else {
+            EXPECT_FALSE(doc.contains("candidates")) << f.name;
+            EXPECT_TRUE(doc["depth"].is_null()) << f.name;
+        }
+    }
+}
+
+TEST(Explain, ClearWinLineEndsAsRecorded) {
+    const Explanation e = Explain(CellsWith(ExampleGame), 'x');
+    ASSERT_EQ(e.Lines.size(), 2u);
+    const ExplainedLine& line = e.Lines[1];
+    EXPECT_EQ(line.Plies.size(), 8u);
+    EXPECT_FALSE(line.EndedInFive);
+    EXPECT_EQ(line.EndPly, 8);
+    EXPECT_EQ(line.FinalBest.Attack, line.Result.Attack);
+    EXPECT_EQ(ChosenLine(e), &line);
+}
+
+TEST(Explain, AnOpenFourOfTheOpponentIsBlockedAtOnce) {
+    const TBoardCells cells =
+        CellsWith({{8, 10, 'o'}, {9, 10, 'o'}, {10, 10, 'o'}, {11, 10, 'o'}, {1, 20, 'x'}});
+    const std::string report = ReportText(Explain(cells, 'x'));
+    EXPECT_NE(report.find("Reason: the strength gate"), std::string::npos) << report;
+}
+
+TEST(Explain, ExplainedAnswerIsTheRunsAnswerOnEveryConformancePosition) {
+    const PositionsRead& read = ConformancePositions();
+    ASSERT_TRUE(read.Ok);
+    for (const Position& p : read.Positions)
+        EXPECT_EQ(FormatAnswer(Explain(p.Cells, p.Own).Answer), *p.Expected)
+            << "block at line " << p.Line;
+}
+
+TEST(Explain, PictureIsWellFormedAndRenders) {
+    TempDir dir;
+    for (const Fixed& f : Positions()) {
+        const Explanation e = Explain(CellsWith(f.stones), f.own);
+        const std::string svg = ReportSvg(e);
+        EXPECT_EQ(svg.find("<script"), std::string::npos);
+        EXPECT_EQ(svg.find("href=\"http"), std::string::npos);
+        xmlDoc* doc = xmlReadMemory(svg.data(), static_cast<int>(svg.size()), "explain.svg",
+                                    nullptr, XML_PARSE_NONET);
+        ASSERT_NE(doc, nullptr) << f.name;
+        xmlNode* root = xmlDocGetRootElement(doc);
+        EXPECT_STREQ(reinterpret_cast<const char*>(root->name), "svg");
+        EXPECT_EQ(CountClass(root, "stone"), static_cast<int>(f.stones.size())) << f.name;
+        EXPECT_EQ(CountClass(root, "candidate-label"), static_cast<int>(e.Lines.size())) << f.name;
+        int onBoard = 0;
+        for (const ExplainedLine& l : e.Lines) onBoard += l.Candidate.X > 0;
+        EXPECT_EQ(CountClass(root, "candidate-mark"), onBoard) << f.name;
+        const ExplainedLine* chosen = ChosenLine(e);
+        int ghosts = 0;
+        if (chosen)
+            for (const ExplainedPly& p : chosen->Plies) ghosts += p.Placed;
+        EXPECT_EQ(CountClass(root, "ghost"), ghosts) << f.name;
+        EXPECT_EQ(CountClass(root, "heat-cell"), static_cast<int>(e.Heat.size())) << f.name;
+        EXPECT_EQ(CountClass(root, "answer"), 1) << f.name;
+        EXPECT_EQ(CountName(root, "script"), 0);
+        xmlFreeDoc(doc);
+
+        WriteFile(dir.Path / "explain.svg", svg);
+        const ProcessResult r =
+            RunProcess("rsvg-convert", {"explain.svg", "-o", "explain.png"}, dir.Path);
+        ASSERT_EQ(r.Status, 0) << "rsvg-convert: " << r.Err;
+        const std::string png = ReadFile(dir.Path / "explain.png");
+        ASSERT_GT(png.size(), 24u);
+        ASSERT_EQ(png.substr(1, 3), "PNG");
+        auto be32 = [&](size_t at) {
+            return (static_cast<unsigned char>(png[at]) << 24) |
+                   (static_cast<unsigned char>(png[at + 1]) << 16) |
+                   (static_cast<unsigned char>(png[at + 2]) << 8) |
+                   static_cast<unsigned char>(png[at + 3]);
+        };
+        EXPECT_EQ(be32(16), SvgWidth) << f.name;
+        EXPECT_EQ(be32(20), SvgHeight) << f.name;
+    }
+}

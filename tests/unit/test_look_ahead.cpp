@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "Fixtures.h"
+#include "engine/UJudge.h"
+
+namespace {
+MoveRecord Marker(int32_t attack, int32_t defence) {
+    return {-1, -1, 0, attack, defence, ' '};
+}
+
+const TBoardCells OpenFourOfX =
+    CellsWith({{8, 10, 'x'}, {9, 10, 'x'}, {10, 10, 'x'}, {11, 10, 'x'}, {3, 3, 'o'}, {4, 4, 'o'}});
+const TBoardCells OpenFourOfO =
+    CellsWith({{8, 10, 'o'}, {9, 10, 'o'}, {10, 10, 'o'}, {11, 10, 'o'}});
+const TBoardCells FiveOfO =
+    CellsWith({{1, 1, 'o'}, {2, 1, 'o'}, {3, 1, 'o'}, {4, 1, 'o'}, {5, 1, 'o'}, {9, 9, 'x'}});
+} // namespace
+
+TEST(LookAhead, DepthZeroOrLessCopiesBest) {
+    const cJudge judge(OpenFourOfO, 'x', 'o');
+    EXPECT_EQ(judge.LookAhead({1, 1}, 0), judge.Best);
+    EXPECT_EQ(judge.LookAhead({1, 1}, -3), judge.Best);
+}
+
+TEST(LookAhead, WinMarkersByParity) {
+    struct Case {
+        const char* name;
+        TBoardCells cells;
+        BoardPoint point;
+        int32_t depth;
+        MoveRecord result;
+    } cases[] = {
+        {"five already on the board, even depth", FiveOfO, {10, 10}, 8, Marker(0, 10000)},
+        {"five already on the board, odd depth", FiveOfO, {10, 10}, 7, Marker(10000, 0)},
+        {"the candidate completes five", OpenFourOfX, {12, 10}, 8, Marker(10000, 0)},
+        {"the first reply completes five", OpenFourOfO, {1, 20}, 8, Marker(0, 10000)},
+        {"a pass, then the first reply completes five", OpenFourOfO, {-1, -1}, 8, Marker(0, 10000)},
+        {"the candidate on a stone places nothing", OpenFourOfO, {8, 10}, 6, Marker(0, 10000)},
+    };
+    for (const Case& c : cases) {
+        const cJudge judge(c.cells, 'x', 'o');
+        const MoveRecord before = judge.Best;
+        EXPECT_EQ(judge.LookAhead(c.point, c.depth), c.result) << c.name;
+        EXPECT_EQ(judge.Best, before) << c.name;
+    }
+}
+
+TEST(LookAhead, DepthOneReturnsTheReplyJudgesBest) {
+    const cJudge judge(OpenFourOfX, 'x', 'o');
+    // The candidate's five is not tested at depth 1: the reply judge's Best comes back.
+    TBoardCells after = OpenFourOfX;
+    after.At(12, 10) = 'x';
+    EXPECT_EQ(judge.LookAhead({12, 10}, 1), cJudge(after, 'o', 'x').Best);
+    // No stone for the point (-1, -1): the reply judge sees the unchanged board.
+    EXPECT_EQ(judge.LookAhead({-1, -1}, 1), cJudge(OpenFourOfX, 'o', 'x').Best);
+}
+
+TEST(LookAhead, EvenDepthEndsWithTheOwnSidesBest) {
+    const TBoardCells cells = CellsWith({{10, 10, 'o'}, {11, 11, 'x'}});
+    const cJudge judge(cells, 'x', 'o');
+    const MoveRecord result = judge.LookAhead({9, 9}, 2);
+    // Ply 1: x at (9,9); ply 2: o's greedy best; then x's judge.
+    TBoardCells ply1 = cells;
+    ply1.At(9, 9) = 'x';
+    const cJudge reply(ply1, 'o', 'x');
+    TBoardCells ply2 = ply1;
+    ply2.At(reply.Best.X, reply.Best.Y) = 'o';
+    EXPECT_EQ(result, cJudge(ply2, 'x', 'o').Best);
+    EXPECT_EQ(result.Symbol, 'x');
+}
+
+TEST(LookAhead, ObserverIsToldEachFiveWithItsPly) {
+    // o has an open four: whatever x plays elsewhere, o completes five at ply 2.
+    const TBoardCells cells =
+        CellsWith({{8, 10, 'o'}, {9, 10, 'o'}, {10, 10, 'o'}, {11, 10, 'o'}, {1, 20, 'x'}});
+    cJudge judge(cells, 'x', 'o');
+    judge.Best.Total = 0; // force the search on this board
+    struct Lines final : SearchObserver {
+        std::vector<std::pair<int32_t, char>> fives;
+        void Five(int32_t ply, char symbol) override { fives.push_back({ply, symbol}); }
+    } observer;
+    platform::FrozenClock clock;
+    judge.ChooseMove(8, {&clock, TimeBudgetMs, &observer});
+    ASSERT_FALSE(observer.fives.empty());
+    for (const auto& [ply, symbol] : observer.fives) {
+        EXPECT_EQ(symbol, 'o');
+        EXPECT_EQ(ply % 2, 0); // o's plies are the even ones
+    }
+}

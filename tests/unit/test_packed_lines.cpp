@@ -1,0 +1,35 @@
+// The packed-line valuation against the point evaluator itself, on random
+// boards of every density, with stray characters and with fives.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "Fixtures.h"
+#include "engine/PackedLines.h"
+#include "engine/UPoint.h"
+
+TEST(PackedLines, ValuesEqualThePointEvaluatorEverywhere) {
+    std::mt19937 rng(7);
+    const char kinds[] = "xo-----XyZ.";
+    for (int board = 0; board < 300; ++board) {
+        TBoardCells cells = CellsWith({});
+        const int fill = 5 + board % 60; // percent of cells holding something
+        for (char& c : cells.Grid)
+            if (static_cast<int>(rng() % 100) < fill) c = kinds[rng() % (sizeof kinds - 1)];
+        const char own = board % 2 ? 'x' : 'o', other = own == 'x' ? 'o' : 'x';
+        const bool five = cGameArray::CreateFrom(cells, own).Winner() != 'n';
+        const PackedLines lines(cells, own, other);
+        for (int32_t y = 1; y <= BoardSize; ++y) {
+            for (int32_t x = 1; x <= BoardSize; ++x) {
+                const BoardPoint p{x, y};
+                const bool placed = !five && cGameArray::CreateFrom(cells, own).IsFree(p);
+                const PointValues v = lines.ValuesAt(p, placed);
+                ASSERT_EQ(v.Attack, cPoint(cells, p, own, other, true).Value)
+                    << board << " " << x << "," << y;
+                ASSERT_EQ(v.Defence, cPoint(cells, p, other, own, false).Value)
+                    << board << " " << x << "," << y;
+                ASSERT_EQ(lines.AttackAt(p, placed), v.Attack);
+            }
+        }
+    }
+}
