@@ -36,3 +36,33 @@ TEST(Explain, CommandWritesNothingIntoTheGame) {
     EXPECT_EQ(RunProcess(FiverowBinary(), {"--explain", "--svg"}, game.Path).Status, 2);
     EXPECT_EQ(RunProcess(FiverowBinary(), {"--explain", "--bogus"}, game.Path).Status, 2);
 }
+
+TEST(ExplainCommand, ErrorsNameWhatIsWrong) {
+    TempDir game;
+    WriteFile(game.Path / "Tah.dat", "x");
+    WriteFile(game.Path / "plocha.dat", Join(RowsOf(CellsWith(ExampleGame)), "\r\n"));
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+        std::string says;
+    } cases[] = {
+        {"--svg without a file", {"--explain", "--svg"}, 2, "--svg needs"},
+        {"--svg before --explain", {"--svg", "p.svg"}, 2, "--svg comes after --explain"},
+        {"--positions without a file", {"--positions"}, 2, "--positions needs"},
+        {"an unknown argument", {"--explain", "--bogus"}, 2, "--bogus"},
+        {"a missing directory",
+         {"--explain", "no-such-game"},
+         2,
+         "no-such-game: no such directory"},
+        {"a picture that cannot be written",
+         {"--explain", "--svg", "none/p.svg"},
+         1,
+         "none/p.svg: the picture cannot be written"},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult r = RunProcess(FiverowBinary(), c.args, game.Path);
+        EXPECT_EQ(r.Status, c.status) << c.name;
+        EXPECT_NE(r.Err.find(c.says), std::string::npos) << c.name << ": " << r.Err;
+    }
+}

@@ -70,6 +70,20 @@ TEST(Run, FullBoardAnswersMinusTwo) {
     EXPECT_EQ(ReadFile(dir.Path / "Tah.dat"), "-2,-2");
 }
 
+TEST(Run, CapitalsOnTheBoardAreFreeCellsWithAWarning) {
+    TBoardCells cells = MidGame;
+    cells.At(1, 3) = 'X';
+    cells.At(2, 3) = 'O';
+    TempDir dir;
+    WriteFile(dir.Path / "Tah.dat", "o");
+    WriteFile(dir.Path / "plocha.dat", BoardFile(cells));
+    const ProcessResult r = Play(dir.Path);
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(ReadFile(dir.Path / "Tah.dat"), Answer(cells, 'o'));
+    EXPECT_EQ(r.Err, "fiverow: warning: plocha.dat: line 3: 'X' and 'O' (capitals) are free "
+                     "cells, not stones\n");
+}
+
 TEST(Run, UpperCaseFileNamesAndLfBoards) {
     TempDir dir;
     WriteFile(dir.Path / "TAH.DAT", "x\r\n");

@@ -138,6 +138,7 @@ TEST(Brain, TimeLimitsLowerTheBudget) {
         {{"INFO time_left 9223372036854775807"}, 2400, 6},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(Join(c.info, "; ") + " then " + std::to_string(c.afterFirst) + " ms");
         std::vector<std::string> input = c.info;
         input.insert(input.end(), board.begin(), board.end());
         ScriptedClock clock({0, c.afterFirst});

@@ -216,3 +216,28 @@ TEST(Explain, PictureIsWellFormedAndRenders) {
         EXPECT_EQ(be32(20), SvgHeight) << f.name;
     }
 }
+
+TEST(Explain, BoardsWithNothingToSearchSaySoPlainly) {
+    struct Case {
+        const char* name;
+        TBoardCells cells;
+        char own;
+        const char* says;
+        bool full;
+        nlohmann::json five;
+    } cases[] = {
+        {"a full board", NoFiveStones(BoardSize * BoardSize), 'x',
+         "\nThe board is full: no point is free, so the answer is -2,-2.\n", true, nullptr},
+        {"a board with five",
+         CellsWith({{3, 4, 'o'}, {4, 4, 'o'}, {5, 4, 'o'}, {6, 4, 'o'}, {7, 4, 'o'}, {9, 9, 'x'}}),
+         'x', "\nThe board already holds five in a row of o.\n", false, "o"},
+    };
+    for (const Case& c : cases) {
+        const Explanation e = Explain(c.cells, c.own);
+        const std::string report = ReportText(e);
+        EXPECT_NE(report.find(c.says), std::string::npos) << c.name << "\n" << report;
+        EXPECT_EQ(report.find("Greedy best point") == std::string::npos, c.full) << c.name;
+        const nlohmann::json doc = nlohmann::json::parse(ReportJson(e));
+        EXPECT_EQ(doc["five"], c.five) << c.name;
+    }
+}

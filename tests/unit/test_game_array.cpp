@@ -82,6 +82,7 @@ TEST(GameArray, TurnPassesBySymbol) {
         {'X', 'X', 'x', 'X', 'x', 'o', 'o', 'x'},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE("created for the symbol with code " + std::to_string(int{c.created}));
         cGameArray board(c.created);
         EXPECT_EQ(board.ToMove, c.toMove);
         EXPECT_EQ(board.Other, c.other);

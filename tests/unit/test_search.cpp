@@ -105,7 +105,14 @@ TEST(Search, StrengthGate) {
     ScriptedClock searching({0});
     const MoveRecord answer = judge.ChooseMove(8, {&searching, TimeBudgetMs});
     EXPECT_GT(searching.Reads(), 1u); // the search ran
-    EXPECT_EQ(answer.Total, 0);
+    // The search answers one of the five ranked candidates, not the gate's Best,
+    // and its record names only the point.
+    const CandidateTable table = judge.FillCandidates();
+    EXPECT_TRUE(std::any_of(
+        table.begin(), table.begin() + ExaminedCandidates,
+        [&](const MoveRecord& slot) { return slot.X == answer.X && slot.Y == answer.Y; }))
+        << FormatAnswer(answer);
+    EXPECT_EQ(answer, (MoveRecord{answer.X, answer.Y, 0, 0, 0, ' '}));
 }
 
 TEST(Search, DepthByStoneCount) {
@@ -136,7 +143,12 @@ TEST(Search, CandidatesRankedStablyByAttackValue) {
 TEST(Search, CornerStoneExaminesEmptySlotsThatLoseToBest) {
     const cJudge judge(CellsWith({{1, 1, 'o'}}), 'x', 'o');
     const CandidateTable table = judge.FillCandidates();
-    EXPECT_EQ(table[2].X > 0, true);
+    // The corner's three neighbours fill the first three slots; the rest are empty.
+    std::vector<BoardPoint> first3;
+    for (int i = 0; i < 3; ++i) first3.push_back({table[i].X, table[i].Y});
+    std::sort(first3.begin(), first3.end(),
+              [](BoardPoint a, BoardPoint b) { return a.Y != b.Y ? a.Y < b.Y : a.X < b.X; });
+    EXPECT_EQ(first3, (std::vector<BoardPoint>{{2, 1}, {1, 2}, {2, 2}}));
     EXPECT_EQ(table[3], MoveRecord{});
     const std::vector<MoveRecord> results = {Line(1, 0), Line(2, 0), Line(3, 0), Line(4, 0),
                                              Line(4, 0)};
