@@ -86,6 +86,8 @@ public:
         ++next_;
         return value;
     }
+    // Readings for reports of how long something took: always 0, not counted.
+    int64_t NowUs() override { return 0; }
     size_t Reads() const { return next_; }
 
 private:

@@ -1,5 +1,6 @@
 // The points a judge considers: free points with a stone in the 3 by 3 square
-// around them, as one 20-bit mask a row (bit X - 1 for column X).
+// around them, as one mask a row (bit X - 1 for column X); rows and columns
+// beyond the board's size are 0.
 #pragma once
 
 #include <array>
@@ -9,22 +10,23 @@
 
 namespace fiverow {
 
-using CandidateRows = std::array<uint32_t, BoardSize>;
+using CandidateRows = std::array<uint32_t, MaxBoardSize>;
 
 // The cells holding 'x' or 'o', in the same row masks.
 CandidateRows StoneRows(const TBoardCells& cells);
 
-// The free points with a stone in the 3 by 3 square around them.
-CandidateRows NearStones(const CandidateRows& stones);
+// The free points with a stone in the 3 by 3 square around them, on a board
+// of size by size.
+CandidateRows NearStones(const CandidateRows& stones, int32_t size);
 
 // The same points as IsFree and HasStoneNear with radius 1, for the whole board at once.
 inline CandidateRows FreePointsNearStones(const TBoardCells& cells) {
-    return NearStones(StoneRows(cells));
+    return NearStones(StoneRows(cells), cells.Size);
 }
 
 // Calls visit(point) for every candidate in scan order: row by row, then by column.
 template <typename Visit> void ForEachCandidate(const CandidateRows& rows, Visit&& visit) {
-    for (int32_t y = 1; y <= BoardSize; ++y) {
+    for (int32_t y = 1; y <= MaxBoardSize; ++y) {
         for (uint32_t bits = rows[y - 1]; bits != 0; bits &= bits - 1) {
             const int32_t x = __builtin_ctz(bits) + 1;
             visit(BoardPoint{x, y});

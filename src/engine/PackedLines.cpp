@@ -9,7 +9,8 @@ namespace fiverow {
 
 namespace {
 constexpr int32_t Pad = 5;
-constexpr uint64_t AllOff = (uint64_t{1} << (2 * (BoardSize + 2 * Pad))) - 1;
+static_assert(2 * (MaxBoardSize + 2 * Pad) == 64, "a line and its padding fill one word");
+constexpr uint64_t AllOff = ~uint64_t{0};
 constexpr uint32_t ElevenCells = (1u << 22) - 1;
 constexpr uint32_t SevenCells = (1u << 14) - 1;
 constexpr int CentreShift = 2 * Pad; // the point's own cell within the eleven
@@ -51,19 +52,19 @@ int32_t Combine(const PatternWorths& table, const uint32_t lines[4], int32_t mul
 }
 } // namespace
 
-PackedLines::PackedLines(const TBoardCells& cells, char own, char other) {
+PackedLines::PackedLines(const TBoardCells& cells, char own, char other) : Size(cells.Size) {
     for (uint64_t& w : Rows) w = AllOff;
     for (uint64_t& w : Columns) w = AllOff;
     for (uint64_t& w : Rising) w = AllOff;
     for (uint64_t& w : Falling) w = AllOff;
-    for (int32_t x = 1; x <= BoardSize; ++x) {
-        for (int32_t y = 1; y <= BoardSize; ++y) {
+    for (int32_t x = 1; x <= Size; ++x) {
+        for (int32_t y = 1; y <= Size; ++y) {
             const char c = cells.At(x, y);
             const uint64_t state = c == own ? StateOwn : c == other ? StateOther : StateFree;
             Put(Rows[y - 1], x, state);
             Put(Columns[x - 1], y, state);
             Put(Rising[x + y - 2], x, state);
-            Put(Falling[y - x + BoardSize - 1], x, state);
+            Put(Falling[y - x + Size - 1], x, state);
         }
     }
 }
@@ -72,7 +73,7 @@ void PackedLines::Around(BoardPoint p, uint32_t lines[4]) const {
     lines[0] = Eleven(Rows[p.Y - 1], p.X);
     lines[1] = Eleven(Columns[p.X - 1], p.Y);
     lines[2] = Eleven(Rising[p.X + p.Y - 2], p.X);
-    lines[3] = Eleven(Falling[p.Y - p.X + BoardSize - 1], p.X);
+    lines[3] = Eleven(Falling[p.Y - p.X + Size - 1], p.X);
 }
 
 void PackedLines::SwapSides() {
@@ -81,10 +82,14 @@ void PackedLines::SwapSides() {
         const uint64_t differ = (w ^ (w >> 1)) & 0x5555555555555555ULL;
         w ^= differ | (differ << 1);
     };
-    for (uint64_t& w : Rows) swap(w);
-    for (uint64_t& w : Columns) swap(w);
-    for (uint64_t& w : Rising) swap(w);
-    for (uint64_t& w : Falling) swap(w);
+    for (int32_t i = 0; i < Size; ++i) {
+        swap(Rows[i]);
+        swap(Columns[i]);
+    }
+    for (int32_t i = 0; i < 2 * Size - 1; ++i) {
+        swap(Rising[i]);
+        swap(Falling[i]);
+    }
 }
 
 void PackedLines::PlaceOnFree(BoardPoint p, uint32_t state) {
@@ -94,7 +99,7 @@ void PackedLines::PlaceOnFree(BoardPoint p, uint32_t state) {
     set(Rows[p.Y - 1], p.X);
     set(Columns[p.X - 1], p.Y);
     set(Rising[p.X + p.Y - 2], p.X);
-    set(Falling[p.Y - p.X + BoardSize - 1], p.X);
+    set(Falling[p.Y - p.X + Size - 1], p.X);
 }
 
 PointValues PackedLines::ValuesAt(BoardPoint point, bool placed) const {

@@ -1,8 +1,9 @@
 // The board seen by one judged side as packed lines: every row, column and
 // diagonal is one 64-bit word of two-bit cell states (see PatternTable.h),
-// padded with five off-board cells at each end. A point's seven-cell stretches
-// are then shifts of a word and their scores lookups in the pattern table, so
-// valuing a point needs no board copy and no trial stone.
+// padded with five off-board cells at each end (the cells past a smaller
+// board's edge are off-board too: 22 cells and the padding fill the word). A point's seven-cell
+// stretches are then shifts of a word and their scores lookups in the pattern table, so valuing a
+// point needs no board copy and no trial stone.
 //
 // This is the fast path of the valuation, the one the judges use. It gives
 // exactly the values of cPoint (UPoint.h), the literal form of the same rules,
@@ -40,10 +41,12 @@ private:
     // The 11 cells from 5 before to 5 after the point, in direction order.
     void Around(BoardPoint point, uint32_t lines[4]) const;
 
-    uint64_t Rows[BoardSize];            // "x": row Y, cell X
-    uint64_t Columns[BoardSize];         // "y": column X, cell Y
-    uint64_t Rising[2 * BoardSize - 1];  // "a": X + Y constant, cell X
-    uint64_t Falling[2 * BoardSize - 1]; // "b": Y - X constant, cell X
+    // The first Size rows and columns and 2 Size - 1 diagonals are the board's.
+    int32_t Size;
+    uint64_t Rows[MaxBoardSize];            // "x": row Y, cell X
+    uint64_t Columns[MaxBoardSize];         // "y": column X, cell Y
+    uint64_t Rising[2 * MaxBoardSize - 1];  // "a": X + Y constant, cell X
+    uint64_t Falling[2 * MaxBoardSize - 1]; // "b": Y - X + Size - 1 constant, cell X
 };
 
 } // namespace fiverow

@@ -11,7 +11,8 @@ namespace {
 constexpr int32_t FiveSteps[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
 } // namespace
 
-cGameArray::cGameArray(char symbol) : Other(OtherSymbol(symbol)), ToMove(symbol) {
+cGameArray::cGameArray(char symbol, int32_t size) : Other(OtherSymbol(symbol)), ToMove(symbol) {
+    Cells.Size = size;
     Clear();
 }
 
@@ -47,8 +48,9 @@ bool cGameArray::IsFree(BoardPoint point) const {
 char cGameArray::Winner() const {
     // A five of a symbol can only begin at a cell holding that symbol, so each
     // start cell tries only its own symbol; the order of start cells decides.
-    for (int32_t y = 1; y <= BoardSize; ++y) {
-        for (int32_t x = 1; x <= BoardSize; ++x) {
+    const int32_t n = Cells.Size;
+    for (int32_t y = 1; y <= n; ++y) {
+        for (int32_t x = 1; x <= n; ++x) {
             const char symbol = CellAt(x, y);
             if (!IsStone(symbol)) continue;
             for (const auto& step : FiveSteps) {
@@ -82,6 +84,7 @@ LoadReport cGameArray::LoadFromFile(const std::string& fileName, TBoardCells& ce
 LoadReport cGameArray::LoadFromLines(const std::vector<std::string>& lines,
                                      const std::string& fileName, TBoardCells& cells) {
     LoadReport report{true, {}, {}};
+    Cells.Size = BoardSize; // the board file's board is 20 by 20
     auto fail = [&](size_t line, const std::string& why) {
         if (report.Complete)
             report = {false, fileName + ": line " + std::to_string(line) + ": " + why, {}};
@@ -124,9 +127,9 @@ LoadReport cGameArray::LoadFromLines(const std::vector<std::string>& lines,
 
 bool cGameArray::HasStoneNear(BoardPoint point, int32_t radius) const {
     const int32_t x1 = std::max(1, point.X - radius);
-    const int32_t x2 = std::min(BoardSize, point.X + radius);
+    const int32_t x2 = std::min(Cells.Size, point.X + radius);
     const int32_t y1 = std::max(1, point.Y - radius);
-    const int32_t y2 = std::min(BoardSize, point.Y + radius);
+    const int32_t y2 = std::min(Cells.Size, point.Y + radius);
     for (int32_t x = x1; x <= x2; ++x)
         for (int32_t y = y1; y <= y2; ++y)
             if (IsStone(CellAt(x, y))) return true;
@@ -152,20 +155,24 @@ bool cGameArray::FiveThrough(BoardPoint point) const {
 }
 
 bool cGameArray::IsEmpty() const {
-    return std::none_of(Cells.Grid.begin(), Cells.Grid.end(), IsStone);
+    return CountStones('a') == 0;
 }
 
 int32_t cGameArray::CountStones(char selector) const {
-    if (selector == 'a')
-        return static_cast<int32_t>(std::count_if(Cells.Grid.begin(), Cells.Grid.end(), IsStone));
-    return static_cast<int32_t>(std::count(Cells.Grid.begin(), Cells.Grid.end(), selector));
+    int32_t count = 0;
+    for (int32_t x = 1; x <= Cells.Size; ++x) {
+        const char* column = &Cells.Grid[(x - 1) * MaxBoardSize];
+        for (int32_t y = 0; y < Cells.Size; ++y)
+            count += selector == 'a' ? IsStone(column[y]) : column[y] == selector;
+    }
+    return count;
 }
 
 std::vector<std::string> BoardRows(const TBoardCells& cells) {
     std::vector<std::string> rows;
-    for (int32_t y = 1; y <= BoardSize; ++y) {
+    for (int32_t y = 1; y <= cells.Size; ++y) {
         std::string row;
-        for (int32_t x = 1; x <= BoardSize; ++x)
+        for (int32_t x = 1; x <= cells.Size; ++x)
             row += cells.At(x, y) == ' ' ? '-' : cells.At(x, y);
         rows.push_back(row);
     }

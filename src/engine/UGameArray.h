@@ -1,6 +1,8 @@
-// The 20 by 20 board with its two turn symbols: placing stones for the side
-// to move, the five-in-a-row test, neighbourhood and counting queries, and the
-// reader of the board file.
+// The board with its two turn symbols: placing stones for the side to move,
+// the five-in-a-row test, neighbourhood and counting queries, and the reader
+// of the board file. The board file's board is 20 by 20; the brain also plays
+// on square boards from 5 by 5 to 22 by 22, by the same rules with 20 read as
+// the board's size.
 #pragma once
 
 #include <array>
@@ -12,15 +14,19 @@
 
 namespace fiverow {
 
-constexpr int32_t BoardSize = 20;
+constexpr int32_t BoardSize = 20;    // the board file's board, and every board's default
+constexpr int32_t MinBoardSize = 5;  // the smallest board that holds a five
+constexpr int32_t MaxBoardSize = 22; // the largest board played
 
-// The grid of 20 columns by 20 rows, held column by column and addressed with
-// 1-based column X and row Y.
+// The grid of Size columns by Size rows, held column by column in room for the
+// largest board and addressed with 1-based column X and row Y. Cells beyond
+// Size are never on the board; they hold blanks.
 struct TBoardCells {
-    std::array<char, BoardSize * BoardSize> Grid{};
+    std::array<char, MaxBoardSize * MaxBoardSize> Grid{};
+    int32_t Size = BoardSize;
 
-    char& At(int32_t x, int32_t y) { return Grid[(x - 1) * BoardSize + (y - 1)]; }
-    char At(int32_t x, int32_t y) const { return Grid[(x - 1) * BoardSize + (y - 1)]; }
+    char& At(int32_t x, int32_t y) { return Grid[(x - 1) * MaxBoardSize + (y - 1)]; }
+    char At(int32_t x, int32_t y) const { return Grid[(x - 1) * MaxBoardSize + (y - 1)]; }
     bool operator==(const TBoardCells&) const = default;
 };
 
@@ -39,8 +45,8 @@ public:
     char Other;
     char ToMove;
 
-    // A board of blanks with symbol to move.
-    explicit cGameArray(char symbol);
+    // A board of blanks, size by size, with symbol to move.
+    explicit cGameArray(char symbol, int32_t size = BoardSize);
     // A board holding a copy of cells with symbol to move.
     static cGameArray CreateFrom(const TBoardCells& cells, char symbol);
 
@@ -49,12 +55,13 @@ public:
     bool IsFree(BoardPoint point) const;
     char CellAt(int32_t x, int32_t y) const { return Cells.At(x, y); }
     char Winner() const;
-    static bool InBounds(int32_t x, int32_t y) {
-        return x >= 1 && x <= BoardSize && y >= 1 && y <= BoardSize;
+    int32_t Size() const { return Cells.Size; }
+    bool InBounds(int32_t x, int32_t y) const {
+        return x >= 1 && x <= Cells.Size && y >= 1 && y <= Cells.Size;
     }
     void Clear();
     void CopyCells(TBoardCells& cells) const { cells = Cells; }
-    // Reads the named board file into the grid, then copies the grid out.
+    // Reads the named board file (20 by 20) into the grid, then copies the grid out.
     LoadReport LoadFromFile(const std::string& fileName, TBoardCells& cells);
     // The same for lines already read; fileName only names them in the report.
     LoadReport LoadFromLines(const std::vector<std::string>& lines, const std::string& fileName,

@@ -44,14 +44,16 @@ void cJudge::Analyse(SearchObserver* observer) {
         const double r1 = Random->Next();
         const double r2 = Random->Next();
         InitMove(Best);
-        Best.X = 5 + static_cast<int32_t>(10 * r1);
-        Best.Y = 5 + static_cast<int32_t>(10 * r2);
+        // A point of the board's middle half: on 20 by 20, 5 + a whole 10 r.
+        const int32_t n = Board.Size();
+        Best.X = n / 4 + static_cast<int32_t>((n / 2) * r1);
+        Best.Y = n / 4 + static_cast<int32_t>((n / 2) * r2);
         return; // no point has a stone next to it
     }
     // Each point is valued with the side's stone tried on it, on a copy of the
     // cells; the board's lines give the same values without the copies. On a
     // board that holds a five the trial stone is refused everywhere.
-    ForEachCandidate(NearStones(Stones), [&](BoardPoint point) {
+    ForEachCandidate(NearStones(Stones, Board.Size()), [&](BoardPoint point) {
         const PointValues values = Packed.ValuesAt(point, !Five);
         if (observer) observer->Valued(point, values.Attack, values.Defence);
         const MoveRecord candidate{point.X,       point.Y,        values.Attack + values.Defence,
@@ -61,7 +63,7 @@ void cJudge::Analyse(SearchObserver* observer) {
 }
 
 int32_t cJudge::AttackValue(BoardPoint point) const {
-    if (!cGameArray::InBounds(point.X, point.Y)) {
+    if (!Board.InBounds(point.X, point.Y)) {
         TBoardCells cells;
         Board.CopyCells(cells);
         return cPoint(cells, point, Own, Other, true).Value;
@@ -109,10 +111,10 @@ MoveRecord cJudge::Line(BoardPoint point, int32_t depth, int32_t ply,
 }
 
 CandidateTable cJudge::FillCandidates() const {
-    // Every free point next to a stone, in scan order; at most 400 exist.
-    std::array<MoveRecord, BoardSize * BoardSize> found;
+    // Every free point next to a stone, in scan order; at most one a cell.
+    std::array<MoveRecord, MaxBoardSize * MaxBoardSize> found;
     size_t count = 0;
-    ForEachCandidate(NearStones(Stones), [&](BoardPoint point) {
+    ForEachCandidate(NearStones(Stones, Board.Size()), [&](BoardPoint point) {
         MoveRecord slot;
         InitMove(slot);
         slot.X = point.X;

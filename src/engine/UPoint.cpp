@@ -61,7 +61,7 @@ LinePattern cPoint::ScanDirection(char direction) const {
         for (int32_t p = 0; p <= 6; ++p) {
             const int32_t x = sx + (p - 1) * step.dx;
             const int32_t y = sy + (p - 1) * step.dy;
-            cur[p] = cGameArray::InBounds(x, y) ? Board.CellAt(x, y) : Opponent;
+            cur[p] = Board.InBounds(x, y) ? Board.CellAt(x, y) : Opponent;
         }
         best = BetterPattern(best, cur);
     }

@@ -7,6 +7,7 @@
 
 #include "engine/Decision.h"
 #include "protocol/ExitStatus.h"
+#include "protocol/MoveMessage.h"
 
 namespace fiverow {
 
@@ -43,9 +44,9 @@ std::optional<std::vector<int64_t>> Numbers(const std::string& text, size_t coun
     return values;
 }
 
-bool OnBoard(int64_t x, int64_t y) {
-    return x >= 0 && x < BoardSize && y >= 0 && y < BoardSize;
-}
+const std::string Sizes = "boards from " + std::to_string(MinBoardSize) + " by " +
+                          std::to_string(MinBoardSize) + " to " + std::to_string(MaxBoardSize) +
+                          " by " + std::to_string(MaxBoardSize) + " are played";
 
 constexpr const char* About =
     "name=\"fiverow\", version=\"" FIVEROW_VERSION "\", author=\"fiverow developers\", "
@@ -55,6 +56,24 @@ constexpr const char* About =
 Brain::Brain(std::istream& in, std::ostream& out, platform::Clock& clock,
              platform::RandomSource& random)
     : In(in), Out(out), Clock(clock), Random(random) {}
+
+bool Brain::ReadBlock(std::vector<std::string>& items) {
+    std::string line;
+    bool tooLong = false;
+    while (ReadLine(line, tooLong)) {
+        std::string item = tooLong ? "?" : Trim(line); // a line too long is malformed
+        if (item.empty()) continue;
+        if (Upper(item) == "DONE") return true;
+        // No block has more lines than the largest board has points: one more
+        // is kept as a malformed line, and the rest are read and dropped.
+        constexpr size_t Limit = MaxBoardSize * MaxBoardSize;
+        if (items.size() < Limit)
+            items.push_back(std::move(item));
+        else if (items.size() == Limit)
+            items.emplace_back("?");
+    }
+    return false;
+}
 
 bool Brain::ReadLine(std::string& line, bool& tooLong) {
     line.clear();
@@ -105,6 +124,7 @@ void Brain::Handle(const std::string& text) {
     if (command == "BEGIN") return Begin();
     if (command == "TURN") return Turn(args);
     if (command == "BOARD") return Board();
+    if (command == "SWAP2BOARD") return Swap2Board();
     if (command == "INFO") return Info(args);
     if (command == "TAKEBACK") return TakeBack(args);
     if (command == "PLAY") return Play(args);
@@ -117,26 +137,32 @@ void Brain::Handle(const std::string& text) {
 }
 
 void Brain::ClearBoard() {
-    std::fill(&Cells[0][0], &Cells[0][0] + BoardSize * BoardSize, Cell::Empty);
+    std::fill(&Cells[0][0], &Cells[0][0] + MaxBoardSize * MaxBoardSize, Cell::Empty);
+}
+
+void Brain::StartGame(int64_t width, int64_t height, const std::string& form) {
+    if (width != height || width < MinBoardSize || width > MaxBoardSize)
+        return Reply("ERROR square " + Sizes + ", as in " + form);
+    Started = true;
+    Size = static_cast<int32_t>(width);
+    ClearBoard();
+    Reply("OK");
 }
 
 void Brain::Start(const std::string& args) {
+    const std::string form = "START 20 or START 15";
     const auto size = Numbers(args, 1);
-    if (!size) return Reply("ERROR START needs a board size, as in START 20");
-    if ((*size)[0] != BoardSize) return Reply("ERROR only 20 by 20 boards are supported");
-    Started = true;
-    ClearBoard();
-    Reply("OK");
+    if (!size) return Reply("ERROR START takes one board size: " + Sizes + ", as in " + form);
+    StartGame((*size)[0], (*size)[0], form);
 }
 
 void Brain::RectStart(const std::string& args) {
+    const std::string form = "RECTSTART 20,20";
     const auto size = Numbers(args, 2);
-    if (!size) return Reply("ERROR RECTSTART needs a width and a height, as in RECTSTART 20,20");
-    if ((*size)[0] != BoardSize || (*size)[1] != BoardSize)
-        return Reply("ERROR only 20 by 20 boards are supported");
-    Started = true;
-    ClearBoard();
-    Reply("OK");
+    if (!size)
+        return Reply("ERROR RECTSTART takes a width and a height: square " + Sizes + ", as in " +
+                     form);
+    StartGame((*size)[0], (*size)[1], form);
 }
 
 std::optional<std::string> Brain::CannotMove() const {
@@ -156,6 +182,35 @@ int32_t Brain::BudgetMs() const {
     return static_cast<int32_t>(budget);
 }
 
+TBoardCells Brain::CellsFor(char own) const {
+    TBoardCells cells = cGameArray(own, Size).Cells;
+    for (int32_t x = 1; x <= Size; ++x)
+        for (int32_t y = 1; y <= Size; ++y) {
+            const Cell c = Cells[x - 1][y - 1];
+            if (c != Cell::Empty) cells.At(x, y) = c == Cell::Mine ? own : OtherSymbol(own);
+        }
+    return cells;
+}
+
+MoveRecord Brain::DecideFor(char own) {
+    MoveMessage message;
+    // INFO timeout_turn 0 asks for an answer at once: the greedy best point.
+    const bool lookAhead = TimeoutTurn != 0;
+    const int64_t start = Clock.NowUs();
+    const MoveRecord answer = Decide(CellsFor(own), own,
+                                     {.Clock = &Clock,
+                                      .Random = &Random,
+                                      .BudgetMs = BudgetMs(),
+                                      .Observer = Messages ? &message : nullptr,
+                                      .LookAhead = lookAhead})
+                                  .Answer;
+    if (Messages) {
+        const double ms = static_cast<double>(Clock.NowUs() - start) / 1000.0;
+        Reply("MESSAGE " + message.Text(answer, lookAhead, ms));
+    }
+    return answer;
+}
+
 void Brain::Move() {
     int mine = 0, theirs = 0;
     for (const auto& column : Cells)
@@ -163,23 +218,9 @@ void Brain::Move() {
             mine += c == Cell::Mine;
             theirs += c == Cell::Theirs;
         }
-    if (mine + theirs == BoardSize * BoardSize) return Reply("ERROR the board is full");
+    if (mine + theirs == Size * Size) return Reply("ERROR the board is full");
     // The side that moved first plays 'x': the brain did when the counts are equal.
-    const char own = mine == theirs ? 'x' : 'o';
-    const char other = OtherSymbol(own);
-    TBoardCells cells = cGameArray(own).Cells;
-    for (int32_t x = 1; x <= BoardSize; ++x)
-        for (int32_t y = 1; y <= BoardSize; ++y) {
-            const Cell c = Cells[x - 1][y - 1];
-            if (c != Cell::Empty) cells.At(x, y) = c == Cell::Mine ? own : other;
-        }
-    // INFO timeout_turn 0 asks for an answer at once: the greedy best point.
-    const MoveRecord answer = Decide(cells, own,
-                                     {.Clock = &Clock,
-                                      .Random = &Random,
-                                      .BudgetMs = BudgetMs(),
-                                      .LookAhead = TimeoutTurn != 0})
-                                  .Answer;
+    const MoveRecord answer = DecideFor(mine == theirs ? 'x' : 'o');
     if (!OnBoard(answer.X - 1, answer.Y - 1) || Cells[answer.X - 1][answer.Y - 1] != Cell::Empty)
         return Reply("ERROR no move found");
     Cells[answer.X - 1][answer.Y - 1] = Cell::Mine;
@@ -188,6 +229,11 @@ void Brain::Move() {
 
 void Brain::Begin() {
     if (const auto error = CannotMove()) return Reply(*error);
+    for (int32_t x = 0; x < Size; ++x)
+        for (int32_t y = 0; y < Size; ++y)
+            if (Cells[x][y] != Cell::Empty)
+                return Reply("ERROR BEGIN opens a game on an empty board; this one holds "
+                             "stones (send RESTART first, or TURN for a move)");
     Move();
 }
 
@@ -221,20 +267,13 @@ void Brain::Turn(const std::string& args) {
 void Brain::Board() {
     // The position arrives line by line up to DONE; it replaces the board only
     // when every line was good.
-    Cell next[BoardSize][BoardSize] = {};
+    Cell next[MaxBoardSize][MaxBoardSize] = {};
     std::optional<std::string> error;
-    std::string line;
-    bool tooLong = false;
-    bool done = false;
-    while (ReadLine(line, tooLong)) {
-        const std::string item = Trim(line);
-        if (item.empty() && !tooLong) continue;
-        if (!tooLong && Upper(item) == "DONE") {
-            done = true;
-            break;
-        }
-        if (error) continue;
-        const auto v = tooLong ? std::nullopt : Numbers(item, 3);
+    std::vector<std::string> items;
+    const bool done = ReadBlock(items);
+    for (const std::string& item : items) {
+        if (error) break;
+        const auto v = Numbers(item, 3);
         if (!v) {
             error = "ERROR a BOARD line must be x,y,f";
         } else if (!OnBoard((*v)[0], (*v)[1])) {
@@ -255,7 +294,48 @@ void Brain::Board() {
     }
     if (const auto cannot = CannotMove()) return Reply(*cannot);
     if (error) return Reply(*error);
-    std::copy(&next[0][0], &next[0][0] + BoardSize * BoardSize, &Cells[0][0]);
+    std::copy(&next[0][0], &next[0][0] + MaxBoardSize * MaxBoardSize, &Cells[0][0]);
+    Move();
+}
+
+void Brain::Swap2Board() {
+    // The stones placed so far, in order, the first player's first. The brain
+    // answers once after DONE; a bad block changes nothing.
+    std::vector<std::string> items;
+    const bool done = ReadBlock(items);
+    if (!done) Ended = true; // the input ended inside SWAP2BOARD: one error, then the end
+    if (const auto cannot = CannotMove()) return Reply(*cannot);
+    if (!done) return Reply("ERROR the input ended inside SWAP2BOARD, before DONE");
+    bool taken[MaxBoardSize][MaxBoardSize] = {};
+    std::vector<std::pair<int, int>> stones;
+    for (const std::string& item : items) {
+        const auto v = Numbers(item, 2);
+        if (!v) return Reply("ERROR a SWAP2BOARD line must be x,y");
+        if (!OnBoard((*v)[0], (*v)[1])) return Reply("ERROR a SWAP2BOARD point is off the board");
+        if (taken[(*v)[0]][(*v)[1]]) return Reply("ERROR a SWAP2BOARD point is given twice");
+        taken[(*v)[0]][(*v)[1]] = true;
+        stones.emplace_back(static_cast<int>((*v)[0]), static_cast<int>((*v)[1]));
+    }
+    if (stones.size() != 0 && stones.size() != 3 && stones.size() != 5)
+        return Reply("ERROR SWAP2BOARD takes 0, 3 or 5 stones, not " +
+                     std::to_string(stones.size()));
+    ClearBoard();
+    if (stones.empty()) {
+        // Three opening stones, the first player's, the second's, the first's;
+        // the brain keeps the first player's side for the game that follows.
+        std::string reply;
+        for (int i = 0; i < 3; ++i) {
+            const bool first = i % 2 == 0;
+            const MoveRecord m = DecideFor(first ? 'x' : 'o');
+            Cells[m.X - 1][m.Y - 1] = first ? Cell::Mine : Cell::Theirs;
+            if (i > 0) reply += ' ';
+            reply += FormatAnswer(m);
+        }
+        return Reply(reply);
+    }
+    // 3 or 5 stones: the brain takes the second player's side, whose move it is.
+    for (size_t i = 0; i < stones.size(); ++i)
+        Cells[stones[i].first][stones[i].second] = i % 2 == 0 ? Cell::Theirs : Cell::Mine;
     Move();
 }
 
@@ -271,6 +351,7 @@ void Brain::Info(const std::string& args) {
     if (key == "timeout_turn") TimeoutTurn = number;
     if (key == "time_left") TimeLeft = number;
     if (key == "rule") Rule = number;
+    if (key == "message") Messages = number != 0;
 }
 
 void Brain::TakeBack(const std::string& args) {

@@ -1,7 +1,8 @@
 // The brain: the line protocol that game managers speak over standard input
 // and output, one command a line, one reply a line. The session keeps the
-// board of one game after another and answers every move with the engine's
-// decision on it.
+// board of one game after another (square, 5 by 5 to 22 by 22) and answers
+// every move with the engine's decision on it, after a MESSAGE line that says
+// how the move was decided.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,9 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "engine/Decision.h"
 #include "engine/UGameArray.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
@@ -32,15 +35,21 @@ private:
     enum class Cell : uint8_t { Empty, Mine, Theirs };
 
     bool ReadLine(std::string& line, bool& tooLong);
+    // The lines of a block up to DONE, trimmed, empty lines left out (a line
+    // too long to read whole is kept as "?", which no command takes); false
+    // when the input ended first.
+    bool ReadBlock(std::vector<std::string>& items);
     void Reply(const std::string& line);
     void Handle(const std::string& line);
 
     void ClearBoard();
+    void StartGame(int64_t width, int64_t height, const std::string& form);
     void Start(const std::string& args);
     void RectStart(const std::string& args);
     void Begin();
     void Turn(const std::string& args);
     void Board();
+    void Swap2Board();
     void Info(const std::string& args);
     void TakeBack(const std::string& args);
     void Play(const std::string& args);
@@ -50,6 +59,11 @@ private:
                                                  const std::string& args);
     // An error for a move command that cannot be played now, or nullopt.
     std::optional<std::string> CannotMove() const;
+    bool OnBoard(int64_t x, int64_t y) const { return x >= 0 && x < Size && y >= 0 && y < Size; }
+    // The position with the brain's stones as own and the opponent's as other.
+    TBoardCells CellsFor(char own) const;
+    // The engine's decision for own on the board, its message sent first.
+    MoveRecord DecideFor(char own);
     // Decides, places and answers the brain's own move.
     void Move();
     int32_t BudgetMs() const;
@@ -61,10 +75,12 @@ private:
 
     bool Started = false;
     bool Ended = false;
-    Cell Cells[BoardSize][BoardSize] = {};
-    int64_t TimeoutTurn = -1; // not given
-    int64_t TimeLeft = -1;    // not given
+    int32_t Size = BoardSize;
+    Cell Cells[MaxBoardSize][MaxBoardSize] = {}; // [x][y], the first Size of each in play
+    int64_t TimeoutTurn = -1;                    // not given
+    int64_t TimeLeft = -1;                       // not given
     int64_t Rule = 0;
+    bool Messages = true; // INFO message 0 turns the MESSAGE lines off
 };
 
 } // namespace fiverow

@@ -40,8 +40,10 @@ constexpr const char* FiverowHelp =
 constexpr const char* BrainHelp =
     "usage: pbrain-fiverow\n"
     "Speaks the brain protocol of game managers on standard input and output:\n"
-    "START 20, BEGIN, TURN x,y, BOARD ... DONE, INFO key value, TAKEBACK x,y,\n"
-    "PLAY x,y, RESTART, RECTSTART 20,20, ABOUT, END. Only freestyle on 20 by 20.\n"
+    "START n (n from 5 to 22), RECTSTART n,n, BEGIN, TURN x,y, BOARD ... DONE,\n"
+    "SWAP2BOARD ... DONE, INFO key value (INFO message 0 turns the MESSAGE line\n"
+    "before each move off), TAKEBACK x,y, PLAY x,y, RESTART, ABOUT, END.\n"
+    "Only freestyle is played.\n"
     "Exit status: 0 after END or at the end of the input, 2 unknown arguments.\n";
 
 } // namespace fiverow

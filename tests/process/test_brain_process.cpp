@@ -46,7 +46,8 @@ public:
         const std::string text = line + "\r\n";
         ASSERT_EQ(write(to_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
     }
-    // The next line of output, or "<timeout>" after the given time.
+    // The next line of output but the MESSAGE lines (counted), or "<timeout>"
+    // after the given time.
     std::string Receive(int timeoutMs = 10000) {
         while (true) {
             const size_t end = buffer_.find('\n');
@@ -54,6 +55,10 @@ public:
                 std::string line = buffer_.substr(0, end);
                 buffer_.erase(0, end + 1);
                 if (!line.empty() && line.back() == '\r') line.pop_back();
+                if (line.rfind("MESSAGE ", 0) == 0) {
+                    ++messages;
+                    continue;
+                }
                 return line;
             }
             pollfd fd{from_, POLLIN, 0};
@@ -83,6 +88,7 @@ public:
         return -1;
     }
     std::string Rest() { return buffer_; }
+    int messages = 0;
     // The resident memory of the process in kB, from /proc.
     long ResidentKb() const {
         const std::string status = ReadFile("/proc/" + std::to_string(pid_) + "/status");
@@ -105,13 +111,15 @@ bool ParsePoint(const std::string& text, int& x, int& y) {
 } // namespace
 
 TEST(BrainProcess, TwoBrainsPlayWholeGamesThroughAReferee) {
-    for (int game = 0; game < 3; ++game) {
+    // On 20 by 20, and on the sizes of today's tournaments and the largest.
+    for (const int32_t size : {20, 20, 20, 15, 15, 22}) {
+        SCOPED_TRACE(std::to_string(size) + " by " + std::to_string(size));
         BrainProcess first, second;
         for (BrainProcess* b : {&first, &second}) {
-            b->Send("START 20");
+            b->Send("START " + std::to_string(size));
             ASSERT_EQ(b->Receive(), "OK");
         }
-        cGameArray board('x'); // the referee's board: 'x' moved first
+        cGameArray board('x', size); // the referee's board: 'x' moved first
         first.Send("BEGIN");
         BrainProcess* mover = &first;
         BrainProcess* waiting = &second;
@@ -119,16 +127,16 @@ TEST(BrainProcess, TwoBrainsPlayWholeGamesThroughAReferee) {
         int moves = 0;
         while (true) {
             int x = 0, y = 0;
-            ASSERT_TRUE(ParsePoint(reply, x, y))
-                << "game " << game << " move " << moves << ": " << reply;
+            ASSERT_TRUE(ParsePoint(reply, x, y)) << "move " << moves << ": " << reply;
             ASSERT_TRUE(board.PlaceStone({x + 1, y + 1})) << "illegal move " << reply;
             ++moves;
-            if (board.Winner() != 'n' || moves == BoardSize * BoardSize) break;
+            if (board.Winner() != 'n' || moves == size * size) break;
             waiting->Send("TURN " + reply);
             std::swap(mover, waiting);
             reply = mover->Receive();
         }
-        EXPECT_NE(board.Winner(), 'n') << "game " << game << " ended without five";
+        EXPECT_NE(board.Winner(), 'n') << "the game ended without five";
+        EXPECT_EQ(first.messages + second.messages, moves); // one MESSAGE line a move
         first.Send("END");
         EXPECT_EQ(first.WaitExit(2000), 0);
         EXPECT_EQ(first.Receive(100), "<closed>");

@@ -8,19 +8,24 @@
 #include "engine/PackedLines.h"
 #include "engine/UPoint.h"
 
-TEST(PackedLines, ValuesEqualThePointEvaluatorEverywhere) {
+TEST(PackedLines, ValuesEqualThePointEvaluatorOnEveryBoardSize) {
     std::mt19937 rng(7);
     const char kinds[] = "xo-----XyZ.";
-    for (int board = 0; board < 300; ++board) {
-        TBoardCells cells = CellsWith({});
+    for (int board = 0; board < 360; ++board) {
+        const int32_t n = board < 180 ? BoardSize : MinBoardSize + board % 18;
+        TBoardCells cells = cGameArray(' ', n).Cells;
         const int fill = 5 + board % 60; // percent of cells holding something
-        for (char& c : cells.Grid)
-            if (static_cast<int>(rng() % 100) < fill) c = kinds[rng() % (sizeof kinds - 1)];
+        for (int32_t x = 1; x <= n; ++x)
+            for (int32_t y = 1; y <= n; ++y)
+                if (static_cast<int>(rng() % 100) < fill)
+                    cells.At(x, y) = kinds[rng() % (sizeof kinds - 1)];
         const char own = board % 2 ? 'x' : 'o', other = own == 'x' ? 'o' : 'x';
         const bool five = cGameArray::CreateFrom(cells, own).Winner() != 'n';
         const PackedLines lines(cells, own, other);
-        for (int32_t y = 1; y <= BoardSize; ++y) {
-            for (int32_t x = 1; x <= BoardSize; ++x) {
+        SCOPED_TRACE("board " + std::to_string(board) + ", " + std::to_string(n) + " by " +
+                     std::to_string(n));
+        for (int32_t y = 1; y <= n; ++y) {
+            for (int32_t x = 1; x <= n; ++x) {
                 const BoardPoint p{x, y};
                 const bool placed = !five && cGameArray::CreateFrom(cells, own).IsFree(p);
                 const PointValues v = lines.ValuesAt(p, placed);
