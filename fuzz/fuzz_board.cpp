@@ -1,4 +1,5 @@
-// Any bytes as the board file, then the full decision on what was loaded.
+// Any bytes as the board file, and the full decision on the boards the reader
+// accepts (the reader alone is fuzz_board_file).
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -15,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TBoardCells cells;
     const LoadReport report = board.LoadFromLines(platform::SplitLines(text), "plocha.dat", cells);
     if (report.Complete != report.Message.empty()) __builtin_trap();
+    if (!report.Complete) return 0;
     platform::FrozenClock clock;
     platform::FixedRandom random;
     const MoveRecord answer = Decide(cells, own, {.Clock = &clock, .Random = &random}).Answer;

@@ -1,5 +1,6 @@
-// Any bytes as the command stream of the brain. The session ends with the
-// input, which the fuzzer keeps short (-max_len).
+// Any bytes as the command stream of the brain, after a START of a board size
+// from 5 to 22 that the first byte chooses. The session ends with the input,
+// which the fuzzer keeps short (-max_len).
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -12,7 +13,10 @@
 using namespace fiverow;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    if (size == 0) return 0;
+    const int32_t boardSize = MinBoardSize + data[0] % (MaxBoardSize - MinBoardSize + 1);
+    std::istringstream in("START " + std::to_string(boardSize) + "\n" +
+                          std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
     std::ostringstream out;
     platform::FrozenClock clock;
     platform::FixedRandom random;

@@ -71,8 +71,8 @@ int32_t cJudge::AttackValue(BoardPoint point) const {
     return Packed.AttackAt(point, !Five && Board.IsFree(point));
 }
 
-MoveRecord cJudge::LookAhead(BoardPoint point, int32_t depth) const {
-    return Line(point, depth, 0, nullptr);
+MoveRecord cJudge::LookAhead(BoardPoint point, int32_t depth, SearchObserver* observer) const {
+    return Line(point, depth, 0, observer);
 }
 
 MoveRecord cJudge::Line(BoardPoint point, int32_t depth, int32_t ply,
@@ -108,6 +108,31 @@ MoveRecord cJudge::Line(BoardPoint point, int32_t depth, int32_t ply,
     };
     const cJudge reply = next();
     return reply.Line({reply.Best.X, reply.Best.Y}, depth - 1, ply + 1, observer);
+}
+
+MoveRecord cJudge::LookAheadFromScratch(BoardPoint point, int32_t depth,
+                                        SearchObserver* observer) const {
+    return ScratchLine(point, depth, 0, observer);
+}
+
+MoveRecord cJudge::ScratchLine(BoardPoint point, int32_t depth, int32_t ply,
+                               SearchObserver* observer) const {
+    if (depth <= 0) {
+        if (observer) observer->LineEnd(ply, Best);
+        return Best;
+    }
+    if (Five) {
+        MoveRecord result;
+        InitMove(result);
+        (depth % 2 == 0 ? result.Defence : result.Attack) = WinMarker;
+        if (observer) observer->Five(ply, Board.Winner());
+        return result;
+    }
+    cGameArray board = cGameArray::CreateFrom(Board.Cells, Own);
+    const bool placed = board.PlaceStone(point);
+    if (observer) observer->Ply(ply + 1, Own, point, placed);
+    const cJudge reply(board.Cells, Other, Own, *Random);
+    return reply.ScratchLine({reply.Best.X, reply.Best.Y}, depth - 1, ply + 1, observer);
 }
 
 CandidateTable cJudge::FillCandidates() const {

@@ -59,13 +59,18 @@ public:
     // The steps of the decision, public for tests and tools:
     // the value of point for Own as an attacker alone;
     int32_t AttackValue(BoardPoint point) const;
-    // point played, then greedy replies for depth plies: how the line ends;
-    MoveRecord LookAhead(BoardPoint point, int32_t depth) const;
+    // point played, then greedy replies for depth plies: how the line ends,
+    // each ply told to observer when there is one;
+    MoveRecord LookAhead(BoardPoint point, int32_t depth, SearchObserver* observer = nullptr) const;
     // the candidates ranked by attack value, largest first, equal values in
     // scan order; with more than 250 candidates the 250 highest are kept;
     CandidateTable FillCandidates() const;
-    // the look-ahead depth for this board given the depth asked for.
+    // the look-ahead depth for this board given the depth asked for;
     int32_t DepthFor(int32_t depth) const;
+    // the look-ahead the literal way, every reply judge built from scratch on a
+    // copy of the cells, told to observer as the decision's look-ahead tells it.
+    MoveRecord LookAheadFromScratch(BoardPoint point, int32_t depth,
+                                    SearchObserver* observer = nullptr) const;
 
 private:
     // The judge of the next ply: the other side to move on this board, with
@@ -74,6 +79,8 @@ private:
     void Analyse(SearchObserver* observer);
     // The look-ahead from ply plies already played, told to observer when there is one.
     MoveRecord Line(BoardPoint point, int32_t depth, int32_t ply, SearchObserver* observer) const;
+    MoveRecord ScratchLine(BoardPoint point, int32_t depth, int32_t ply,
+                           SearchObserver* observer) const;
     platform::RandomSource* Random;
     bool Five;            // the board holds five in a row: no trial stone, no further ply
     PackedLines Packed;   // the board's lines seen by Own, for valuing points

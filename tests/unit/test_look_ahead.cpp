@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Conformance.h"
 #include "Fixtures.h"
 #include "engine/UJudge.h"
 
@@ -85,5 +86,39 @@ TEST(LookAhead, ObserverIsToldEachFiveWithItsPly) {
     for (const auto& [ply, symbol] : observer.fives) {
         EXPECT_EQ(symbol, 'o');
         EXPECT_EQ(ply % 2, 0); // o's plies are the even ones
+    }
+}
+
+TEST(LookAhead, IncrementalRepliesEqualRepliesFromScratch) {
+    // The lines the search plays out on the conformance positions, with every
+    // reply judge brought up to date, against the same lines built from scratch.
+    struct Recorded final : SearchObserver {
+        std::vector<std::string> events;
+        void Ply(int32_t ply, char side, BoardPoint point, bool placed) override {
+            events.push_back(std::to_string(ply) + side + FormatAnswer(point) +
+                             (placed ? "" : "-"));
+        }
+        void Five(int32_t ply, char symbol) override {
+            events.push_back("five " + std::string(1, symbol) + std::to_string(ply));
+        }
+        void LineEnd(int32_t ply, const MoveRecord& best) override {
+            events.push_back("end " + std::to_string(ply) + " " + FormatAnswer(best));
+        }
+    };
+    const PositionsRead& read = ConformancePositions();
+    ASSERT_TRUE(read.Ok) << read.Error;
+    for (size_t i = 0; i < read.Positions.size(); i += 7) {
+        const Position& p = read.Positions[i];
+        const cJudge judge(p.Cells, p.Own, OtherSymbol(p.Own));
+        const CandidateTable table = judge.FillCandidates();
+        for (int32_t slot = 0; slot < ExaminedCandidates; ++slot) {
+            const BoardPoint point{table[slot].X, table[slot].Y};
+            Recorded fast, scratch;
+            const MoveRecord a = judge.LookAhead(point, judge.DepthFor(8), &fast);
+            const MoveRecord b = judge.LookAheadFromScratch(point, judge.DepthFor(8), &scratch);
+            EXPECT_EQ(a, b) << "block at line " << p.Line << ", candidate " << slot + 1;
+            EXPECT_EQ(fast.events, scratch.events)
+                << "block at line " << p.Line << ", candidate " << slot + 1;
+        }
     }
 }
