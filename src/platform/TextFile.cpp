@@ -3,9 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <fstream>
+#include <random>
 
 namespace fiverow::platform {
 
@@ -48,17 +47,17 @@ FileRead ReadWholeFile(const std::filesystem::path& path) {
         result.Error = "is not a regular file";
         return result;
     }
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        result.Error = std::string("cannot be read: ") + std::strerror(errno);
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        result.Error = std::string("cannot be read: ") +
+                       (errno ? std::strerror(errno) : "it cannot be opened");
         return result;
     }
     char buffer[65536];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) result.Text.append(buffer, n);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) {
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+        result.Text.append(buffer, static_cast<size_t>(in.gcount()));
+    if (in.bad()) {
         result.Error = "read error";
         result.Text.clear();
         return result;
@@ -106,42 +105,56 @@ std::filesystem::path ResolveName(const std::filesystem::path& dir, const std::s
 }
 
 std::string ReplaceFileAtomically(const std::filesystem::path& path, std::string_view text) {
-    std::filesystem::path dir = path.parent_path();
-    if (dir.empty()) dir = ".";
-    std::string hidden = ".";
-    hidden.append(path.filename().string()).append(".XXXXXX");
-    const std::string pattern = (dir / hidden).string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    int fd = mkstemp(name.data());
-    if (fd < 0) return std::string("cannot create a temporary file: ") + std::strerror(errno);
-    const std::string tempName(name.data());
-    auto fail = [&](const char* what) {
-        std::string why = std::string(what) + ": " + std::strerror(errno);
-        if (fd >= 0) close(fd);
-        unlink(tempName.c_str());
+    namespace fs = std::filesystem;
+    const fs::path dir = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    std::error_code ec;
+    // The temporary: a hidden name with a random suffix, in the same directory,
+    // never one that exists already.
+    std::random_device random;
+    fs::path temp;
+    for (int attempt = 0; attempt < 16 && temp.empty(); ++attempt) {
+        char suffix[24];
+        std::snprintf(suffix, sizeof suffix, ".%08x%08x", random(), random());
+        std::string name = path.filename().string();
+        name.insert(name.begin(), '.');
+        name.append(suffix);
+        const fs::path candidate = dir / name;
+        if (!fs::exists(fs::symlink_status(candidate, ec))) temp = candidate;
+    }
+    if (temp.empty()) return "cannot create a temporary file: no free name";
+    errno = 0;
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out)
+        return std::string("cannot create a temporary file: ") +
+               (errno ? std::strerror(errno) : "it cannot be opened");
+    auto fail = [&](const std::string& why) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
         return why;
     };
-    struct stat old {};
-    if (stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-        fchmod(fd, old.st_mode & 07777);
-    else
-        fchmod(fd, 0644);
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return fail("cannot write the temporary file");
-        }
-        done += static_cast<size_t>(n);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    if (!out)
+        return fail(std::string("cannot write the temporary file: ") +
+                    (errno ? std::strerror(errno) : "write error"));
+    // The new file keeps the old one's permissions (a new file: rw-r--r--).
+    const fs::file_status old = fs::status(path, ec);
+    const bool replacing = fs::is_regular_file(old);
+    const fs::perms mode = replacing ? old.permissions()
+                                     : fs::perms::owner_read | fs::perms::owner_write |
+                                           fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(temp, mode, ec);
+    // A read-only old file is made writable first: some systems refuse to
+    // replace it otherwise. It is given its permissions back if the
+    // replacement fails.
+    const bool unlock = replacing && (old.permissions() & fs::perms::owner_write) == fs::perms::none;
+    if (unlock) fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ec);
+    fs::rename(temp, path, ec);
+    if (ec) {
+        std::error_code ignored;
+        if (unlock) fs::permissions(path, old.permissions(), ignored);
+        return fail("cannot replace the file: " + ec.message());
     }
-    if (close(fd) != 0) {
-        fd = -1;
-        return fail("cannot close the temporary file");
-    }
-    fd = -1;
-    if (rename(tempName.c_str(), path.c_str()) != 0) return fail("cannot replace the file");
     return {};
 }
 

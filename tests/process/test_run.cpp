@@ -147,6 +147,19 @@ TEST(Run, FailedWriteKeepsTheOldAnswerFileAndLeavesNoTemporary) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path), {}), 2);
 }
 
+TEST(Run, AtomicReplaceOfAReadOnlyFileKeepsItsPermissions) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const fs::path tah = dir.Path / "Tah.dat";
+    WriteFile(tah, "x");
+    fs::permissions(tah, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(platform::ReplaceFileAtomically(tah, "9,2"), "");
+    EXPECT_EQ(ReadFile(tah), "9,2");
+    EXPECT_EQ(fs::status(tah).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path), {}), 1);
+}
+
 TEST(Run, AtomicReplaceFailuresLeaveNothingBehind) {
     TempDir dir;
     // The target is a directory: the rename fails and the temporary goes.
