@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "platform/Console.h"
 #include "protocol/Brain.h"
 #include "protocol/ExitStatus.h"
 #include "protocol/Usage.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: pbrain-fiverow [--help | --version]\n";
         return ExitBrainUsage;
     }
+    platform::UseBinaryStandardInput();
     std::ios::sync_with_stdio(false);
     Brain brain(std::cin, std::cout);
     return brain.Run();

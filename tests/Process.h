@@ -26,6 +26,13 @@ inline std::string BrainBinary() {
     return set && *set ? set : PBRAIN_BINARY;
 }
 
+// Whether the programs under test are Windows programs under Wine
+// (FIVEROW_UNDER_WINE): a few cases cannot hold there and are skipped, saying why.
+inline bool UnderWine() {
+    const char* set = std::getenv("FIVEROW_UNDER_WINE");
+    return set && *set && std::string(set) != "0";
+}
+
 struct ProcessResult {
     int Status = -1; // exit status, or -1 when the process did not exit normally
     std::string Out;
@@ -87,6 +94,14 @@ inline ProcessResult RunProcess(const std::string& program, const std::vector<st
                 --open;
             }
         }
+    }
+    // Line ends normalised: the Windows programs end their lines with CR LF.
+    for (std::string* text : sinks) {
+        std::string normal;
+        for (size_t i = 0; i < text->size(); ++i)
+            if (!((*text)[i] == '\r' && i + 1 < text->size() && (*text)[i + 1] == '\n'))
+                normal += (*text)[i];
+        *text = std::move(normal);
     }
     int status = 0;
     waitpid(pid, &status, 0);

@@ -18,12 +18,13 @@ std::string Record(const MoveRecord& r) {
 // The board file's rows, spaced out, with '.' for a blank and '*' for the answer.
 void Board(std::ostringstream& out, const Explanation& e) {
     out << "Board (columns and rows counted from 0 as in Tah.dat; * marks the answer):\n\n   ";
-    for (int32_t x = 0; x < BoardSize; ++x) out << (x < 10 ? "  " : " ") << x;
+    const int32_t n = e.Cells.Size;
+    for (int32_t x = 0; x < n; ++x) out << (x < 10 ? "  " : " ") << x;
     out << "\n";
     const std::vector<std::string> rows = BoardRows(e.Cells);
-    for (int32_t y = 1; y <= BoardSize; ++y) {
+    for (int32_t y = 1; y <= n; ++y) {
         out << (y - 1 < 10 ? "  " : " ") << y - 1;
-        for (int32_t x = 1; x <= BoardSize; ++x) {
+        for (int32_t x = 1; x <= n; ++x) {
             const char c = rows[y - 1][x - 1];
             const bool answer = x == e.Answer.X && y == e.Answer.Y;
             out << "  " << (answer ? '*' : c == '-' ? '.' : c);

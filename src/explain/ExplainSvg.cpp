@@ -11,8 +11,6 @@ namespace {
 constexpr int Cell = 32;
 constexpr int Left = 44; // room for the row numbers
 constexpr int Top = 44;  // room for the column numbers
-constexpr int Grid = Cell * BoardSize;
-constexpr int Panel = Left + Grid + 30; // the legend beside the board
 
 int CentreX(int32_t x) {
     return Left + (x - 1) * Cell + Cell / 2;
@@ -59,11 +57,14 @@ std::string HeatColour(double t) {
 } // namespace
 
 std::string ReportSvg(const Explanation& e) {
+    const int32_t n = e.Cells.Size;
+    const int Grid = Cell * n;
+    const int Panel = Left + Grid + 30; // the legend beside the board
+    const int width = SvgWidth(n), height = SvgHeight(n);
     std::ostringstream s;
     s << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << SvgWidth << "\" height=\""
-      << SvgHeight << "\" viewBox=\"0 0 " << SvgWidth << " " << SvgHeight
-      << "\" font-family=\"sans-serif\">\n"
+      << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
+      << "\" viewBox=\"0 0 " << width << " " << height << "\" font-family=\"sans-serif\">\n"
       << "<title>fiverow: " << e.Own << " to play, answer " << FormatAnswer(e.Answer)
       << "</title>\n"
       << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n"
@@ -88,7 +89,7 @@ std::string ReportSvg(const Explanation& e) {
 
     // Grid lines and coordinates as the exchange file counts them.
     s << "<g stroke=\"#8a7a55\" stroke-width=\"1\">\n";
-    for (int i = 0; i < BoardSize; ++i) {
+    for (int i = 0; i < n; ++i) {
         s << "<line x1=\"" << Left + Cell / 2 + i * Cell << "\" y1=\"" << Top + Cell / 2
           << "\" x2=\"" << Left + Cell / 2 + i * Cell << "\" y2=\"" << Top + Grid - Cell / 2
           << "\"/>\n";
@@ -97,7 +98,7 @@ std::string ReportSvg(const Explanation& e) {
           << "\"/>\n";
     }
     s << "</g>\n<g font-size=\"12\" fill=\"#333333\" text-anchor=\"middle\">\n";
-    for (int i = 0; i < BoardSize; ++i) {
+    for (int i = 0; i < n; ++i) {
         s << "<text x=\"" << CentreX(i + 1) << "\" y=\"" << Top - 12 << "\">" << i << "</text>\n";
         s << "<text x=\"" << Left - 18 << "\" y=\"" << CentreY(i + 1) + 4 << "\">" << i
           << "</text>\n";
@@ -105,8 +106,8 @@ std::string ReportSvg(const Explanation& e) {
     s << "</g>\n";
 
     // The stones; other characters of the board file are shown as letters.
-    for (int32_t y = 1; y <= BoardSize; ++y)
-        for (int32_t x = 1; x <= BoardSize; ++x) {
+    for (int32_t y = 1; y <= n; ++y)
+        for (int32_t x = 1; x <= n; ++x) {
             const char c = e.Cells.At(x, y);
             if (IsStone(c))
                 s << "<circle class=\"stone\" cx=\"" << CentreX(x) << "\" cy=\"" << CentreY(y)
@@ -174,7 +175,7 @@ std::string ReportSvg(const Explanation& e) {
     const std::string reason = ReasonText(e.Reason);
     line(reason.substr(0, reason.find(':')), nullptr, 13);
 
-    const int barY = Top + Grid - 40;
+    const int barY = height - 96 - 40;
     s << "<defs><linearGradient id=\"heat-scale\" x1=\"0\" x2=\"1\">";
     for (int i = 0; i <= 4; ++i)
         s << "<stop offset=\"" << i * 25 << "%\" stop-color=\"" << HeatColour(i / 4.0) << "\"/>";
@@ -188,8 +189,7 @@ std::string ReportSvg(const Explanation& e) {
       << "</text>\n"
       << "<text x=\"" << Panel + 260 << "\" y=\"" << barY + 32
       << "\" font-size=\"12\" text-anchor=\"end\">" << highest << "</text>\n"
-      << "<text x=\"" << Left << "\" y=\"" << Top + Grid + 30
-      << "\" font-size=\"12\" fill=\"#555555\">"
+      << "<text x=\"" << Left << "\" y=\"" << height - 66 << "\" font-size=\"12\" fill=\"#555555\">"
       << "blue badges: examined candidates, in the order examined; dashed stones: the chosen line, "
          "numbered by ply"
       << "</text>\n"

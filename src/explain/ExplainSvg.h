@@ -4,6 +4,7 @@
 // highlighted. Plain SVG without scripts or external references.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "explain/Explanation.h"
@@ -12,8 +13,14 @@ namespace fiverow {
 
 std::string ReportSvg(const Explanation& e);
 
-// The picture's size in pixels.
-constexpr int SvgWidth = 1040;
-constexpr int SvgHeight = 780;
+// The picture's size in pixels for a board of size by size (20: 1040 by 780).
+constexpr int SvgWidth(int32_t size) {
+    const int width = 44 + 32 * size + 30 + 326;
+    return width > 720 ? width : 720;
+}
+constexpr int SvgHeight(int32_t size) {
+    const int height = 44 + 32 * size + 96;
+    return height > 520 ? height : 520;
+}
 
 } // namespace fiverow

@@ -59,7 +59,7 @@ Explanation Explain(const TBoardCells& cells, char own, platform::Clock& clock) 
     e.Cells = cells;
     const cGameArray board = cGameArray::CreateFrom(cells, own);
     e.Stones = board.CountStones('a');
-    e.FreePoints = BoardSize * BoardSize - e.Stones;
+    e.FreePoints = cells.Size * cells.Size - e.Stones;
     e.Winner = board.Winner();
     Recorder recorder(e);
     const int64_t start = clock.NowUs();

@@ -147,7 +147,8 @@ std::string ReplaceFileAtomically(const std::filesystem::path& path, std::string
     // A read-only old file is made writable first: some systems refuse to
     // replace it otherwise. It is given its permissions back if the
     // replacement fails.
-    const bool unlock = replacing && (old.permissions() & fs::perms::owner_write) == fs::perms::none;
+    const bool unlock =
+        replacing && (old.permissions() & fs::perms::owner_write) == fs::perms::none;
     if (unlock) fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ec);
     fs::rename(temp, path, ec);
     if (ec) {

@@ -151,6 +151,9 @@ TEST(BrainProcess, HostileInputGetsRepliesNotCrashes) {
     EXPECT_EQ(brain.Receive().rfind("ERROR ", 0), 0u);
     brain.Send(std::string("\x00\x01\xfe\xff garbage", 13));
     EXPECT_EQ(brain.Receive().rfind("UNKNOWN ", 0), 0u);
+    // A byte 26 inside a line is a character like any other, not the end of the input.
+    brain.Send("HELLO\x1a THERE");
+    EXPECT_EQ(brain.Receive().rfind("UNKNOWN ", 0), 0u);
     brain.Send("START 20");
     EXPECT_EQ(brain.Receive(), "OK");
     brain.Send("BOARD");

@@ -6,6 +6,7 @@
 
 #include "Fixtures.h"
 #include "Process.h"
+#include "explain/ExplainSvg.h"
 
 namespace {
 const std::vector<Stone> ExampleGame = {{10, 10, 'o'}, {10, 9, 'x'},  {9, 9, 'x'},
@@ -65,4 +66,30 @@ TEST(ExplainCommand, ErrorsNameWhatIsWrong) {
         EXPECT_EQ(r.Status, c.status) << c.name;
         EXPECT_NE(r.Err.find(c.says), std::string::npos) << c.name << ": " << r.Err;
     }
+}
+
+TEST(ExplainCommand, PictureRendersAtItsSize) {
+    TempDir dir;
+    for (const int32_t size : {20, 15, 5}) {
+        TBoardCells cells = cGameArray(' ', size).Cells;
+        cells.At(3, 3) = 'x';
+        cells.At(4, 4) = 'o';
+        WriteFile(dir.Path / "explain.svg", ReportSvg(Explain(cells, 'x')));
+        const ProcessResult r =
+            RunProcess("rsvg-convert", {"explain.svg", "-o", "explain.png"}, dir.Path);
+        ASSERT_EQ(r.Status, 0) << "rsvg-convert: " << r.Err;
+        const std::string png = ReadFile(dir.Path / "explain.png");
+        ASSERT_GT(png.size(), 24u);
+        ASSERT_EQ(png.substr(1, 3), "PNG");
+        auto be32 = [&](size_t at) {
+            return (static_cast<unsigned char>(png[at]) << 24) |
+                   (static_cast<unsigned char>(png[at + 1]) << 16) |
+                   (static_cast<unsigned char>(png[at + 2]) << 8) |
+                   static_cast<unsigned char>(png[at + 3]);
+        };
+        EXPECT_EQ(be32(16), SvgWidth(size)) << size;
+        EXPECT_EQ(be32(20), SvgHeight(size)) << size;
+    }
+    EXPECT_EQ(SvgWidth(20), 1040);
+    EXPECT_EQ(SvgHeight(20), 780);
 }

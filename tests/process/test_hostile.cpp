@@ -3,6 +3,8 @@
 // holds a complete answer.
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include <algorithm>
 #include <random>
 #include <sys/stat.h>
@@ -101,6 +103,12 @@ TEST(Hostile, ExchangeFiles) {
         {"plocha.dat a link to an endless device", Kind::File, "o", Kind::EndlessDevice, "", 2},
     };
     for (const Case& c : cases) {
+        if (UnderWine() && c.boardKind == Kind::EndlessDevice) {
+            // Wine shows the link as a regular file that never ends; Windows has no such device.
+            std::cout << "[  SKIPPED ] under Wine: " << c.name
+                      << ": Wine reads a link to /dev/zero as an endless regular file\n";
+            continue;
+        }
         TempDir dir;
         const auto tah = dir.Path / "Tah.dat", board = dir.Path / "plocha.dat";
         if (c.tahKind == Kind::File) WriteFile(tah, c.tah);

@@ -1,0 +1,32 @@
+# The Windows build: executables named as tournaments take them, the ZIP
+# package, and Wine to run the tests and the programs on this machine.
+
+# Every program of the build, the tests too, links the C++ runtime statically:
+# it then runs wherever the system's own DLLs are, also under Wine.
+add_link_options(-static)
+
+# Tournaments ask that a 64-bit brain's file name contains "64".
+set_target_properties(fiverow PROPERTIES OUTPUT_NAME fiverow64)
+set_target_properties(pbrain-fiverow PROPERTIES OUTPUT_NAME pbrain-fiverow64)
+
+# The package: both programs, stripped, and a README at the root of the ZIP.
+install(TARGETS fiverow pbrain-fiverow RUNTIME DESTINATION .)
+install(FILES packaging/windows/README.txt DESTINATION .)
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME fiverow)
+set(CPACK_PACKAGE_FILE_NAME fiverow-${PROJECT_VERSION}-win64)
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
+include(CPack)
+
+# Wine, with a prefix inside the build tree, for ctest and for the process
+# tests of the Linux build, which start these wrappers in place of the Linux
+# programs (FIVEROW_UNDER_TEST, PBRAIN_UNDER_TEST).
+set(FIVEROW_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
+foreach(program fiverow pbrain-fiverow)
+    file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/under-wine/${program}
+        CONTENT "#!/bin/sh\nexec \"${PROJECT_SOURCE_DIR}/cmake/wine-run\" \"${FIVEROW_WINE_PREFIX}\" \"$<TARGET_FILE:${program}>\" \"$@\"\n"
+        FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+            WORLD_READ WORLD_EXECUTE)
+endforeach()
