@@ -1,0 +1,27 @@
+# The WebAssembly build (Emscripten): fiverow.js and fiverow.wasm, and the
+# page that plays against them, all in build-wasm/web/.
+set(web ${CMAKE_BINARY_DIR}/web)
+add_executable(fiverow_web src/WebModule.cpp)
+target_link_libraries(fiverow_web PRIVATE fiverow_explain)
+set_target_properties(fiverow_web PROPERTIES OUTPUT_NAME fiverow SUFFIX .js
+    RUNTIME_OUTPUT_DIRECTORY ${web})
+target_link_options(fiverow_web PRIVATE --bind -sMODULARIZE=1 -sEXPORT_NAME=createFiverow
+    -sENVIRONMENT=web,worker,node -sALLOW_MEMORY_GROWTH=1 -sFILESYSTEM=0
+    --post-js ${PROJECT_SOURCE_DIR}/web/module-post.js)
+set_property(TARGET fiverow_web APPEND PROPERTY LINK_DEPENDS
+    ${PROJECT_SOURCE_DIR}/web/module-post.js)
+
+# The page: copied as it is.
+set(page index.html app.js board.js reasons.js worker.js style.css)
+foreach(file IN LISTS page)
+    configure_file(web/${file} ${web}/${file} COPYONLY)
+endforeach()
+
+# The module's tests under node: every conformance position, and the bench.
+if(FIVEROW_TESTS)
+    enable_testing()
+    find_program(NODE node REQUIRED)
+    add_test(NAME web.module COMMAND ${NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/module.test.js)
+    set_tests_properties(web.module PROPERTIES ENVIRONMENT
+        "FIVEROW_WEB=${web};FIVEROW_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endif()

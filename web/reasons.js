@@ -1,0 +1,85 @@
+// The engine's reasons, from the explanation it gives with each answer (the
+// document of fiverow --explain --json): drawn over the board as the SVG
+// picture of --explain draws them, and told in a few lines of text.
+(function (exports) {
+  'use strict';
+  const NS = 'http://www.w3.org/2000/svg';
+
+  function element(name, attributes, parent) {
+    const e = document.createElementNS(NS, name);
+    for (const [k, v] of Object.entries(attributes)) e.setAttribute(k, v);
+    if (parent) parent.appendChild(e);
+    return e;
+  }
+
+  // Yellow (low) to red (high) on a logarithmic scale, as in the picture.
+  function heatColour(t) {
+    t = Math.min(1, Math.max(0, t));
+    const g = Math.round(230 - 200 * t), b = Math.round(120 - 110 * t);
+    return `rgb(255,${g},${b})`;
+  }
+
+  // The candidate whose line gave the answer, or null (the gate or the fall-back decided).
+  function chosenLine(e) {
+    if (e.reason !== 'best_line' || !e.candidates) return null;
+    let chosen = null;
+    for (const c of e.candidates) if (c.best_so_far) chosen = c;
+    return chosen;
+  }
+
+  function draw(svg, e, size) {
+    svg.replaceChildren();
+    svg.setAttribute('viewBox', `0 0 ${size} ${size}`);
+    const totals = e.greedy_totals.map((h) => h.total);
+    const low = Math.log1p(Math.min(...totals, 0)), high = Math.log1p(Math.max(...totals, 0));
+    const heat = element('g', { class: 'heat', opacity: '0.6' }, svg);
+    for (const h of e.greedy_totals)
+      element('rect', { class: 'heat-cell', x: h.point[0], y: h.point[1], width: 1, height: 1,
+        fill: heatColour((Math.log1p(h.total) - low) / Math.max(1e-9, high - low)) }, heat);
+    const chosen = chosenLine(e);
+    if (chosen)
+      for (const p of chosen.plies) {
+        if (!p.point) continue;
+        const g = element('g', { class: 'ghost' }, svg);
+        element('circle', { cx: p.point[0] + 0.5, cy: p.point[1] + 0.5, r: 0.4,
+          fill: p.side === 'x' ? '#202020' : '#fafafa', 'fill-opacity': 0.45, stroke: '#202020',
+          'stroke-width': 0.04, 'stroke-dasharray': '0.1 0.06' }, g);
+        const t = element('text', { x: p.point[0] + 0.5, y: p.point[1] + 0.64, 'font-size': 0.42,
+          'text-anchor': 'middle', fill: p.side === 'x' ? '#ffffff' : '#202020' }, g);
+        t.textContent = p.ply;
+      }
+    if (e.answer)
+      element('circle', { class: 'answer-mark', cx: e.answer[0] + 0.5, cy: e.answer[1] + 0.5,
+        r: 0.47, fill: 'none', stroke: '#00a000', 'stroke-width': 0.12 }, svg);
+    for (const c of e.candidates || []) {
+      if (!c.point) continue;
+      const g = element('g', { class: 'candidate-mark' }, svg);
+      element('circle', { cx: c.point[0] + 0.82, cy: c.point[1] + 0.18, r: 0.22, fill: '#0b5394' }, g);
+      const t = element('text', { x: c.point[0] + 0.82, y: c.point[1] + 0.3, 'font-size': 0.32,
+        'font-weight': 'bold', 'text-anchor': 'middle', fill: '#ffffff' }, g);
+      t.textContent = c.slot;
+    }
+  }
+
+  const point = (p) => (p ? `${p[0]},${p[1]}` : 'none');
+
+  // The few lines of the text report: gate, depth, each candidate, the reason.
+  function lines(e) {
+    const out = [];
+    const best = e.greedy_best;
+    out.push(`Greedy best point ${point(best.point)}, total ${best.total} ` +
+      `(attack ${best.attack}, defence ${best.defence}).`);
+    out.push(e.strength_gate_decided ? 'Strength gate: decided, the greedy point is strong enough.'
+      : 'Strength gate: did not decide, the candidates were played out.');
+    if (e.depth !== null) out.push(`Look-ahead depth ${e.depth} for ${e.stones} stones.`);
+    for (const c of e.candidates || [])
+      out.push(`${c.slot}. ${c.point ? point(c.point) : 'empty slot'}: difference ${c.difference}` +
+        (c.best_so_far ? ', best so far' : ''));
+    const reasons = { strength_gate: 'the strength gate', best_line: 'the best line',
+      fall_back: 'the greedy best point (no examined line named a point)' };
+    out.push(`Answer ${point(e.answer)}: ${reasons[e.reason]}.`);
+    return out;
+  }
+
+  exports.Reasons = { draw, lines };
+})(typeof module !== 'undefined' ? module.exports : window);
