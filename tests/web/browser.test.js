@@ -175,6 +175,18 @@ test('games in the browser are the native engine\'s games', async () => {
     await settled(page);
     assert.strictEqual((await stones(page)).length, 1);
 
+    // A phone's width: the board and the controls fit, nothing scrolls sideways.
+    await page.setViewport({ width: 375, height: 740 });
+    const widths = await page.evaluate(() =>
+      [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
+    assert.ok(widths[0] <= widths[1], `the page is ${widths[0]} px wide in ${widths[1]} px`);
+    // Every point is a button with its name; the arrow keys move between them.
+    await page.focus('.point[data-x="0"][data-y="0"]');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowDown');
+    assert.strictEqual(await page.evaluate(() => document.activeElement.getAttribute('aria-label')
+      .split(',').slice(0, 2).join(',')), 'column 1, row 1');
+
     const times = await page.evaluate(() => window.fiverowReplyTimes.slice());
     times.sort((a, b) => a - b);
     console.log(`# ${checked} engine moves checked; click to the engine's stone: median ` +
