@@ -48,6 +48,15 @@ inline std::string Join(const std::vector<std::string>& lines, const std::string
     return text;
 }
 
+// A block of a position file: its first line, then the 20 board rows.
+inline std::string PositionBlock(const std::string& head, const TBoardCells& cells) {
+    return head + "\n" + Join(RowsOf(cells), "\n");
+}
+
+// x to play completes five at column 1, row 1 (answer 0,0).
+inline const TBoardCells FiveToComplete =
+    CellsWith({{2, 1, 'x'}, {3, 1, 'x'}, {4, 1, 'x'}, {5, 1, 'x'}, {6, 1, 'o'}});
+
 inline void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }

@@ -5,14 +5,6 @@
 #include "engine/Decision.h"
 #include "protocol/Positions.h"
 
-namespace {
-std::string Block(const std::string& head, const TBoardCells& cells) {
-    return head + "\n" + Join(RowsOf(cells), "\n");
-}
-const TBoardCells Five =
-    CellsWith({{2, 1, 'x'}, {3, 1, 'x'}, {4, 1, 'x'}, {5, 1, 'x'}, {6, 1, 'o'}});
-} // namespace
-
 TEST(Positions, EveryConformancePositionGivesItsAnswer) {
     const PositionsRead& read = ConformancePositions();
     ASSERT_TRUE(read.Ok) << read.Error;
@@ -25,7 +17,7 @@ TEST(Positions, EveryConformancePositionGivesItsAnswer) {
 }
 
 TEST(Positions, MalformedFilesAreClearErrors) {
-    const std::string good = Block("o 1,2", Five);
+    const std::string good = PositionBlock("o 1,2", FiveToComplete);
     struct Case {
         const char* name;
         std::string text;

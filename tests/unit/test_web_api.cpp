@@ -55,9 +55,13 @@ TEST(WebApi, DecideAnswersWithTheExplanation) {
 
 TEST(WebApi, BadInputIsAnErrorDocument) {
     const std::string board = Join(RowsOf(CellsWith({})), "\n");
-    for (const auto& [text, symbol] : std::vector<std::pair<std::string, std::string>>{
-             {board, "X"}, {board, ""}, {board, "xo"}, {"x", "x"}, {std::string(5000, '\n'), "o"},
-             {std::string("\xff\xfe\0\n", 4), "x"}}) {
+    for (const auto& [text, symbol] :
+         std::vector<std::pair<std::string, std::string>>{{board, "X"},
+                                                          {board, ""},
+                                                          {board, "xo"},
+                                                          {"x", "x"},
+                                                          {std::string(5000, '\n'), "o"},
+                                                          {std::string("\xff\xfe\0\n", 4), "x"}}) {
         const nlohmann::json doc = nlohmann::json::parse(DecideJson(text, symbol));
         EXPECT_TRUE(doc.contains("error")) << symbol << " " << text.size();
         EXPECT_FALSE(doc.contains("answer"));
