@@ -147,6 +147,17 @@ TEST(Run, FailedWriteKeepsTheOldAnswerFileAndLeavesNoTemporary) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path), {}), 2);
 }
 
+TEST(Run, ReadOnlyAnswerFileIsReplaced) {
+    TempDir dir;
+    WriteFile(dir.Path / "Tah.dat", "o");
+    WriteFile(dir.Path / "plocha.dat", BoardFile(MidGame));
+    std::filesystem::permissions(dir.Path / "Tah.dat", std::filesystem::perms::owner_read);
+    const ProcessResult r = Play(dir.Path);
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(ReadFile(dir.Path / "Tah.dat"), Answer(MidGame, 'o'));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path), {}), 2);
+}
+
 TEST(Run, AtomicReplaceOfAReadOnlyFileKeepsItsPermissions) {
     namespace fs = std::filesystem;
     TempDir dir;
