@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <iostream>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -179,7 +180,14 @@ TEST(BrainProcess, HostileInputGetsRepliesNotCrashes) {
     games(1000);
     const long after = brain.ResidentKb();
     ASSERT_GT(before, 0);
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer's quarantine keeps freed memory, so the resident size
+    // grows with every allocation; LeakSanitizer checks for leaks there instead.
+    std::cout << "[  SKIPPED ] the flat-memory check under AddressSanitizer (" << before
+              << " kB before, " << after << " kB after)\n";
+#else
     EXPECT_LT(after - before, 1024) << before << " kB before, " << after << " kB after";
+#endif
     brain.Send("BOARD");
     brain.Send("9,9,1");
     brain.CloseInput(); // cut off inside BOARD
