@@ -52,7 +52,7 @@
     overlay.style.display = showReasons ? '' : 'none';
     $('reasons-text').hidden = !showReasons;
     if (showReasons) {
-      Reasons.draw(overlay, explanation, game.size);
+      Reasons.draw(overlay, explanation, game.size, (x, y) => game.isFree(x, y));
       $('reasons-lines').replaceChildren(...Reasons.lines(explanation).map((line) =>
         Object.assign(document.createElement('li'), { textContent: line })));
     }

@@ -27,19 +27,22 @@
     return chosen;
   }
 
-  function draw(svg, e, size) {
+  // isFree(x, y): whether a point is free now. The explanation is of the
+  // position before the engine's stone, so the heat and the ghost stones are
+  // drawn on the points still free: the stones stay visible.
+  function draw(svg, e, size, isFree) {
     svg.replaceChildren();
     svg.setAttribute('viewBox', `0 0 ${size} ${size}`);
     const totals = e.greedy_totals.map((h) => h.total);
     const low = Math.log1p(Math.min(...totals, 0)), high = Math.log1p(Math.max(...totals, 0));
     const heat = element('g', { class: 'heat', opacity: '0.6' }, svg);
     for (const h of e.greedy_totals)
-      element('rect', { class: 'heat-cell', x: h.point[0], y: h.point[1], width: 1, height: 1,
+      if (isFree(h.point[0], h.point[1])) element('rect', { class: 'heat-cell', x: h.point[0], y: h.point[1], width: 1, height: 1,
         fill: heatColour((Math.log1p(h.total) - low) / Math.max(1e-9, high - low)) }, heat);
     const chosen = chosenLine(e);
     if (chosen)
       for (const p of chosen.plies) {
-        if (!p.point) continue;
+        if (!p.point || !isFree(p.point[0], p.point[1])) continue;
         const g = element('g', { class: 'ghost' }, svg);
         element('circle', { cx: p.point[0] + 0.5, cy: p.point[1] + 0.5, r: 0.4,
           fill: p.side === 'x' ? '#202020' : '#fafafa', 'fill-opacity': 0.45, stroke: '#202020',
@@ -71,7 +74,8 @@
       `(attack ${best.attack}, defence ${best.defence}).`);
     out.push(e.strength_gate_decided ? 'Strength gate: decided, the greedy point is strong enough.'
       : 'Strength gate: did not decide, the candidates were played out.');
-    if (e.depth !== null) out.push(`Look-ahead depth ${e.depth} for ${e.stones} stones.`);
+    if (e.depth !== null)
+      out.push(`Look-ahead depth ${e.depth} for ${e.stones} ${e.stones === 1 ? 'stone' : 'stones'}.`);
     for (const c of e.candidates || [])
       out.push(`${c.slot}. ${c.point ? point(c.point) : 'empty slot'}: difference ${c.difference}` +
         (c.best_so_far ? ', best so far' : ''));
