@@ -160,8 +160,10 @@ test('games in the browser are the native engine\'s games', async () => {
     await page.click('#reasons');
     await page.waitForSelector('#overlay .answer-mark');
     const mark = await page.$eval('#overlay .answer-mark', (c) => [+c.getAttribute('cx'), +c.getAttribute('cy')]);
-    const lastEngine = beforeUndo.filter((s) => s.stone === 'x').pop(); // the engine played x last game
-    assert.deepStrictEqual(mark, [lastEngine.x + 0.5, lastEngine.y + 0.5]);
+    // The last move, marked on the board, is the engine's winning stone.
+    const last = await page.$eval('.point.last', (p) => ({ x: +p.dataset.x, y: +p.dataset.y, stone: p.dataset.stone }));
+    assert.strictEqual(last.stone, 'x'); // the engine played x in the last game
+    assert.deepStrictEqual(mark, [last.x + 0.5, last.y + 0.5]);
     assert.ok((await page.$$('#overlay .heat-cell')).length > 0);
     assert.ok((await page.$$eval('#reasons-lines li', (l) => l.length)) >= 3);
     await page.screenshot({ path: path.join(root, 'build-wasm', 'page.png') });
