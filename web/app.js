@@ -40,13 +40,17 @@
   function render() {
     const last = game.moves[game.moves.length - 1];
     const win = new Set((game.winLine || []).map((p) => `${p.x},${p.y}`));
-    for (const b of boardEl.children) {
+    for (const b of boardEl.children) { // only what changed is touched
       const x = +b.dataset.x, y = +b.dataset.y, stone = game.at(x, y);
-      if (stone === '-') delete b.dataset.stone; else b.dataset.stone = stone;
-      b.classList.toggle('last', !!last && last.x === x && last.y === y);
-      b.classList.toggle('win', win.has(`${x},${y}`));
-      b.setAttribute('aria-label', `column ${x}, row ${y}` +
-        (stone === 'x' ? ', black stone x' : stone === 'o' ? ', white stone o' : ', free'));
+      if (b.shown !== stone) {
+        b.shown = stone;
+        if (stone === '-') delete b.dataset.stone; else b.dataset.stone = stone;
+        b.setAttribute('aria-label', `column ${x}, row ${y}` +
+          (stone === 'x' ? ', black stone x' : stone === 'o' ? ', white stone o' : ', free'));
+      }
+      const isLast = !!last && last.x === x && last.y === y, isWin = win.has(`${x},${y}`);
+      if (b.classList.contains('last') !== isLast) b.classList.toggle('last', isLast);
+      if (b.classList.contains('win') !== isWin) b.classList.toggle('win', isWin);
     }
     const showReasons = $('reasons').checked && explanation !== null;
     overlay.style.display = showReasons ? '' : 'none';

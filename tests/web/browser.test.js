@@ -190,6 +190,7 @@ test('games in the browser are the native engine\'s games', async () => {
       .split(',').slice(0, 2).join(',')), 'column 1, row 1');
 
     const times = await page.evaluate(() => window.fiverowReplyTimes.slice());
+    console.log(`# click to stone, in order (ms): ${times.map((t) => t.toFixed(0)).join(' ')}`);
     times.sort((a, b) => a - b);
     console.log(`# ${checked} engine moves checked; click to the engine's stone: median ` +
       `${times[Math.floor(times.length / 2)].toFixed(1)} ms, worst ${times[times.length - 1].toFixed(1)} ms`);
