@@ -183,7 +183,7 @@ TEST(BrainProcess, HostileInputGetsRepliesNotCrashes) {
 #if defined(__SANITIZE_ADDRESS__)
     // AddressSanitizer's quarantine keeps freed memory, so the resident size
     // grows with every allocation; LeakSanitizer checks for leaks there instead.
-    std::cout << "[  SKIPPED ] the flat-memory check under AddressSanitizer (" << before
+    std::cout << "note: skipped the flat-memory check under AddressSanitizer (" << before
               << " kB before, " << after << " kB after)\n";
 #else
     EXPECT_LT(after - before, 1024) << before << " kB before, " << after << " kB after";

@@ -105,7 +105,7 @@ TEST(Hostile, ExchangeFiles) {
     for (const Case& c : cases) {
         if (UnderWine() && c.boardKind == Kind::EndlessDevice) {
             // Wine shows the link as a regular file that never ends; Windows has no such device.
-            std::cout << "[  SKIPPED ] under Wine: " << c.name
+            std::cout << "note: one case skipped under Wine: " << c.name
                       << ": Wine reads a link to /dev/zero as an endless regular file\n";
             continue;
         }
