@@ -48,6 +48,9 @@ inline std::string Join(const std::vector<std::string>& lines, const std::string
     return text;
 }
 
+// The bench signature of the built-in positions: every answer of them, pinned.
+inline constexpr const char* BuiltInBenchSignature = "a9b677f261b2151d";
+
 // A block of a position file: its first line, then the 20 board rows.
 inline std::string PositionBlock(const std::string& head, const TBoardCells& cells) {
     return head + "\n" + Join(RowsOf(cells), "\n");

@@ -75,8 +75,8 @@ MoveRecord cJudge::LookAhead(BoardPoint point, int32_t depth, SearchObserver* ob
     return Line(point, depth, 0, observer);
 }
 
-MoveRecord cJudge::Line(BoardPoint point, int32_t depth, int32_t ply,
-                        SearchObserver* observer) const {
+MoveRecord cJudge::Line(BoardPoint point, int32_t depth, int32_t ply, SearchObserver* observer,
+                        bool fromScratch) const {
     MoveRecord result;
     InitMove(result);
     if (depth <= 0) {
@@ -99,40 +99,21 @@ MoveRecord cJudge::Line(BoardPoint point, int32_t depth, int32_t ply,
     // sides are 'x' and 'o'. A stone of any other symbol is no stone to the
     // board's rules: no neighbour for the candidates, no part of a five, and
     // its cell stays free, while the update from this judge would count it as
-    // a stone. So for other symbols the reply judge is built from scratch.
+    // a stone. So for other symbols the reply judge is built from scratch
+    // (as it is for every ply when fromScratch asks for it).
     auto next = [&]() {
-        if (PlainSymbols(Own, Other)) return cJudge(*this, point, placed);
+        if (!fromScratch && PlainSymbols(Own, Other)) return cJudge(*this, point, placed);
         TBoardCells cells = Board.Cells;
         if (placed) cells.At(point.X, point.Y) = Own;
         return cJudge(cells, Other, Own, *Random);
     };
     const cJudge reply = next();
-    return reply.Line({reply.Best.X, reply.Best.Y}, depth - 1, ply + 1, observer);
+    return reply.Line({reply.Best.X, reply.Best.Y}, depth - 1, ply + 1, observer, fromScratch);
 }
 
 MoveRecord cJudge::LookAheadFromScratch(BoardPoint point, int32_t depth,
                                         SearchObserver* observer) const {
-    return ScratchLine(point, depth, 0, observer);
-}
-
-MoveRecord cJudge::ScratchLine(BoardPoint point, int32_t depth, int32_t ply,
-                               SearchObserver* observer) const {
-    if (depth <= 0) {
-        if (observer) observer->LineEnd(ply, Best);
-        return Best;
-    }
-    if (Five) {
-        MoveRecord result;
-        InitMove(result);
-        (depth % 2 == 0 ? result.Defence : result.Attack) = WinMarker;
-        if (observer) observer->Five(ply, Board.Winner());
-        return result;
-    }
-    cGameArray board = cGameArray::CreateFrom(Board.Cells, Own);
-    const bool placed = board.PlaceStone(point);
-    if (observer) observer->Ply(ply + 1, Own, point, placed);
-    const cJudge reply(board.Cells, Other, Own, *Random);
-    return reply.ScratchLine({reply.Best.X, reply.Best.Y}, depth - 1, ply + 1, observer);
+    return Line(point, depth, 0, observer, true);
 }
 
 CandidateTable cJudge::FillCandidates() const {

@@ -77,10 +77,10 @@ private:
     // this side's stone placed at point when placed (the board holds no five).
     cJudge(const cJudge& parent, BoardPoint point, bool placed);
     void Analyse(SearchObserver* observer);
-    // The look-ahead from ply plies already played, told to observer when there is one.
-    MoveRecord Line(BoardPoint point, int32_t depth, int32_t ply, SearchObserver* observer) const;
-    MoveRecord ScratchLine(BoardPoint point, int32_t depth, int32_t ply,
-                           SearchObserver* observer) const;
+    // The look-ahead from ply plies already played, told to observer when there
+    // is one; fromScratch builds every reply judge from the cells.
+    MoveRecord Line(BoardPoint point, int32_t depth, int32_t ply, SearchObserver* observer,
+                    bool fromScratch = false) const;
     platform::RandomSource* Random;
     bool Five;            // the board holds five in a row: no trial stone, no further ply
     PackedLines Packed;   // the board's lines seen by Own, for valuing points

@@ -12,7 +12,7 @@ TEST(Bench, BuiltInSetHasItsPinnedSignature) {
     ASSERT_TRUE(read.Ok) << read.Error;
     const BenchResult r = Bench(read.Positions);
     EXPECT_EQ(r.Positions, 200u);
-    EXPECT_EQ(SignatureText(r.Signature), "a9b677f261b2151d");
+    EXPECT_EQ(SignatureText(r.Signature), BuiltInBenchSignature);
 }
 
 TEST(Bench, SignatureFollowsEveryAnswer) {

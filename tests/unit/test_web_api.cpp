@@ -71,5 +71,5 @@ TEST(WebApi, BadInputIsAnErrorDocument) {
 TEST(WebApi, BenchGivesTheBuiltInSignature) {
     const nlohmann::json doc = nlohmann::json::parse(BenchJson());
     EXPECT_EQ(doc["positions"], 200);
-    EXPECT_EQ(doc["signature"], "a9b677f261b2151d");
+    EXPECT_EQ(doc["signature"], BuiltInBenchSignature);
 }
