@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "explain/ExplainCommand.h"
+#include "explain/ReviewCommand.h"
 #include "protocol/Batch.h"
 #include "protocol/Bench.h"
+#include "protocol/ConvertCommand.h"
 #include "protocol/ExitStatus.h"
 #include "protocol/Run.h"
 #include "protocol/Usage.h"
@@ -26,11 +28,12 @@ int main(int argc, char** argv) {
         std::cout << "fiverow " << FIVEROW_VERSION << "\n";
         return ExitPlayed;
     }
-    if (first == "--positions") {
-        if (args.size() == 2) return DecidePositions(args[1], std::cout, std::cerr);
-        std::cerr << "fiverow: --positions needs exactly one position file\n" << FiverowUsage;
-        return ExitBadInput;
-    }
+    if (first == "--positions")
+        return PositionsCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    if (first == "--convert")
+        return ConvertCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    if (first == "--review")
+        return ReviewCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
     if (first == "--bench" && args.size() <= 2)
         return RunBench(args.size() == 2 ? args[1] : "", std::cout, std::cerr);
     if (first == "--explain")

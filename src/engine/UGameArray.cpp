@@ -82,9 +82,11 @@ LoadReport cGameArray::LoadFromFile(const std::string& fileName, TBoardCells& ce
 }
 
 LoadReport cGameArray::LoadFromLines(const std::vector<std::string>& lines,
-                                     const std::string& fileName, TBoardCells& cells) {
+                                     const std::string& fileName, TBoardCells& cells,
+                                     int32_t size) {
     LoadReport report{true, {}, {}};
-    Cells.Size = BoardSize; // the board file's board is 20 by 20
+    Cells.Size = size; // the board file's board is 20 by 20
+    const std::string n = std::to_string(size);
     auto fail = [&](size_t line, const std::string& why) {
         if (report.Complete)
             report = {false, fileName + ": line " + std::to_string(line) + ": " + why, {}};
@@ -93,20 +95,21 @@ LoadReport cGameArray::LoadFromLines(const std::vector<std::string>& lines,
     bool ended = false;
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
-        if (i >= static_cast<size_t>(BoardSize)) {
+        if (i >= static_cast<size_t>(size)) {
             // The grid has no row for it: never written, but a board larger
             // than this engine plays is not complete.
             if (!line.empty())
-                fail(i + 1, "a row after the 20th holds characters; only 20 by 20 is played");
+                fail(i + 1, "a row after the " + n + "th holds characters; only " + n + " by " + n +
+                                " is played");
             if (!report.Complete) break;
             continue;
         }
         const int32_t y = static_cast<int32_t>(i) + 1;
         rows = y;
-        for (int32_t x = 1; x <= BoardSize; ++x) {
+        for (int32_t x = 1; x <= size; ++x) {
             if (line.size() < static_cast<size_t>(x)) {
-                fail(i + 1,
-                     "the row has " + std::to_string(line.size()) + " characters; 20 are needed");
+                fail(i + 1, "the row has " + std::to_string(line.size()) + " characters; " + n +
+                                " are needed");
                 ended = true;
                 break;
             }
@@ -118,9 +121,9 @@ LoadReport cGameArray::LoadFromLines(const std::vector<std::string>& lines,
         }
         if (ended) break;
     }
-    if (!ended && rows < BoardSize)
+    if (!ended && rows < size)
         fail(lines.size() + 1,
-             "the file ends after " + std::to_string(rows) + " rows; 20 are needed");
+             "the file ends after " + std::to_string(rows) + " rows; " + n + " are needed");
     CopyCells(cells);
     return report;
 }

@@ -64,8 +64,9 @@ public:
     // Reads the named board file (20 by 20) into the grid, then copies the grid out.
     LoadReport LoadFromFile(const std::string& fileName, TBoardCells& cells);
     // The same for lines already read; fileName only names them in the report.
+    // Position files also hold boards of other sizes, read by the same rules.
     LoadReport LoadFromLines(const std::vector<std::string>& lines, const std::string& fileName,
-                             TBoardCells& cells);
+                             TBoardCells& cells, int32_t size = BoardSize);
     // The neighbourhood test, one point at a time; the judges test the whole
     // board at once through the candidate rows (Candidates.h). Tests and tools.
     bool HasStoneNear(BoardPoint point, int32_t radius) const;

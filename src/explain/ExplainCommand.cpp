@@ -1,6 +1,5 @@
 #include "explain/ExplainCommand.h"
 
-#include <filesystem>
 #include <optional>
 
 #include "explain/ExplainJson.h"
@@ -8,17 +7,83 @@
 #include "explain/ExplainSvg.h"
 #include "explain/Explanation.h"
 #include "platform/TextFile.h"
+#include "protocol/ArgumentNumber.h"
 #include "protocol/ExitStatus.h"
+#include "protocol/RecordInput.h"
 #include "protocol/Run.h"
+#include "record/GameRecord.h"
 
 namespace fiverow {
+
+namespace {
+constexpr const char* ExplainUsage =
+    "usage: fiverow --explain [DIR] [--svg FILE] [--json]\n"
+    "       fiverow --explain RECORD [--game G] [--move K] [--rows bottom|top] [--size N] "
+    "[--svg FILE] [--json]\n";
+
+// The position of a record file after move K (all moves when K is not
+// given) of game G, and the side to move there.
+std::optional<Game> GameOfRecord(const std::string& file, const MoveStringOptions& options,
+                                 int gameNumber, std::optional<int> move, std::ostream& err) {
+    const std::optional<RecordsRead> read = ReadRecordFile(file, options, err);
+    if (!read) return std::nullopt;
+    if (static_cast<size_t>(gameNumber) > read->Games.size()) {
+        err << "fiverow: " << file << ": there is no game " << gameNumber << "; the file holds "
+            << read->Games.size() << "\n";
+        return std::nullopt;
+    }
+    const GameRead& chosen = read->Games[gameNumber - 1];
+    if (!chosen.Game) {
+        err << "fiverow: " << file << ": game " << chosen.Index << ": " << chosen.Error << "\n";
+        return std::nullopt;
+    }
+    const size_t played = chosen.Game->Moves.size();
+    if (move && static_cast<size_t>(*move) > played) {
+        err << "fiverow: " << file << ": game " << chosen.Index << " has " << played
+            << " moves; --move " << *move << " is beyond them\n";
+        return std::nullopt;
+    }
+    const size_t count = move ? static_cast<size_t>(*move) : played;
+    Game game;
+    game.Cells = BoardAfter(*chosen.Game, count);
+    game.Own = SideAfter(*chosen.Game, count);
+    return game;
+}
+} // namespace
 
 int ExplainCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::string dir; // the working directory
     std::string svg;
     bool json = false;
     bool haveDir = false;
+    MoveStringOptions records;
+    bool recordOption = false;
+    int gameNumber = 1;
+    std::optional<int> move;
     for (size_t i = 0; i < args.size(); ++i) {
+        const OptionTaken taken = TakeRecordOption(args, i, records, err);
+        if (taken == OptionTaken::Bad) return ExitBadInput;
+        if (taken == OptionTaken::Yes) {
+            recordOption = true;
+            continue;
+        }
+        if ((args[i] == "--move" || args[i] == "--game") && i + 1 < args.size()) {
+            const bool isMove = args[i] == "--move";
+            const std::optional<int> n = ArgumentNumber(args[i + 1], isMove ? 0 : 1, 100000000);
+            if (!n) {
+                err << "fiverow: " << args[i] << " needs a number "
+                    << (isMove ? "of moves, from 0" : "of a game, from 1") << ", not "
+                    << args[i + 1] << "\n";
+                return ExitBadInput;
+            }
+            if (isMove)
+                move = *n;
+            else
+                gameNumber = *n;
+            ++i;
+            recordOption = true;
+            continue;
+        }
         if (args[i] == "--json") {
             json = true;
         } else if (args[i] == "--svg") {
@@ -31,17 +96,23 @@ int ExplainCommand(const std::vector<std::string>& args, std::ostream& out, std:
             dir = args[i];
             haveDir = true;
         } else {
-            err << "fiverow: --explain: unknown or repeated argument " << args[i]
-                << " (usage: fiverow --explain [DIR] [--svg FILE] [--json])\n";
+            err << "fiverow: --explain: unknown or repeated argument " << args[i] << "\n"
+                << ExplainUsage;
             return ExitBadInput;
         }
     }
-    std::error_code ec;
-    if (haveDir && !std::filesystem::is_directory(dir, ec)) {
-        err << "fiverow: " << dir << ": no such directory\n";
+    const bool record = haveDir && platform::IsRegularFile(dir);
+    if (recordOption && !record) {
+        err << "fiverow: --game, --move, --rows and --size need a record file after --explain\n"
+            << ExplainUsage;
         return ExitBadInput;
     }
-    const std::optional<Game> game = ReadGame(dir, err);
+    if (haveDir && !record && !platform::IsDirectory(dir)) {
+        err << "fiverow: " << dir << ": no such directory or record file\n";
+        return ExitBadInput;
+    }
+    const std::optional<Game> game =
+        record ? GameOfRecord(dir, records, gameNumber, move, err) : ReadGame(dir, err);
     if (!game) return ExitBadInput;
     const Explanation e = Explain(game->Cells, game->Own);
     out << (json ? ReportJson(e) : ReportText(e));

@@ -53,7 +53,8 @@ private:
 };
 } // namespace
 
-Explanation Explain(const TBoardCells& cells, char own, platform::Clock& clock) {
+Explanation Explain(const TBoardCells& cells, char own, platform::Clock& clock,
+                    platform::RandomSource* random) {
     Explanation e;
     e.Own = own;
     e.Cells = cells;
@@ -63,7 +64,8 @@ Explanation Explain(const TBoardCells& cells, char own, platform::Clock& clock) 
     e.Winner = board.Winner();
     Recorder recorder(e);
     const int64_t start = clock.NowUs();
-    e.Answer = Decide(cells, own, {.Clock = &clock, .Observer = &recorder}).Answer;
+    e.Answer =
+        Decide(cells, own, {.Clock = &clock, .Random = random, .Observer = &recorder}).Answer;
     e.Milliseconds = static_cast<double>(clock.NowUs() - start) / 1000.0;
     return e;
 }

@@ -11,6 +11,7 @@
 #include "engine/UJudge.h"
 #include "engine/UTypes.h"
 #include "platform/Clock.h"
+#include "platform/Random.h"
 
 namespace fiverow {
 
@@ -59,9 +60,11 @@ struct Explanation {
 };
 
 // Decides the position as the run does, recording the reasoning; clock is
-// read for the search's budget and for the time the decision took.
+// read for the search's budget and for the time the decision took, random
+// (nullptr: the system's) draws the opening point of an empty board.
 Explanation Explain(const TBoardCells& cells, char own,
-                    platform::Clock& clock = platform::DefaultClock());
+                    platform::Clock& clock = platform::DefaultClock(),
+                    platform::RandomSource* random = nullptr);
 
 // The line whose candidate is the answer, or nullptr (the gate or the fall-back decided).
 const ExplainedLine* ChosenLine(const Explanation& e);

@@ -16,6 +16,10 @@ double SystemRandom::Next() {
     return static_cast<double>(generator_()) / 4294967296.0;
 }
 
+double SeededRandom::Next() {
+    return static_cast<double>(generator_()) / 4294967296.0;
+}
+
 RandomSource& DefaultRandom() {
     static SystemRandom random;
     return random;

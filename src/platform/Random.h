@@ -34,6 +34,19 @@ private:
     unsigned next_ = 0;
 };
 
+// The system source's draws from a fixed seed, restarted at every re-seed:
+// a review that must answer the same every time draws its openings from it.
+class SeededRandom final : public RandomSource {
+public:
+    explicit SeededRandom(uint32_t seed) : seed_(seed), generator_(seed) {}
+    void Reseed() override { generator_.seed(seed_); }
+    double Next() override;
+
+private:
+    uint32_t seed_;
+    std::mt19937 generator_;
+};
+
 RandomSource& DefaultRandom();
 
 } // namespace fiverow::platform

@@ -159,4 +159,21 @@ std::string ReplaceFileAtomically(const std::filesystem::path& path, std::string
     return {};
 }
 
+std::string MakeDirectories(const std::filesystem::path& path) {
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (IsDirectory(path)) return {};
+    return ec ? ec.message() : "not a directory";
+}
+
+bool IsDirectory(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec);
+}
+
+bool IsRegularFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
 } // namespace fiverow::platform

@@ -43,4 +43,13 @@ std::filesystem::path ResolveName(const std::filesystem::path& dir, const std::s
 // why it failed; on failure path is unchanged and no temporary file remains.
 std::string ReplaceFileAtomically(const std::filesystem::path& path, std::string_view text);
 
+// Makes the directory path and its parents where missing. Returns an empty
+// string on success (also when it exists), else why it failed.
+std::string MakeDirectories(const std::filesystem::path& path);
+
+// Whether path names an existing directory.
+bool IsDirectory(const std::filesystem::path& path);
+// Whether path names an existing regular file.
+bool IsRegularFile(const std::filesystem::path& path);
+
 } // namespace fiverow::platform

@@ -1,13 +1,19 @@
 #include "protocol/Batch.h"
 
+#include <vector>
+
 #include "engine/Decision.h"
+#include "platform/Parallel.h"
 #include "platform/TextFile.h"
 #include "protocol/ExitStatus.h"
 #include "protocol/Positions.h"
+#include "protocol/RecordInput.h"
+#include "protocol/Usage.h"
 
 namespace fiverow {
 
-int DecidePositions(const std::string& fileName, std::ostream& out, std::ostream& err) {
+int DecidePositions(const std::string& fileName, unsigned jobs, std::ostream& out,
+                    std::ostream& err) {
     const platform::FileRead file = platform::ReadWholeFile(fileName);
     if (!file.Ok) {
         err << "fiverow: " << fileName << ": " << file.Error << "\n";
@@ -18,12 +24,18 @@ int DecidePositions(const std::string& fileName, std::ostream& out, std::ostream
         err << "fiverow: " << read.Error << "\n";
         return ExitBadInput;
     }
+    std::vector<std::string> answers(read.Positions.size());
+    platform::ParallelFor(answers.size(), jobs, [&](size_t i) {
+        platform::SystemRandom random; // each thread its own, drawing as the shared one does
+        const Position& position = read.Positions[i];
+        answers[i] = FormatAnswer(Decide(position.Cells, position.Own, {.Random = &random}).Answer);
+    });
     size_t passed = 0;
     size_t failed = 0;
     bool checked = false;
     for (size_t i = 0; i < read.Positions.size(); ++i) {
         const Position& position = read.Positions[i];
-        const std::string answer = FormatAnswer(Decide(position.Cells, position.Own).Answer);
+        const std::string& answer = answers[i];
         out << answer << "\n";
         if (!position.Expected) continue;
         checked = true;
@@ -37,6 +49,27 @@ int DecidePositions(const std::string& fileName, std::ostream& out, std::ostream
     }
     if (checked) out << passed << " passed, " << failed << " failed\n";
     return failed > 0 ? ExitMismatch : ExitPlayed;
+}
+
+int PositionsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::string file;
+    unsigned jobs = platform::MachineCores();
+    for (size_t i = 0; i < args.size(); ++i) {
+        const OptionTaken taken = TakeJobsOption(args, i, jobs, err);
+        if (taken == OptionTaken::Bad) return ExitBadInput;
+        if (taken == OptionTaken::Yes) continue;
+        if (!file.empty() || args[i].rfind("--", 0) == 0) {
+            file.clear();
+            break;
+        }
+        file = args[i];
+    }
+    if (file.empty()) {
+        err << "fiverow: --positions needs exactly one position file (and optionally --jobs N)\n"
+            << FiverowUsage;
+        return ExitBadInput;
+    }
+    return DecidePositions(file, jobs, out, err);
 }
 
 } // namespace fiverow

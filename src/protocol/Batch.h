@@ -4,11 +4,19 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace fiverow {
 
-// Returns the exit status: ExitPlayed, ExitMismatch, or ExitBadInput for a
-// file that cannot be read or parsed (one line on err).
-int DecidePositions(const std::string& fileName, std::ostream& out, std::ostream& err);
+// The positions are decided on up to jobs threads; the answers come in file
+// order whatever the number. Returns the exit status: ExitPlayed,
+// ExitMismatch, or ExitBadInput for a file that cannot be read or parsed (one
+// line on err).
+int DecidePositions(const std::string& fileName, unsigned jobs, std::ostream& out,
+                    std::ostream& err);
+
+// The command: args follow --positions, FILE [--jobs N] (by default the
+// machine's cores).
+int PositionsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace fiverow

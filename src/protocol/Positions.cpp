@@ -1,5 +1,7 @@
 #include "protocol/Positions.h"
 
+#include <algorithm>
+
 #include "platform/TextFile.h"
 
 namespace fiverow {
@@ -30,36 +32,55 @@ PositionsRead ParsePositions(std::string_view text, const std::string& fileName)
         read.Positions.clear();
         return read;
     };
-    for (size_t at = 0; at < count; at += 21) {
+    for (size_t at = 0; at < count;) {
         const std::string& head = lines[at];
         Position position;
         position.Line = at + 1;
         if (head.empty() || (head[0] != 'x' && head[0] != 'o'))
             return fail(at + 1, "a block must begin with the symbol to play, 'x' or 'o'");
         position.Own = head[0];
-        if (head.size() > 1) {
-            const size_t extra = head.find(' ', 2);
-            const std::string answer =
-                head.substr(2, extra == std::string::npos ? std::string::npos : extra - 2);
-            if (head[1] != ' ' || !IsAnswer(answer))
+        // An optional board size, " n=N", for boards other than 20 by 20.
+        int32_t size = BoardSize;
+        size_t field = 1;
+        if (head.compare(1, 3, " n=") == 0) {
+            const size_t end = std::min(head.find(' ', 4), head.size());
+            const std::string value = head.substr(4, end - 4);
+            const bool digits = !value.empty() && value.size() <= 2 &&
+                                value.find_first_not_of("0123456789") == std::string::npos;
+            size = digits ? std::stoi(value) : 0;
+            if (size < MinBoardSize || size > MaxBoardSize)
+                return fail(at + 1, "n= needs a board size from " + std::to_string(MinBoardSize) +
+                                        " to " + std::to_string(MaxBoardSize));
+            field = end;
+        }
+        if (head.size() > field) {
+            const size_t extra = head.find(' ', field + 1);
+            const std::string answer = head.substr(
+                field + 1, extra == std::string::npos ? std::string::npos : extra - field - 1);
+            if (head[field] != ' ' || !IsAnswer(answer))
                 return fail(at + 1, "after the symbol only a space and an answer \"c,r\" may "
                                     "follow, then further fields");
             position.Expected = answer;
             if (extra != std::string::npos) position.Extra = head.substr(extra + 1);
         }
-        if (at + 21 > count) return fail(count + 1, "the block's 20 board rows are not complete");
+        const size_t rowCount = static_cast<size_t>(size);
+        if (at + 1 + rowCount > count)
+            return fail(count + 1,
+                        "the block's " + std::to_string(size) + " board rows are not complete");
         const std::vector<std::string> rows(lines.begin() + static_cast<long>(at) + 1,
-                                            lines.begin() + static_cast<long>(at) + 21);
-        cGameArray board(position.Own);
-        const LoadReport report = board.LoadFromLines(rows, fileName, position.Cells);
+                                            lines.begin() + static_cast<long>(at + 1 + rowCount));
+        cGameArray board(position.Own, size);
+        const LoadReport report = board.LoadFromLines(rows, fileName, position.Cells, size);
         if (!report.Complete) {
             // Name the line of the file rather than the row of the block.
             for (size_t r = 0; r < rows.size(); ++r)
-                if (rows[r].size() < static_cast<size_t>(BoardSize))
-                    return fail(at + 2 + r, "a board row needs 20 characters");
+                if (rows[r].size() < rowCount)
+                    return fail(at + 2 + r,
+                                "a board row needs " + std::to_string(size) + " characters");
             return fail(at + 1, report.Message);
         }
         read.Positions.push_back(position);
+        at += 1 + rowCount;
     }
     read.Ok = true;
     return read;

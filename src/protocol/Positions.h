@@ -1,6 +1,8 @@
 // Position files: blocks of 21 lines, a line "s" or "s c,r" (the symbol to
 // play and, optionally, the expected answer, which further fields separated
-// by a space may follow) and then the 20 board rows.
+// by a space may follow) and then the 20 board rows. A board of another size
+// N from 5 to 22 says so after the symbol, "s n=N" or "s n=N c,r", and its
+// block has N board rows.
 #pragma once
 
 #include <optional>

@@ -1,0 +1,55 @@
+// A game as a record holds it: the board size, optional setup stones, the
+// moves in order (x moves first and is drawn black), the players, the result
+// and a note per move. Points are the engine's: column X and row Y from 1,
+// rows counted from the top.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/UGameArray.h"
+#include "engine/UTypes.h"
+
+namespace fiverow {
+
+// The size of a record that names none (move strings, SGF without SZ).
+constexpr int32_t DefaultRecordSize = 15;
+
+struct RecordMove {
+    BoardPoint Point;
+    char Side = 'x'; // 'x' (black) or 'o' (white)
+    std::string Note;
+    bool operator==(const RecordMove&) const = default;
+};
+
+struct GameRecord {
+    int32_t Size = DefaultRecordSize;
+    std::vector<RecordMove> Setup; // stones on the board before the first move
+    std::vector<RecordMove> Moves;
+    std::string Black; // the player of x
+    std::string White; // the player of o
+    std::string Result;
+    bool operator==(const GameRecord&) const = default;
+};
+
+// What is wrong with a game, or an empty text when it can be played as
+// recorded: a size outside 5 to 22, a stone off the board or on a stone, a
+// move after a five. labels name the moves (and setupLabels the setup stones)
+// in the record's own notation; without them a move is named by its point.
+std::string CheckGame(const GameRecord& game, const std::vector<std::string>& labels = {},
+                      const std::vector<std::string>& setupLabels = {});
+
+// The board after the setup stones and the first count moves of a game that
+// CheckGame accepts.
+TBoardCells BoardAfter(const GameRecord& game, size_t count);
+
+// The side to move after the first count moves: the other side of the last
+// of them, x when none was played.
+char SideAfter(const GameRecord& game, size_t count);
+
+// Whether nothing can follow the last move: the board holds a five or is full.
+bool GameIsOver(const GameRecord& game);
+
+} // namespace fiverow

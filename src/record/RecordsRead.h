@@ -1,0 +1,25 @@
+// What a reader of records gives back: every game of the text in order, each
+// read or refused with what is wrong, and the warnings of the reading.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "record/GameRecord.h"
+
+namespace fiverow {
+
+struct GameRead {
+    size_t Index = 0;               // the game's place in the text, from 1
+    std::optional<GameRecord> Game; // the game, when it could be read
+    std::string Error;              // what is wrong, when it could not
+};
+
+struct RecordsRead {
+    std::vector<GameRead> Games;
+    std::vector<std::string> Warnings; // each begins "game N: "
+};
+
+} // namespace fiverow
