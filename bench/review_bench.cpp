@@ -1,0 +1,95 @@
+// Benchmarks of the review of whole games: the review of a file of games
+// against deciding the same positions as --positions does, and the review on
+// two jobs against one.
+//
+//   build/fiverow_review_bench [--records=DIR] [benchmark options]
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/Decision.h"
+#include "explain/Review.h"
+#include "platform/TextFile.h"
+#include "record/RecordFile.h"
+
+using namespace fiverow;
+
+namespace {
+RecordsRead games;
+
+struct Board {
+    TBoardCells Cells;
+    char Own;
+};
+std::vector<Board> boards; // every position the review decides
+
+void BM_Review(benchmark::State& state) {
+    const ReviewOptions options{.Side = 0, .Jobs = static_cast<unsigned>(state.range(0))};
+    for (auto _ : state) benchmark::DoNotOptimize(ReviewFile(games, options).Games.size());
+    state.counters["positions"] = static_cast<double>(boards.size());
+}
+
+// The positions of the review decided one after another, as --positions decides them.
+void BM_Positions(benchmark::State& state) {
+    for (auto _ : state)
+        for (const Board& b : boards) {
+            platform::SystemRandom random;
+            benchmark::DoNotOptimize(Decide(b.Cells, b.Own, {.Random = &random}).Answer);
+        }
+    state.counters["positions"] = static_cast<double>(boards.size());
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string dir = FIVEROW_BENCH_RECORDS;
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--records=", 10) == 0)
+            dir = argv[i] + 10;
+        else
+            args.push_back(argv[i]);
+    }
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 2;
+
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        const platform::FileRead read = platform::ReadWholeFile(file);
+        if (!read.Ok) continue;
+        for (GameRead& g : ReadRecords(read.Text).Games) {
+            if (!g.Game) continue;
+            g.Index = games.Games.size() + 1;
+            games.Games.push_back(std::move(g));
+        }
+    }
+    if (games.Games.empty()) {
+        std::cerr << "fiverow_review_bench: " << dir << ": no games\n";
+        return 2;
+    }
+    for (const GameRead& g : games.Games) {
+        const GameRecord& game = *g.Game;
+        for (size_t m = 0; m <= game.Moves.size(); ++m)
+            if (m < game.Moves.size() || !GameIsOver(game))
+                boards.push_back({BoardAfter(game, m), SideAfter(game, m)});
+    }
+
+    benchmark::RegisterBenchmark("Review/positions", BM_Positions)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Review/jobs", BM_Review)
+        ->Arg(1)
+        ->Arg(2)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,50 @@
+// Any bytes as a record file (SGF or move strings), with a round trip: every
+// game read and written reads back to the same game, in SGF and, where it has
+// one, as a move string. The first byte chooses the move strings' options.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+
+#include "record/MoveString.h"
+#include "record/RecordFile.h"
+#include "record/Sgf.h"
+
+using namespace fiverow;
+
+namespace {
+[[noreturn]] void Differ(const char* what, size_t game) {
+    std::fprintf(stderr, "round trip through %s changed game %zu\n", what, game);
+    __builtin_trap();
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    MoveStringOptions options;
+    options.Rows = (data[0] & 1) ? RowOrder::Top : RowOrder::Bottom;
+    options.Size = MinBoardSize + (data[0] >> 1) % (MaxBoardSize - MinBoardSize + 1);
+    const RecordsRead read =
+        ReadRecords(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1), options);
+    for (const GameRead& g : read.Games) {
+        if (g.Game.has_value() == !g.Error.empty()) __builtin_trap();
+        if (!g.Game) continue;
+        const RecordsRead sgf = ReadSgf(WriteSgf(*g.Game, g.Index));
+        if (sgf.Games.size() != 1 || !sgf.Games[0].Game || !(*sgf.Games[0].Game == *g.Game))
+            Differ("SGF", g.Index);
+        const MoveStringWrite moves = WriteMoveString(*g.Game, options.Rows);
+        if (!moves.Ok) continue;
+        const RecordsRead back = ReadMoveStrings(moves.Text, {options.Rows, g.Game->Size});
+        if (g.Game->Moves.empty()) {
+            if (!back.Games.empty()) Differ("a move string", g.Index);
+            continue;
+        }
+        if (back.Games.size() != 1 || !back.Games[0].Game) Differ("a move string", g.Index);
+        const std::vector<RecordMove>& a = g.Game->Moves;
+        const std::vector<RecordMove>& b = back.Games[0].Game->Moves;
+        if (a.size() != b.size()) Differ("a move string", g.Index);
+        for (size_t i = 0; i < a.size(); ++i)
+            if (a[i].Point != b[i].Point || a[i].Side != b[i].Side) Differ("a move string", g.Index);
+    }
+    return 0;
+}
