@@ -38,4 +38,55 @@ public:
     virtual void Answered(const MoveRecord& /*answer*/, AnswerReason /*reason*/) {}
 };
 
+// Tells every event to two observers, either of which may be absent.
+class ObserverPair final : public SearchObserver {
+public:
+    ObserverPair(SearchObserver* first, SearchObserver* second) : A(first), B(second) {}
+    void Valued(BoardPoint point, int32_t attack, int32_t defence) override {
+        if (A) A->Valued(point, attack, defence);
+        if (B) B->Valued(point, attack, defence);
+    }
+    void Gate(const MoveRecord& best, bool decided) override {
+        if (A) A->Gate(best, decided);
+        if (B) B->Gate(best, decided);
+    }
+    void Depth(int32_t stones, int32_t depth) override {
+        if (A) A->Depth(stones, depth);
+        if (B) B->Depth(stones, depth);
+    }
+    void Candidate(int32_t slot, const MoveRecord& candidate) override {
+        if (A) A->Candidate(slot, candidate);
+        if (B) B->Candidate(slot, candidate);
+    }
+    void Ply(int32_t ply, char side, BoardPoint point, bool placed) override {
+        if (A) A->Ply(ply, side, point, placed);
+        if (B) B->Ply(ply, side, point, placed);
+    }
+    void Five(int32_t ply, char symbol) override {
+        if (A) A->Five(ply, symbol);
+        if (B) B->Five(ply, symbol);
+    }
+    void LineEnd(int32_t ply, const MoveRecord& best) override {
+        if (A) A->LineEnd(ply, best);
+        if (B) B->LineEnd(ply, best);
+    }
+    void Examined(int32_t slot, const MoveRecord& result, int32_t difference,
+                  bool bestSoFar) override {
+        if (A) A->Examined(slot, result, difference, bestSoFar);
+        if (B) B->Examined(slot, result, difference, bestSoFar);
+    }
+    void Stopped(StopReason reason) override {
+        if (A) A->Stopped(reason);
+        if (B) B->Stopped(reason);
+    }
+    void Answered(const MoveRecord& answer, AnswerReason reason) override {
+        if (A) A->Answered(answer, reason);
+        if (B) B->Answered(answer, reason);
+    }
+
+private:
+    SearchObserver* A;
+    SearchObserver* B;
+};
+
 } // namespace fiverow

@@ -133,7 +133,13 @@ void Brain::Handle(const std::string& text) {
         Ended = true;
         return;
     }
-    Reply("UNKNOWN command not supported");
+    if (const Handler handler = GuiHandler(command)) return (this->*handler)(command, args);
+    // The command as it came, in printable characters, cut short when long.
+    std::string shown;
+    for (const char c : command.substr(0, 40))
+        shown +=
+            static_cast<unsigned char>(c) >= 32 && static_cast<unsigned char>(c) < 127 ? c : '?';
+    Reply("UNKNOWN " + shown + " is not a command of this brain");
 }
 
 void Brain::ClearBoard() {
@@ -192,8 +198,9 @@ TBoardCells Brain::CellsFor(char own) const {
     return cells;
 }
 
-MoveRecord Brain::DecideFor(char own) {
+MoveRecord Brain::DecideFor(char own, SearchObserver* extra) {
     MoveMessage message;
+    ObserverPair observers(Messages ? &message : nullptr, extra);
     // INFO timeout_turn 0 asks for an answer at once: the greedy best point.
     const bool lookAhead = TimeoutTurn != 0;
     const int64_t start = Clock.NowUs();
@@ -201,7 +208,7 @@ MoveRecord Brain::DecideFor(char own) {
                                      {.Clock = &Clock,
                                       .Random = &Random,
                                       .BudgetMs = BudgetMs(),
-                                      .Observer = Messages ? &message : nullptr,
+                                      .Observer = &observers,
                                       .LookAhead = lookAhead})
                                   .Answer;
     if (Messages) {
@@ -211,18 +218,25 @@ MoveRecord Brain::DecideFor(char own) {
     return answer;
 }
 
-void Brain::Move() {
+char Brain::OwnSide() const {
     int mine = 0, theirs = 0;
     for (const auto& column : Cells)
         for (Cell c : column) {
             mine += c == Cell::Mine;
             theirs += c == Cell::Theirs;
         }
-    if (mine + theirs == Size * Size) return Reply("ERROR the board is full");
-    // The side that moved first plays 'x': the brain did when the counts are equal.
-    const MoveRecord answer = DecideFor(mine == theirs ? 'x' : 'o');
+    return mine == theirs ? 'x' : 'o';
+}
+
+void Brain::Move(SearchObserver* extra, const std::function<void(const MoveRecord&)>& announce) {
+    int stones = 0;
+    for (const auto& column : Cells)
+        for (Cell c : column) stones += c != Cell::Empty;
+    if (stones == Size * Size) return Reply("ERROR the board is full");
+    const MoveRecord answer = DecideFor(OwnSide(), extra);
     if (!OnBoard(answer.X - 1, answer.Y - 1) || Cells[answer.X - 1][answer.Y - 1] != Cell::Empty)
         return Reply("ERROR no move found");
+    if (announce) announce(answer);
     Cells[answer.X - 1][answer.Y - 1] = Cell::Mine;
     Reply(FormatAnswer(answer));
 }
@@ -264,11 +278,7 @@ void Brain::Turn(const std::string& args) {
     Move();
 }
 
-void Brain::Board() {
-    // The position arrives line by line up to DONE; it replaces the board only
-    // when every line was good.
-    Cell next[MaxBoardSize][MaxBoardSize] = {};
-    std::optional<std::string> error;
+bool Brain::ReadPosition(Grid& next, std::optional<std::string>& error) {
     std::vector<std::string> items;
     const bool done = ReadBlock(items);
     for (const std::string& item : items) {
@@ -288,6 +298,15 @@ void Brain::Board() {
             next[(*v)[0]][(*v)[1]] = (*v)[2] == 1 ? Cell::Mine : Cell::Theirs;
         }
     }
+    return done;
+}
+
+void Brain::Board() {
+    // The position arrives line by line up to DONE; it replaces the board only
+    // when every line was good.
+    Grid next = {};
+    std::optional<std::string> error;
+    const bool done = ReadPosition(next, error);
     if (!done) {
         Ended = true; // the input ended inside BOARD
         return;

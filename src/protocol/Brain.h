@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -42,6 +43,24 @@ private:
     void Reply(const std::string& line);
     void Handle(const std::string& line);
 
+    // The lines of a BOARD block up to DONE as the position they give, or the
+    // error of its first bad line; false when the input ended first.
+    using Grid = Cell[MaxBoardSize][MaxBoardSize];
+    bool ReadPosition(Grid& next, std::optional<std::string>& error);
+
+    // The analysis GUI's yx commands and the other commands it sends
+    // (YxCommands.cpp), reached through one table from the command word.
+    using Handler = void (Brain::*)(const std::string& command, const std::string& args);
+    static Handler GuiHandler(const std::string& command);
+    void YxBoard(const std::string& command, const std::string& args);
+    void YxNBest(const std::string& command, const std::string& args);
+    void YxShowInfo(const std::string& command, const std::string& args);
+    void YxShowForbid(const std::string& command, const std::string& args);
+    void Silent(const std::string& command, const std::string& args);
+    void SilentBlock(const std::string& command, const std::string& args);
+    void Unsupported(const std::string& command, const std::string& args);
+    void UnsupportedBlock(const std::string& command, const std::string& args);
+
     void ClearBoard();
     void StartGame(int64_t width, int64_t height, const std::string& form);
     void Start(const std::string& args);
@@ -62,10 +81,16 @@ private:
     bool OnBoard(int64_t x, int64_t y) const { return x >= 0 && x < Size && y >= 0 && y < Size; }
     // The position with the brain's stones as own and the opponent's as other.
     TBoardCells CellsFor(char own) const;
-    // The engine's decision for own on the board, its message sent first.
-    MoveRecord DecideFor(char own);
-    // Decides, places and answers the brain's own move.
-    void Move();
+    // The engine's decision for own on the board, its message sent first;
+    // extra, when given, is told the decision too.
+    MoveRecord DecideFor(char own, SearchObserver* extra = nullptr);
+    // The side the brain plays: 'x' when it moved first (the counts are equal).
+    char OwnSide() const;
+    // Decides, places and answers the brain's own move (extra as for
+    // DecideFor); announce, when given, is called with the answer before it
+    // is placed and sent.
+    void Move(SearchObserver* extra = nullptr,
+              const std::function<void(const MoveRecord&)>& announce = {});
     int32_t BudgetMs() const;
 
     std::istream& In;

@@ -75,7 +75,8 @@ constexpr const char* BrainHelp =
     "Speaks the brain protocol of game managers on standard input and output:\n"
     "START n (n from 5 to 22), RECTSTART n,n, BEGIN, TURN x,y, BOARD ... DONE,\n"
     "SWAP2BOARD ... DONE, INFO key value (INFO message 0 turns the MESSAGE line\n"
-    "before each move off), TAKEBACK x,y, PLAY x,y, RESTART, ABOUT, END.\n"
+    "before each move off), TAKEBACK x,y, PLAY x,y, RESTART, ABOUT, END; and the\n"
+    "analysis GUI's YXBOARD ... DONE, YXNBEST n, YXSHOWINFO, YXSHOWFORBID, STOP.\n"
     "Only freestyle is played.\n"
     "Exit status: 0 after END or at the end of the input, 2 unknown arguments.\n";
 
