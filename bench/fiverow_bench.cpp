@@ -34,7 +34,7 @@ const Position& MiddleGame() {
 }
 
 void BM_PatternScore(benchmark::State& state) {
-    const cPoint scorer(cGameArray(' ').Cells, {10, 10}, 'x', 'o', true);
+    const cPoint scorer(cGameArray(Side::X).Cells, {10, 10}, Side::X, true);
     std::vector<LinePattern> patterns;
     const char cells[3] = {' ', 'x', 'o'};
     for (int code = 0; code < 2187; ++code) {
@@ -55,7 +55,7 @@ void BM_PointValue(benchmark::State& state) {
     const MoveRecord best = Decide(p.Cells, p.Own, {.LookAhead = false}).Best;
     const BoardPoint point{best.X, best.Y};
     for (auto _ : state) {
-        const cPoint value(p.Cells, point, p.Own, OtherSymbol(p.Own), true);
+        const cPoint value(p.Cells, point, p.Own, true);
         benchmark::DoNotOptimize(value.Value);
     }
 }
@@ -65,7 +65,7 @@ void BM_PackedPointValues(benchmark::State& state) {
     const Position& p = MiddleGame();
     const MoveRecord best = Decide(p.Cells, p.Own, {.LookAhead = false}).Best;
     const BoardPoint point{best.X, best.Y};
-    const PackedLines lines(p.Cells, p.Own, OtherSymbol(p.Own));
+    const PackedLines lines(p.Cells, p.Own);
     for (auto _ : state) benchmark::DoNotOptimize(lines.ValuesAt(point, true));
 }
 
@@ -113,18 +113,18 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 2;
 
-    const platform::FileRead read = platform::ReadWholeFile(file);
-    if (!read.Ok) {
-        std::cerr << "fiverow_bench: " << file << ": " << read.Error << "\n";
+    const Result<std::string> read = platform::ReadWholeFile(file);
+    if (!read) {
+        std::cerr << "fiverow_bench: " << file << ": " << read.Error() << "\n";
         return 2;
     }
-    PositionsRead parsed = ParsePositions(read.Text, file);
-    if (!parsed.Ok || parsed.Positions.empty()) {
-        std::cerr << "fiverow_bench: " << (parsed.Ok ? file + ": no positions" : parsed.Error)
+    auto parsed = ParsePositions(*read, file);
+    if (!parsed || parsed.Value().empty()) {
+        std::cerr << "fiverow_bench: " << (parsed ? file + ": no positions" : parsed.Error())
                   << "\n";
         return 2;
     }
-    positions = std::move(parsed.Positions);
+    positions = std::move(parsed.Value());
     std::erase_if(positions, [](const Position& p) {
         return cGameArray::CreateFrom(p.Cells, p.Own).IsEmpty(); // the opening is a random draw
     });

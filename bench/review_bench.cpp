@@ -24,12 +24,13 @@ RecordsRead games;
 
 struct Board {
     TBoardCells Cells;
-    char Own;
+    Side Own;
 };
 std::vector<Board> boards; // every position the review decides
 
 void BM_Review(benchmark::State& state) {
-    const ReviewOptions options{.Side = 0, .Jobs = static_cast<unsigned>(state.range(0))};
+    const ReviewOptions options{.Side = std::nullopt,
+                                .Jobs = static_cast<unsigned>(state.range(0))};
     for (auto _ : state) benchmark::DoNotOptimize(ReviewFile(games, options).Games.size());
     state.counters["positions"] = static_cast<double>(boards.size());
 }
@@ -64,9 +65,9 @@ int main(int argc, char** argv) {
         files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
-        const platform::FileRead read = platform::ReadWholeFile(file);
-        if (!read.Ok) continue;
-        for (GameRead& g : ReadRecords(read.Text).Games) {
+        const Result<std::string> read = platform::ReadWholeFile(file);
+        if (!read) continue;
+        for (GameRead& g : ReadRecords(*read).Games) {
             if (!g.Game) continue;
             g.Index = games.Games.size() + 1;
             games.Games.push_back(std::move(g));

@@ -12,19 +12,19 @@
 
 namespace fiverow {
 
-// Byte 0 chooses the size, byte 1 the side to play ('x' or 'o'); every further
+// Byte 0 chooses the size, byte 1 the side to play; every further
 // byte is a cell in scan order: mostly blanks and stones, now and then another
 // character (a capital, a digit). Cells without a byte stay blank.
 struct FuzzBoard {
     TBoardCells Cells;
-    char Own = 'x';
+    Side Own = Side::X;
 };
 
 inline FuzzBoard BoardFromBytes(const uint8_t* data, size_t size) {
     FuzzBoard b;
     const int32_t n = size > 0 ? MinBoardSize + data[0] % (MaxBoardSize - MinBoardSize + 1) : 20;
-    b.Cells = cGameArray(' ', n).Cells;
-    b.Own = size > 1 && (data[1] & 1) ? 'o' : 'x';
+    b.Cells = cGameArray(Side::X, n).Cells;
+    b.Own = size > 1 && (data[1] & 1) ? Side::O : Side::X;
     size_t at = 2;
     for (int32_t y = 1; y <= n; ++y)
         for (int32_t x = 1; x <= n && at < size; ++x, ++at) {
@@ -41,7 +41,7 @@ inline FuzzBoard BoardFromBytes(const uint8_t* data, size_t size) {
 // Prints the board, the side and what differs, then stops the fuzzer.
 [[noreturn]] inline void Difference(const FuzzBoard& b, const std::string& what) {
     std::fprintf(stderr, "difference on this %d by %d board, %c to play:\n", b.Cells.Size,
-                 b.Cells.Size, b.Own);
+                 b.Cells.Size, Symbol(b.Own));
     for (const std::string& row : BoardRows(b.Cells)) std::fprintf(stderr, "%s\n", row.c_str());
     std::fprintf(stderr, "%s\n", what.c_str());
     std::abort();

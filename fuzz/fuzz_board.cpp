@@ -11,12 +11,13 @@ using namespace fiverow;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const char own = size > 0 && (data[0] & 1) ? 'o' : 'x';
+    const Side own = size > 0 && (data[0] & 1) ? Side::O : Side::X;
     cGameArray board(own);
     TBoardCells cells;
-    const LoadReport report = board.LoadFromLines(platform::SplitLines(text), "plocha.dat", cells);
-    if (report.Complete != report.Message.empty()) __builtin_trap();
-    if (!report.Complete) return 0;
+    const Result<BoardLoaded> loaded =
+        board.LoadFromLines(platform::SplitLines(text), "plocha.dat", cells);
+    if (loaded.Ok() != loaded.Error().empty()) __builtin_trap();
+    if (!loaded) return 0;
     platform::FrozenClock clock;
     platform::FixedRandom random;
     const MoveRecord answer = Decide(cells, own, {.Clock = &clock, .Random = &random}).Answer;

@@ -34,12 +34,12 @@ std::string Expected(const std::vector<std::string>& lines) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<std::string> lines =
         platform::SplitLines(std::string_view(reinterpret_cast<const char*>(data), size));
-    cGameArray board('x');
+    cGameArray board(Side::X);
     TBoardCells cells;
-    const LoadReport report = board.LoadFromLines(lines, "plocha.dat", cells);
+    const Result<BoardLoaded> loaded = board.LoadFromLines(lines, "plocha.dat", cells);
     const std::string expected = Expected(lines);
-    if (report.Complete != expected.empty() || report.Message != expected) __builtin_trap();
-    if (!report.Complete) return 0;
+    if (loaded.Ok() != expected.empty() || loaded.Error() != expected) __builtin_trap();
+    if (!loaded) return 0;
     bool capitals = false;
     for (int32_t y = 1; y <= 20; ++y)
         for (int32_t x = 1; x <= 20; ++x) {
@@ -47,6 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (cells.At(x, y) != (c == '-' ? ' ' : c)) __builtin_trap();
             capitals = capitals || c == 'X' || c == 'O';
         }
-    if (report.Warning.empty() == capitals) __builtin_trap();
+    if (loaded->Warning.empty() == capitals) __builtin_trap();
     return 0;
 }

@@ -1,8 +1,8 @@
-// The incremental look-ahead against the literal one: on a board of any size,
-// each line the search plays out (the ranked candidates and Best), with every
-// reply judge brought up to date from the one before, must play the same
-// points, end the same way and give the same result as the line whose reply
-// judges are all built from scratch.
+// The engine's look-ahead against the literal one: on a board of any size,
+// each line the search plays out (the ranked candidates and Best), played and
+// taken back on one board (which checks itself after every step in this
+// build), must play the same points, end the same way and give the same
+// result as the line whose reply judges are all built from scratch.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,6 +10,7 @@
 #include "FuzzBoard.h"
 #include "engine/UJudge.h"
 #include "platform/Random.h"
+#include "support/LookAheadFromScratch.h"
 
 using namespace fiverow;
 
@@ -17,11 +18,12 @@ namespace {
 // The line as told: every ply, the end and its Best, as one text.
 struct Recorded final : SearchObserver {
     std::string Text;
-    void Ply(int32_t ply, char side, BoardPoint point, bool placed) override {
-        Text += std::to_string(ply) + "." + side + FormatAnswer(point) + (placed ? " " : "- ");
+    void Ply(int32_t ply, Side side, BoardPoint point, bool placed) override {
+        Text +=
+            std::to_string(ply) + "." + Symbol(side) + FormatAnswer(point) + (placed ? " " : "- ");
     }
-    void Five(int32_t ply, char symbol) override {
-        Text += "five of " + std::string(1, symbol) + " after " + std::to_string(ply);
+    void Five(int32_t ply, Side side) override {
+        Text += "five of " + std::string(1, Symbol(side)) + " after " + std::to_string(ply);
     }
     void LineEnd(int32_t ply, const MoveRecord& best) override {
         Text += "end after " + std::to_string(ply) + " at " + FormatAnswer(best) + " " +
@@ -33,7 +35,7 @@ struct Recorded final : SearchObserver {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const FuzzBoard b = BoardFromBytes(data, size);
     platform::FixedRandom random;
-    const cJudge judge(b.Cells, b.Own, OtherSymbol(b.Own), random);
+    const cJudge judge(b.Cells, b.Own, random);
     const CandidateTable table = judge.FillCandidates();
     const int32_t depth = judge.DepthFor(8);
     for (int32_t i = 0; i <= ExaminedCandidates; ++i) {
@@ -41,7 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                     : BoardPoint{judge.Best.X, judge.Best.Y};
         Recorded fast, literal;
         const MoveRecord a = judge.LookAhead(p, depth, &fast);
-        const MoveRecord l = judge.LookAheadFromScratch(p, depth, &literal);
+        platform::FixedRandom literalRandom;
+        const MoveRecord l =
+            LookAheadFromScratch(b.Cells, b.Own, p, depth, literalRandom, &literal);
         if (fast.Text != literal.Text || !(a == l))
             Difference(b, "the line of " + FormatAnswer(p) + " to depth " + std::to_string(depth) +
                               ":\n  incremental: " + fast.Text + " -> " + std::to_string(a.Attack) +

@@ -9,13 +9,13 @@
 using namespace fiverow;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const PositionsRead read =
+    const auto read =
         ParsePositions(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.txt");
-    if (read.Ok != read.Error.empty()) __builtin_trap();
+    if (read.Ok() != read.Error().empty()) __builtin_trap();
     platform::FrozenClock clock;
     platform::FixedRandom random;
-    for (size_t i = 0; i < read.Positions.size() && i < 3; ++i) {
-        const Position& p = read.Positions[i];
+    for (size_t i = 0; i < read.Value().size() && i < 3; ++i) {
+        const Position& p = read.Value()[i];
         (void)FormatAnswer(Decide(p.Cells, p.Own, {.Clock = &clock, .Random = &random}).Answer);
     }
     return 0;

@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::vector<RecordMove>& b = back.Games[0].Game->Moves;
         if (a.size() != b.size()) Differ("a move string", g.Index);
         for (size_t i = 0; i < a.size(); ++i)
-            if (a[i].Point != b[i].Point || a[i].Side != b[i].Side) Differ("a move string", g.Index);
+            if (a[i].Point != b[i].Point || a[i].Side != b[i].Side)
+                Differ("a move string", g.Index);
     }
     return 0;
 }

@@ -26,10 +26,10 @@ struct Told final : SearchObserver {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const FuzzBoard b = BoardFromBytes(data, size);
-    const char own = b.Own, other = OtherSymbol(own);
+    const Side own = b.Own, other = ~own;
     Told told;
     platform::FixedRandom random;
-    const cJudge judge(b.Cells, own, other, random, &told);
+    const cJudge judge(b.Cells, own, random, &told);
     // The literal greedy choice: every free point with a stone next to it, in
     // scan order, a later point winning a tie.
     const cGameArray board = cGameArray::CreateFrom(b.Cells, own);
@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int32_t x = 1; x <= n; ++x) {
             const BoardPoint p{x, y};
             if (!board.IsFree(p) || !board.HasStoneNear(p, 1)) continue;
-            const int32_t attack = cPoint(b.Cells, p, own, other, true).Value;
-            const int32_t defence = cPoint(b.Cells, p, other, own, false).Value;
+            const int32_t attack = cPoint(b.Cells, p, own, true).Value;
+            const int32_t defence = cPoint(b.Cells, p, other, false).Value;
             const std::string at = "point " + FormatAnswer(p);
             if (valued >= told.Points.size() || !(told.Points[valued] == p))
                 Difference(b, "the judge did not value " + at + " in scan order");
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 Difference(b, at + ": defence " + std::to_string(told.Defence[valued]) +
                                   ", literal " + std::to_string(defence));
             ++valued;
-            const MoveRecord candidate{x, y, attack + defence, attack, defence, own};
+            const MoveRecord candidate{x, y, attack + defence, attack, defence, Symbol(own)};
             if (best.Total <= candidate.Total) best = candidate;
         }
     if (valued != told.Points.size())

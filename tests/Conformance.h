@@ -1,26 +1,23 @@
-// The shared conformance positions, read once for the tests that use them. A
-// missing or unreadable file is a failure that names its path, never a pass.
+// The conformance positions (a copy of the shared file, kept unchanged in
+// tests/data/conformance/), read once for the tests that use them. A missing
+// or unreadable file is a failure that names its path, never a pass.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/TextFile.h"
 #include "protocol/Positions.h"
 
-inline const fiverow::PositionsRead& ConformancePositions() {
-    static const fiverow::PositionsRead read = [] {
-        const std::string path = std::string(FIVEROW_SHARED_DIR) + "/conformance/positions.txt";
-        const fiverow::platform::FileRead file = fiverow::platform::ReadWholeFile(path);
-        fiverow::PositionsRead r;
-        if (!file.Ok) {
-            r.Error = path + ": " + file.Error;
-            return r;
-        }
-        r = fiverow::ParsePositions(file.Text, path);
-        if (r.Ok && r.Positions.empty()) {
-            r.Ok = false;
-            r.Error = path + ": holds no positions";
-        }
+inline const fiverow::Result<std::vector<fiverow::Position>>& ConformancePositions() {
+    using Read = fiverow::Result<std::vector<fiverow::Position>>;
+    static const Read read = [] {
+        const std::string path =
+            std::string(FIVEROW_SOURCE_DIR) + "/tests/data/conformance/positions.txt";
+        const fiverow::Result<std::string> file = fiverow::platform::ReadWholeFile(path);
+        if (!file) return Read::Failure(path + ": " + file.Error());
+        Read r = fiverow::ParsePositions(*file, path);
+        if (r && r->empty()) return Read::Failure(path + ": holds no positions");
         return r;
     }();
     return read;

@@ -22,9 +22,9 @@ struct Stone {
 
 // A board of blanks holding the given stones (1-based column and row).
 inline TBoardCells CellsWith(const std::vector<Stone>& stones) {
-    cGameArray board(' ');
-    for (const Stone& s : stones) board.Cells.At(s.X, s.Y) = s.Symbol;
-    return board.Cells;
+    TBoardCells cells = EmptyCells();
+    for (const Stone& s : stones) cells.At(s.X, s.Y) = s.Symbol;
+    return cells;
 }
 
 // The first count cells in scan order filled with stones without a five.
@@ -48,8 +48,10 @@ inline std::string Join(const std::vector<std::string>& lines, const std::string
     return text;
 }
 
-// The bench signature of the built-in positions: every answer of them, pinned.
-inline constexpr const char* BuiltInBenchSignature = "a9b677f261b2151d";
+// The bench signature of the built-in positions, over every answer and the
+// nodes of all the decisions; pinned in tests/data/bench-signature.txt, the
+// one place that every build's tests read it from.
+inline constexpr const char* BuiltInBenchSignature = FIVEROW_BENCH_SIGNATURE;
 
 // A block of a position file: its first line, then the 20 board rows.
 inline std::string PositionBlock(const std::string& head, const TBoardCells& cells) {

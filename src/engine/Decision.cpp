@@ -2,13 +2,13 @@
 
 namespace fiverow {
 
-Decision Decide(const TBoardCells& cells, char own, const DecisionSettings& settings) {
+Decision Decide(const TBoardCells& cells, Side own, const DecisionSettings& settings) {
     platform::RandomSource& random = settings.Random ? *settings.Random : platform::DefaultRandom();
-    const cJudge judge(cells, own, OtherSymbol(own), random, settings.Observer);
-    if (!settings.LookAhead) return {judge.Best, judge.Best};
+    const cJudge judge(cells, own, random, settings.Observer);
+    if (!settings.LookAhead) return {judge.Best, judge.Best, judge.Counts()};
     const MoveRecord answer =
         judge.ChooseMove(DecisionDepth, {settings.Clock, settings.BudgetMs, settings.Observer});
-    return {answer, judge.Best};
+    return {answer, judge.Best, judge.Counts()};
 }
 
 } // namespace fiverow

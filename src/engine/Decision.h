@@ -1,11 +1,13 @@
 // The engine's decision on a position: the one way in for every front end,
-// test, benchmark and tool. A judge for the own symbol on the cells, then the
+// test, benchmark and tool. A judge for the own side on the cells, then the
 // candidate search with the look-ahead depth of the engine.
 #pragma once
 
 #include <cstdint>
 
+#include "engine/SearchCounts.h"
 #include "engine/SearchObserver.h"
+#include "engine/Side.h"
 #include "engine/UGameArray.h"
 #include "engine/UJudge.h"
 #include "engine/UTypes.h"
@@ -26,11 +28,12 @@ struct DecisionSettings {
 };
 
 struct Decision {
-    MoveRecord Answer; // X and Y name the move; -1, -1 when no point is free
-    MoveRecord Best;   // the greedy judge's best point
+    MoveRecord Answer;   // X and Y name the move; -1, -1 when no point is free
+    MoveRecord Best;     // the greedy judge's best point
+    SearchCounts Counts; // the points valued and the plies played
 };
 
-// The decision for own on cells; the opponent is OtherSymbol(own).
-Decision Decide(const TBoardCells& cells, char own, const DecisionSettings& settings = {});
+// The decision for own on cells.
+Decision Decide(const TBoardCells& cells, Side own, const DecisionSettings& settings = {});
 
 } // namespace fiverow

@@ -52,7 +52,8 @@ int32_t Combine(const PatternWorths& table, const uint32_t lines[4], int32_t mul
 }
 } // namespace
 
-PackedLines::PackedLines(const TBoardCells& cells, char own, char other) : Size(cells.Size) {
+PackedLines::PackedLines(const TBoardCells& cells, Side own) : Size(cells.Size) {
+    const char mine = Symbol(own), theirs = Symbol(~own);
     for (uint64_t& w : Rows) w = AllOff;
     for (uint64_t& w : Columns) w = AllOff;
     for (uint64_t& w : Rising) w = AllOff;
@@ -60,7 +61,7 @@ PackedLines::PackedLines(const TBoardCells& cells, char own, char other) : Size(
     for (int32_t x = 1; x <= Size; ++x) {
         for (int32_t y = 1; y <= Size; ++y) {
             const char c = cells.At(x, y);
-            const uint64_t state = c == own ? StateOwn : c == other ? StateOther : StateFree;
+            const uint64_t state = c == mine ? StateOwn : c == theirs ? StateOther : StateFree;
             Put(Rows[y - 1], x, state);
             Put(Columns[x - 1], y, state);
             Put(Rising[x + y - 2], x, state);
@@ -76,22 +77,6 @@ void PackedLines::Around(BoardPoint p, uint32_t lines[4]) const {
     lines[3] = Eleven(Falling[p.Y - p.X + Size - 1], p.X);
 }
 
-void PackedLines::SwapSides() {
-    // In every two-bit cell 01 and 10 trade places; 00 (free) and 11 (off) stay.
-    auto swap = [](uint64_t& w) {
-        const uint64_t differ = (w ^ (w >> 1)) & 0x5555555555555555ULL;
-        w ^= differ | (differ << 1);
-    };
-    for (int32_t i = 0; i < Size; ++i) {
-        swap(Rows[i]);
-        swap(Columns[i]);
-    }
-    for (int32_t i = 0; i < 2 * Size - 1; ++i) {
-        swap(Rising[i]);
-        swap(Falling[i]);
-    }
-}
-
 void PackedLines::PlaceOnFree(BoardPoint p, uint32_t state) {
     auto set = [state](uint64_t& word, int32_t index) {
         word |= uint64_t{state} << (2 * (index + Pad - 1));
@@ -100,6 +85,16 @@ void PackedLines::PlaceOnFree(BoardPoint p, uint32_t state) {
     set(Columns[p.X - 1], p.Y);
     set(Rising[p.X + p.Y - 2], p.X);
     set(Falling[p.Y - p.X + Size - 1], p.X);
+}
+
+void PackedLines::TakeOff(BoardPoint p) {
+    auto clear = [](uint64_t& word, int32_t index) {
+        word &= ~(uint64_t{3} << (2 * (index + Pad - 1)));
+    };
+    clear(Rows[p.Y - 1], p.X);
+    clear(Columns[p.X - 1], p.Y);
+    clear(Rising[p.X + p.Y - 2], p.X);
+    clear(Falling[p.Y - p.X + Size - 1], p.X);
 }
 
 PointValues PackedLines::ValuesAt(BoardPoint point, bool placed) const {

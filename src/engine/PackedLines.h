@@ -24,7 +24,9 @@ struct PointValues {
 
 class PackedLines {
 public:
-    PackedLines(const TBoardCells& cells, char own, char other);
+    // The lines of cells seen by own: own's stones are StateOwn, the other
+    // side's StateOther.
+    PackedLines(const TBoardCells& cells, Side own);
 
     // Both values of a point on the board; placed tells whether the trial
     // stone goes onto the point (it does not on a board that holds a five, or
@@ -32,10 +34,12 @@ public:
     PointValues ValuesAt(BoardPoint point, bool placed) const;
     int32_t AttackAt(BoardPoint point, bool placed) const;
 
-    // The same board seen by the other side: own and other stones change places.
-    void SwapSides();
     // A stone of state onto a free point (off-board points are never free).
     void PlaceOnFree(BoardPoint point, uint32_t state);
+    // The stone at point taken off: the point is free again.
+    void TakeOff(BoardPoint point);
+
+    bool operator==(const PackedLines&) const = default;
 
 private:
     // The 11 cells from 5 before to 5 after the point, in direction order.

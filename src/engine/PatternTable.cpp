@@ -11,7 +11,7 @@ constexpr PatternWorths Build(bool forOwn) {
     const char player = 'P', opponent = 'O';
     const CellState playerState = forOwn ? StateOwn : StateOther;
     for (int code = 0; code < PatternCodes; ++code) {
-        LinePattern pattern{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+        LinePattern pattern{' ', ' ', ' ', ' ', ' ', ' ', ' '};
         for (int p = 0; p < 7; ++p) {
             const int state = (code >> (2 * p)) & 3;
             pattern[p] = state == playerState ? player : state == StateFree ? ' ' : opponent;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "engine/Side.h"
 #include "engine/UTypes.h"
 
 namespace fiverow {
@@ -25,9 +26,9 @@ public:
     // Slot (from 1) of the ranked candidates is played out next.
     virtual void Candidate(int32_t /*slot*/, const MoveRecord& /*candidate*/) {}
     // Ply (from 1) of the line: side to move, the point played, whether a stone was placed.
-    virtual void Ply(int32_t /*ply*/, char /*side*/, BoardPoint /*point*/, bool /*placed*/) {}
-    // The board after ply plies holds five in a row of symbol: the line ends.
-    virtual void Five(int32_t /*ply*/, char /*symbol*/) {}
+    virtual void Ply(int32_t /*ply*/, Side /*side*/, BoardPoint /*point*/, bool /*placed*/) {}
+    // The board after ply plies holds five in a row of side: the line ends.
+    virtual void Five(int32_t /*ply*/, Side /*side*/) {}
     // The line ends after ply plies with the Best of the judge built then.
     virtual void LineEnd(int32_t /*ply*/, const MoveRecord& /*best*/) {}
     // The look-ahead result of slot, its Attack minus Defence, and whether it is
@@ -58,13 +59,13 @@ public:
         if (A) A->Candidate(slot, candidate);
         if (B) B->Candidate(slot, candidate);
     }
-    void Ply(int32_t ply, char side, BoardPoint point, bool placed) override {
+    void Ply(int32_t ply, Side side, BoardPoint point, bool placed) override {
         if (A) A->Ply(ply, side, point, placed);
         if (B) B->Ply(ply, side, point, placed);
     }
-    void Five(int32_t ply, char symbol) override {
-        if (A) A->Five(ply, symbol);
-        if (B) B->Five(ply, symbol);
+    void Five(int32_t ply, Side side) override {
+        if (A) A->Five(ply, side);
+        if (B) B->Five(ply, side);
     }
     void LineEnd(int32_t ply, const MoveRecord& best) override {
         if (A) A->LineEnd(ply, best);

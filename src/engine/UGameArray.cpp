@@ -11,13 +11,18 @@ namespace {
 constexpr int32_t FiveSteps[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
 } // namespace
 
-cGameArray::cGameArray(char symbol, int32_t size) : Other(OtherSymbol(symbol)), ToMove(symbol) {
-    Cells.Size = size;
-    Clear();
+TBoardCells EmptyCells(int32_t size) {
+    TBoardCells cells;
+    cells.Grid.fill(' ');
+    cells.Size = size;
+    return cells;
 }
 
-cGameArray cGameArray::CreateFrom(const TBoardCells& cells, char symbol) {
-    cGameArray board(symbol);
+cGameArray::cGameArray(Side toMove, int32_t size)
+    : Cells(EmptyCells(size)), Other(~toMove), ToMove(toMove) {}
+
+cGameArray cGameArray::CreateFrom(const TBoardCells& cells, Side toMove) {
+    cGameArray board(toMove);
     board.Cells = cells;
     return board;
 }
@@ -25,19 +30,14 @@ cGameArray cGameArray::CreateFrom(const TBoardCells& cells, char symbol) {
 bool cGameArray::PlaceStone(BoardPoint point) {
     if (Winner() != 'n') return false; // 'x' or 'o' has five in a row
     if (!IsFree(point)) return false;
-    Cells.At(point.X, point.Y) = ToMove;
+    Cells.At(point.X, point.Y) = Symbol(ToMove);
     SwapTurn();
     return true;
 }
 
-char cGameArray::SwapTurn() {
-    if (Other == 'x') {
-        Other = 'o';
-        ToMove = 'x';
-    } else {
-        Other = 'x';
-        ToMove = 'o';
-    }
+Side cGameArray::SwapTurn() {
+    ToMove = Other;
+    Other = ~ToMove;
     return Other;
 }
 
@@ -72,19 +72,23 @@ void cGameArray::Clear() {
     Cells.Grid.fill(' ');
 }
 
-LoadReport cGameArray::LoadFromFile(const std::string& fileName, TBoardCells& cells) {
-    const platform::TextRead read = platform::ReadTextLines(fileName);
-    if (!read.Ok) {
+Result<BoardLoaded> cGameArray::LoadFromFile(const std::string& fileName, TBoardCells& cells) {
+    const Result<std::vector<std::string>> read = platform::ReadTextLines(fileName);
+    if (!read) {
         CopyCells(cells);
-        return {false, fileName + ": " + read.Error, {}};
+        return Result<BoardLoaded>::Failure(fileName + ": " + read.Error());
     }
-    return LoadFromLines(read.Lines, fileName, cells);
+    return LoadFromLines(*read, fileName, cells);
 }
 
-LoadReport cGameArray::LoadFromLines(const std::vector<std::string>& lines,
-                                     const std::string& fileName, TBoardCells& cells,
-                                     int32_t size) {
-    LoadReport report{true, {}, {}};
+Result<BoardLoaded> cGameArray::LoadFromLines(const std::vector<std::string>& lines,
+                                              const std::string& fileName, TBoardCells& cells,
+                                              int32_t size) {
+    struct {
+        bool Complete;
+        std::string Message;
+        std::string Warning;
+    } report{true, {}, {}};
     Cells.Size = size; // the board file's board is 20 by 20
     const std::string n = std::to_string(size);
     auto fail = [&](size_t line, const std::string& why) {
@@ -125,7 +129,8 @@ LoadReport cGameArray::LoadFromLines(const std::vector<std::string>& lines,
         fail(lines.size() + 1,
              "the file ends after " + std::to_string(rows) + " rows; " + n + " are needed");
     CopyCells(cells);
-    return report;
+    if (!report.Complete) return Result<BoardLoaded>::Failure(report.Message);
+    return Result<BoardLoaded>::Success({report.Warning});
 }
 
 bool cGameArray::HasStoneNear(BoardPoint point, int32_t radius) const {

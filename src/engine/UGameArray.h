@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Side.h"
 #include "engine/UTypes.h"
+#include "platform/Result.h"
 
 namespace fiverow {
 
@@ -30,11 +32,13 @@ struct TBoardCells {
     bool operator==(const TBoardCells&) const = default;
 };
 
-// What the board loader tells its caller: whether all 20 rows of 20 cells
-// were read, and if not, why (naming the file and the line).
-struct LoadReport {
-    bool Complete = false;
-    std::string Message;
+// A board of size by size with no stone on it.
+TBoardCells EmptyCells(int32_t size = BoardSize);
+
+// What the board loader tells its caller besides the cells, when all 20 rows
+// of 20 cells were read; when not, its Result says why, naming the file and
+// the line.
+struct BoardLoaded {
     // Set when the file holds 'X' or 'O': capitals are free cells, not stones.
     std::string Warning;
 };
@@ -42,16 +46,16 @@ struct LoadReport {
 class cGameArray {
 public:
     TBoardCells Cells;
-    char Other;
-    char ToMove;
+    Side Other;
+    Side ToMove;
 
-    // A board of blanks, size by size, with symbol to move.
-    explicit cGameArray(char symbol, int32_t size = BoardSize);
-    // A board holding a copy of cells with symbol to move.
-    static cGameArray CreateFrom(const TBoardCells& cells, char symbol);
+    // A board of blanks, size by size, with toMove to move.
+    explicit cGameArray(Side toMove, int32_t size = BoardSize);
+    // A board holding a copy of cells with toMove to move.
+    static cGameArray CreateFrom(const TBoardCells& cells, Side toMove);
 
     bool PlaceStone(BoardPoint point);
-    char SwapTurn();
+    Side SwapTurn();
     bool IsFree(BoardPoint point) const;
     char CellAt(int32_t x, int32_t y) const { return Cells.At(x, y); }
     char Winner() const;
@@ -62,11 +66,12 @@ public:
     void Clear();
     void CopyCells(TBoardCells& cells) const { cells = Cells; }
     // Reads the named board file (20 by 20) into the grid, then copies the grid out.
-    LoadReport LoadFromFile(const std::string& fileName, TBoardCells& cells);
+    Result<BoardLoaded> LoadFromFile(const std::string& fileName, TBoardCells& cells);
     // The same for lines already read; fileName only names them in the report.
     // Position files also hold boards of other sizes, read by the same rules.
-    LoadReport LoadFromLines(const std::vector<std::string>& lines, const std::string& fileName,
-                             TBoardCells& cells, int32_t size = BoardSize);
+    Result<BoardLoaded> LoadFromLines(const std::vector<std::string>& lines,
+                                      const std::string& fileName, TBoardCells& cells,
+                                      int32_t size = BoardSize);
     // The neighbourhood test, one point at a time; the judges test the whole
     // board at once through the candidate rows (Candidates.h). Tests and tools.
     bool HasStoneNear(BoardPoint point, int32_t radius) const;

@@ -7,125 +7,86 @@
 
 namespace fiverow {
 
-namespace {
-bool PlainSymbols(char own, char other) {
-    return (own == 'x' && other == 'o') || (own == 'o' && other == 'x');
-}
-} // namespace
-
-cJudge::cJudge(const TBoardCells& cells, char own, char other, platform::RandomSource& random,
-               SearchObserver* observer)
-    : Board(cGameArray::CreateFrom(cells, own)), Own(own), Other(other), Best{}, Random(&random),
-      Five(Board.Winner() != 'n'), Packed(cells, own, other), Stones(StoneRows(cells)) {
-    InitMove(Best);
-    Analyse(observer);
-}
-
-// The board of the next ply differs from this one by one stone at most, so its
-// lines, stones and five are this judge's, brought up to date.
-cJudge::cJudge(const cJudge& parent, BoardPoint point, bool placed)
-    : Board(cGameArray::CreateFrom(parent.Board.Cells, parent.Other)), Own(parent.Other),
-      Other(parent.Own), Best{}, Random(parent.Random), Five(false), Packed(parent.Packed),
-      Stones(parent.Stones) {
-    InitMove(Best);
-    Packed.SwapSides();
-    if (placed) {
-        Board.Cells.At(point.X, point.Y) = parent.Own;
-        Packed.PlaceOnFree(point, StateOther);
-        Stones[point.Y - 1] |= 1u << (point.X - 1);
-        Five = Board.FiveThrough(point); // the board before held none
-    }
-    Analyse(nullptr);
-}
-
-void cJudge::Analyse(SearchObserver* observer) {
-    if (std::all_of(Stones.begin(), Stones.end(), [](uint32_t row) { return row == 0; })) {
-        Random->Reseed();
-        const double r1 = Random->Next();
-        const double r2 = Random->Next();
-        InitMove(Best);
+MoveRecord Analyse(const SearchBoard& board, Side side, platform::RandomSource& random,
+                   SearchObserver* observer, SearchCounts& counts) {
+    MoveRecord best;
+    if (board.StoneCount() == 0) {
+        random.Reseed();
+        const double r1 = random.Next();
+        const double r2 = random.Next();
         // A point of the board's middle half: on 20 by 20, 5 + a whole 10 r.
-        const int32_t n = Board.Size();
-        Best.X = n / 4 + static_cast<int32_t>((n / 2) * r1);
-        Best.Y = n / 4 + static_cast<int32_t>((n / 2) * r2);
-        return; // no point has a stone next to it
+        const int32_t n = board.Size();
+        best.X = n / 4 + static_cast<int32_t>((n / 2) * r1);
+        best.Y = n / 4 + static_cast<int32_t>((n / 2) * r2);
+        return best; // no point has a stone next to it
     }
     // Each point is valued with the side's stone tried on it, on a copy of the
     // cells; the board's lines give the same values without the copies. On a
     // board that holds a five the trial stone is refused everywhere.
-    ForEachCandidate(NearStones(Stones, Board.Size()), [&](BoardPoint point) {
-        const PointValues values = Packed.ValuesAt(point, !Five);
+    const PackedLines& lines = board.LinesFor(side);
+    const bool placed = !board.HoldsFive();
+    ForEachCandidate(NearStones(board.Stones(), board.Size()), [&](BoardPoint point) {
+        const PointValues values = lines.ValuesAt(point, placed);
+        ++counts.Valued;
         if (observer) observer->Valued(point, values.Attack, values.Defence);
         const MoveRecord candidate{point.X,       point.Y,        values.Attack + values.Defence,
-                                   values.Attack, values.Defence, Own};
-        if (Best.Total <= candidate.Total) Best = candidate;
+                                   values.Attack, values.Defence, Symbol(side)};
+        if (best.Total <= candidate.Total) best = candidate;
     });
+    return best;
+}
+
+cJudge::cJudge(const TBoardCells& cells, Side own, platform::RandomSource& random,
+               SearchObserver* observer)
+    : Own(own), Other(~own), Random(&random), Search(cells) {
+    Best = Analyse(Search, Own, random, observer, Work);
 }
 
 int32_t cJudge::AttackValue(BoardPoint point) const {
-    if (!Board.InBounds(point.X, point.Y)) {
-        TBoardCells cells;
-        Board.CopyCells(cells);
-        return cPoint(cells, point, Own, Other, true).Value;
-    }
-    return Packed.AttackAt(point, !Five && Board.IsFree(point));
+    if (!Board().InBounds(point.X, point.Y)) return cPoint(Board().Cells, point, Own, true).Value;
+    return Search.LinesFor(Own).AttackAt(point, !Search.HoldsFive() && Search.IsFree(point));
 }
 
 MoveRecord cJudge::LookAhead(BoardPoint point, int32_t depth, SearchObserver* observer) const {
-    return Line(point, depth, 0, observer);
+    return Line(Own, Best, point, depth, 0, observer);
 }
 
-MoveRecord cJudge::Line(BoardPoint point, int32_t depth, int32_t ply, SearchObserver* observer,
-                        bool fromScratch) const {
-    MoveRecord result;
-    InitMove(result);
+MoveRecord cJudge::Line(Side side, const MoveRecord& best, BoardPoint point, int32_t depth,
+                        int32_t ply, SearchObserver* observer) const {
     if (depth <= 0) {
-        if (observer) observer->LineEnd(ply, Best);
-        return Best;
+        if (observer) observer->LineEnd(ply, best);
+        return best;
     }
-    if (Five) {
+    if (Search.HoldsFive()) {
+        MoveRecord result;
         if (depth % 2 == 0)
             result.Defence = WinMarker;
         else
             result.Attack = WinMarker;
-        if (observer) observer->Five(ply, Board.Winner());
+        if (observer) observer->Five(ply, *SideOfSymbol(Search.Board().Winner()));
         return result;
     }
-    // The ply: the judge's side places its stone (refused off the board or on
-    // a stone; the board holds no five), then the other side's judge replies.
-    const bool placed = Board.IsFree(point);
-    if (observer) observer->Ply(ply + 1, Own, point, placed);
-    // The reply judge is brought up to date from this one only when the two
-    // sides are 'x' and 'o'. A stone of any other symbol is no stone to the
-    // board's rules: no neighbour for the candidates, no part of a five, and
-    // its cell stays free, while the update from this judge would count it as
-    // a stone. So for other symbols the reply judge is built from scratch
-    // (as it is for every ply when fromScratch asks for it).
-    auto next = [&]() {
-        if (!fromScratch && PlainSymbols(Own, Other)) return cJudge(*this, point, placed);
-        TBoardCells cells = Board.Cells;
-        if (placed) cells.At(point.X, point.Y) = Own;
-        return cJudge(cells, Other, Own, *Random);
-    };
-    const cJudge reply = next();
-    return reply.Line({reply.Best.X, reply.Best.Y}, depth - 1, ply + 1, observer, fromScratch);
-}
-
-MoveRecord cJudge::LookAheadFromScratch(BoardPoint point, int32_t depth,
-                                        SearchObserver* observer) const {
-    return Line(point, depth, 0, observer, true);
+    // The ply: the side places its stone (refused off the board or on a
+    // stone), then the other side's judge replies on the board it leaves.
+    const bool placed = Search.IsFree(point);
+    if (observer) observer->Ply(ply + 1, side, point, placed);
+    ++Work.Plies;
+    const char was = placed ? Search.Play(point, side) : ' ';
+    const MoveRecord reply = Analyse(Search, ~side, *Random, nullptr, Work);
+    const MoveRecord result = Line(~side, reply, {reply.X, reply.Y}, depth - 1, ply + 1, observer);
+    if (placed) Search.TakeBack(point, was);
+    return result;
 }
 
 CandidateTable cJudge::FillCandidates() const {
     // Every free point next to a stone, in scan order; at most one a cell.
     std::array<MoveRecord, MaxBoardSize * MaxBoardSize> found;
     size_t count = 0;
-    ForEachCandidate(NearStones(Stones, Board.Size()), [&](BoardPoint point) {
+    ForEachCandidate(NearStones(Search.Stones(), Search.Size()), [&](BoardPoint point) {
         MoveRecord slot;
-        InitMove(slot);
         slot.X = point.X;
         slot.Y = point.Y;
-        slot.Total = Packed.AttackAt(point, !Five);
+        slot.Total = Search.LinesFor(Own).AttackAt(point, !Search.HoldsFive());
         found[count++] = slot;
     });
     // A stable sort by value, largest first (equal values stay in scan order):
@@ -140,14 +101,13 @@ CandidateTable cJudge::FillCandidates() const {
         }
         found[j] = moving;
     }
-    CandidateTable table;
-    for (MoveRecord& slot : table) InitMove(slot);
+    CandidateTable table; // empty slots: -1, -1
     for (size_t i = 0; i < count && i < table.size(); ++i) table[i] = found[i];
     return table;
 }
 
 int32_t cJudge::DepthFor(int32_t depth) const {
-    const int32_t stones = Board.CountStones('a');
+    const int32_t stones = Search.StoneCount();
     if (stones > VeryCrowdedStones) return VeryCrowdedDepth;
     if (stones > CrowdedStones) return CrowdedDepth;
     return depth;
@@ -165,10 +125,12 @@ MoveRecord cJudge::ChooseMove(int32_t depth, const SearchSettings& settings) con
     }
     const CandidateTable table = FillCandidates();
     const int32_t lineDepth = DepthFor(depth);
-    if (observer) observer->Depth(Board.CountStones('a'), lineDepth);
+    if (observer) observer->Depth(Search.StoneCount(), lineDepth);
     return ExamineCandidates(
         table, lineDepth, Best, start, clock, settings.BudgetMs,
-        [this, observer](BoardPoint point, int32_t d) { return Line(point, d, 0, observer); },
+        [this, observer](BoardPoint point, int32_t d) {
+            return Line(Own, Best, point, d, 0, observer);
+        },
         observer);
 }
 

@@ -7,6 +7,8 @@
 
 #include "engine/Candidates.h"
 #include "engine/PackedLines.h"
+#include "engine/SearchBoard.h"
+#include "engine/SearchCounts.h"
 #include "engine/SearchObserver.h"
 #include "engine/UGameArray.h"
 #include "engine/UTypes.h"
@@ -41,14 +43,13 @@ struct SearchSettings {
 
 class cJudge {
 public:
-    cGameArray Board;
-    char Own;
-    char Other;
+    Side Own;
+    Side Other; // ~Own
     MoveRecord Best;
 
     // Runs the greedy analysis; random draws the opening point on an empty
     // board; observer, when given, is told every point valued.
-    cJudge(const TBoardCells& cells, char own, char other,
+    cJudge(const TBoardCells& cells, Side own,
            platform::RandomSource& random = platform::DefaultRandom(),
            SearchObserver* observer = nullptr);
 
@@ -65,27 +66,32 @@ public:
     // the candidates ranked by attack value, largest first, equal values in
     // scan order; with more than 250 candidates the 250 highest are kept;
     CandidateTable FillCandidates() const;
-    // the look-ahead depth for this board given the depth asked for;
+    // the look-ahead depth for this board given the depth asked for.
     int32_t DepthFor(int32_t depth) const;
-    // the look-ahead the literal way, every reply judge built from scratch on a
-    // copy of the cells, told to observer as the decision's look-ahead tells it.
-    MoveRecord LookAheadFromScratch(BoardPoint point, int32_t depth,
-                                    SearchObserver* observer = nullptr) const;
+
+    // The judge's board (between lines, the position it was made for).
+    const cGameArray& Board() const { return Search.Board(); }
+    // The work done so far: the points valued, the plies played.
+    const SearchCounts& Counts() const { return Work; }
 
 private:
-    // The judge of the next ply: the other side to move on this board, with
-    // this side's stone placed at point when placed (the board holds no five).
-    cJudge(const cJudge& parent, BoardPoint point, bool placed);
-    void Analyse(SearchObserver* observer);
-    // The look-ahead from ply plies already played, told to observer when there
-    // is one; fromScratch builds every reply judge from the cells.
-    MoveRecord Line(BoardPoint point, int32_t depth, int32_t ply, SearchObserver* observer,
-                    bool fromScratch = false) const;
+    // The look-ahead from ply plies already played, side to move with best
+    // its greedy best point, point the stone it plays.
+    MoveRecord Line(Side side, const MoveRecord& best, BoardPoint point, int32_t depth, int32_t ply,
+                    SearchObserver* observer) const;
     platform::RandomSource* Random;
-    bool Five;            // the board holds five in a row: no trial stone, no further ply
-    PackedLines Packed;   // the board's lines seen by Own, for valuing points
-    CandidateRows Stones; // the stones of the board, a mask a row
+    // A line plays its stones on this board and takes them back: after every
+    // line it is the judge's position again.
+    mutable SearchBoard Search;
+    mutable SearchCounts Work;
 };
+
+// The greedy analysis of side to move on board: the free point next to a
+// stone with the largest total (attack + defence; a later point wins a tie),
+// or on an empty board a random point of the middle half. Every point valued
+// is told to observer, when given, and counted in counts.
+MoveRecord Analyse(const SearchBoard& board, Side side, platform::RandomSource& random,
+                   SearchObserver* observer, SearchCounts& counts);
 
 // The examination of the ranked candidates: up to five lines played out with
 // lookAhead(point, depth), within the time budget counted from startMs; falls
@@ -96,7 +102,6 @@ MoveRecord ExamineCandidates(const CandidateTable& table, int32_t depth, const M
                              int64_t startMs, platform::Clock& clock, int32_t budgetMs,
                              LookAhead&& lookAhead, SearchObserver* observer = nullptr) {
     MoveRecord result;
-    InitMove(result);
     int32_t bestDifference = -WinMarker;
     StopReason stop = StopReason::FiveExamined;
     for (int32_t i = 1; i <= ExaminedCandidates; ++i) {

@@ -28,10 +28,9 @@ Step StepOf(char direction) {
 constexpr char Directions[4] = {'x', 'y', 'a', 'b'};
 } // namespace
 
-cPoint::cPoint(const TBoardCells& cells, BoardPoint point, char player, char opponent,
-               bool attacking)
+cPoint::cPoint(const TBoardCells& cells, BoardPoint point, Side player, bool attacking)
     : Board(cGameArray::CreateFrom(cells, player)), Lines{}, Pos(point), Player(player),
-      Opponent(opponent), Attacking(attacking), Value(0) {
+      Opponent(~player), Attacking(attacking), Value(0) {
     Board.PlaceStone(Pos); // a refused trial stone leaves the board as it was
     for (int d = 0; d < 4; ++d) Lines[d] = ScanDirection(Directions[d]);
     Value = Evaluate();
@@ -42,7 +41,7 @@ int32_t cPoint::WindowWeight(LinePattern pattern, char symbol) const {
 }
 
 int32_t cPoint::PatternScore(LinePattern pattern) const {
-    return ScorePattern(pattern, Player, Opponent, Attacking);
+    return ScorePattern(pattern, Symbol(Player), Symbol(Opponent), Attacking);
 }
 
 LinePattern cPoint::BetterPattern(LinePattern first, LinePattern second) const {
@@ -61,7 +60,7 @@ LinePattern cPoint::ScanDirection(char direction) const {
         for (int32_t p = 0; p <= 6; ++p) {
             const int32_t x = sx + (p - 1) * step.dx;
             const int32_t y = sy + (p - 1) * step.dy;
-            cur[p] = Board.InBounds(x, y) ? Board.CellAt(x, y) : Opponent;
+            cur[p] = Board.InBounds(x, y) ? Board.CellAt(x, y) : Symbol(Opponent);
         }
         best = BetterPattern(best, cur);
     }
@@ -69,7 +68,7 @@ LinePattern cPoint::ScanDirection(char direction) const {
 }
 
 bool cPoint::IsThreat(LinePattern line) const {
-    return IsThreatPattern(line, Player, Opponent, Attacking);
+    return IsThreatPattern(line, Symbol(Player), Symbol(Opponent), Attacking);
 }
 
 int32_t cPoint::Evaluate() const {

@@ -23,12 +23,12 @@ public:
     cGameArray Board;                 // private copy of the cells, with the trial stone
     std::array<LinePattern, 4> Lines; // best stretch of the directions "x", "y", "a", "b"
     BoardPoint Pos;
-    char Player;
-    char Opponent;
+    Side Player;
+    Side Opponent; // ~Player
     bool Attacking;
     int32_t Value;
 
-    cPoint(const TBoardCells& cells, BoardPoint point, char player, char opponent, bool attacking);
+    cPoint(const TBoardCells& cells, BoardPoint point, Side player, bool attacking);
 
     // The score of a seven-cell stretch (positions 0 to 6) for Player.
     int32_t PatternScore(LinePattern pattern) const;

@@ -1,7 +1,5 @@
 #include "engine/UTypes.h"
 
-#include <stdexcept>
-
 namespace fiverow {
 
 void BlankPattern(LinePattern& pattern) {
@@ -9,7 +7,6 @@ void BlankPattern(LinePattern& pattern) {
 }
 
 char FirstChar(std::string_view text) {
-    if (text.empty()) throw std::invalid_argument("empty text has no first character");
     return text.front();
 }
 

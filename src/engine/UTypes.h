@@ -26,13 +26,13 @@ struct MoveRecord {
 };
 
 // Position 0 is the flank before a five-cell window, 1 to 5 the window, 6 the
-// flank after it; 7 to 9 stay blank and are never read.
-using LinePattern = std::array<char, 10>;
+// flank after it.
+using LinePattern = std::array<char, 7>;
 
-// Sets all ten positions to a blank.
+// Sets all seven positions to a blank.
 void BlankPattern(LinePattern& pattern);
 
-// The first character of text; throws std::invalid_argument for an empty text.
+// The first character of text, which is not empty.
 char FirstChar(std::string_view text);
 
 // The number of window positions (1 to 5) holding symbol.
@@ -45,11 +45,6 @@ constexpr int32_t CountInWindow(LinePattern pattern, char symbol) {
 
 // Sets the record to the fresh value: -1, -1, 0, 0, 0, blank.
 void InitMove(MoveRecord& record);
-
-// The opponent of a side: 'o' for 'x', and 'x' for every other symbol.
-constexpr char OtherSymbol(char own) {
-    return own == 'x' ? 'o' : 'x';
-}
 
 // 'x' and 'o' are the only stones; every other character is a free cell.
 constexpr bool IsStone(char c) {

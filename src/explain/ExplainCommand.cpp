@@ -22,32 +22,28 @@ constexpr const char* ExplainUsage =
     "[--svg FILE] [--json]\n";
 
 // The position of a record file after move K (all moves when K is not
-// given) of game G, and the side to move there.
-std::optional<Game> GameOfRecord(const std::string& file, const MoveStringOptions& options,
-                                 int gameNumber, std::optional<int> move, std::ostream& err) {
-    const std::optional<RecordsRead> read = ReadRecordFile(file, options, err);
-    if (!read) return std::nullopt;
-    if (static_cast<size_t>(gameNumber) > read->Games.size()) {
-        err << "fiverow: " << file << ": there is no game " << gameNumber << "; the file holds "
-            << read->Games.size() << "\n";
-        return std::nullopt;
-    }
+// given) of game G, and the side to move there; the reading's warnings go to err.
+Result<Game> GameOfRecord(const std::string& file, const MoveStringOptions& options, int gameNumber,
+                          std::optional<int> move, std::ostream& err) {
+    using Read = Result<Game>;
+    const Result<RecordsRead> read = ReadRecordFile(file, options);
+    if (!read) return Read::Failure(read.Error());
+    TellWarnings(file, *read, err);
+    if (static_cast<size_t>(gameNumber) > read->Games.size())
+        return Read::Failure(file + ": there is no game " + std::to_string(gameNumber) +
+                             "; the file holds " + std::to_string(read->Games.size()));
     const GameRead& chosen = read->Games[gameNumber - 1];
-    if (!chosen.Game) {
-        err << "fiverow: " << file << ": game " << chosen.Index << ": " << chosen.Error << "\n";
-        return std::nullopt;
-    }
+    const std::string name = file + ": game " + std::to_string(chosen.Index);
+    if (!chosen.Game) return Read::Failure(name + ": " + chosen.Game.Error());
     const size_t played = chosen.Game->Moves.size();
-    if (move && static_cast<size_t>(*move) > played) {
-        err << "fiverow: " << file << ": game " << chosen.Index << " has " << played
-            << " moves; --move " << *move << " is beyond them\n";
-        return std::nullopt;
-    }
+    if (move && static_cast<size_t>(*move) > played)
+        return Read::Failure(name + " has " + std::to_string(played) + " moves; --move " +
+                             std::to_string(*move) + " is beyond them");
     const size_t count = move ? static_cast<size_t>(*move) : played;
     Game game;
     game.Cells = BoardAfter(*chosen.Game, count);
     game.Own = SideAfter(*chosen.Game, count);
-    return game;
+    return Read::Success(std::move(game));
 }
 } // namespace
 
@@ -111,15 +107,20 @@ int ExplainCommand(const std::vector<std::string>& args, std::ostream& out, std:
         err << "fiverow: " << dir << ": no such directory or record file\n";
         return ExitBadInput;
     }
-    const std::optional<Game> game =
-        record ? GameOfRecord(dir, records, gameNumber, move, err) : ReadGame(dir, err);
-    if (!game) return ExitBadInput;
+    const Result<Game> game =
+        record ? GameOfRecord(dir, records, gameNumber, move, err) : ReadGame(dir);
+    if (!game) {
+        err << "fiverow: " << game.Error() << "\n";
+        return ExitBadInput;
+    }
+    if (!game->Warning.empty()) err << "fiverow: warning: " << game->Warning << "\n";
     const Explanation e = Explain(game->Cells, game->Own);
     out << (json ? ReportJson(e) : ReportText(e));
     if (!svg.empty()) {
-        const std::string written = platform::ReplaceFileAtomically(svg, ReportSvg(e));
-        if (!written.empty()) {
-            err << "fiverow: " << svg << ": the picture cannot be written (" << written << ")\n";
+        const Result<void> written = platform::ReplaceFileAtomically(svg, ReportSvg(e));
+        if (!written) {
+            err << "fiverow: " << svg << ": the picture cannot be written (" << written.Error()
+                << ")\n";
             return ExitWriteFailed;
         }
     }

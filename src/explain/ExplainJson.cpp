@@ -50,7 +50,7 @@ std::string ReportJson(const Explanation& e) {
     json doc = {
         {"coordinates", "0-based column, row as in Tah.dat"},
         {"board", board},
-        {"side", std::string(1, e.Own)},
+        {"side", std::string(1, Symbol(e.Own))},
         {"stones", e.Stones},
         {"five", e.Winner == 'n' ? json(nullptr) : json(std::string(1, e.Winner))},
         {"depth", e.Searched ? json(e.Depth) : json(nullptr)},
@@ -66,11 +66,12 @@ std::string ReportJson(const Explanation& e) {
             json plies = json::array();
             for (const ExplainedPly& p : line.Plies)
                 plies.push_back({{"ply", p.Ply},
-                                 {"side", std::string(1, p.Side)},
+                                 {"side", std::string(1, Symbol(p.Side))},
                                  {"point", p.Placed ? Point(p.Point) : json(nullptr)}});
-            json end = line.EndedInFive
-                           ? json{{"five", std::string(1, line.FiveSymbol)}, {"ply", line.EndPly}}
-                           : json{{"after_plies", line.EndPly}, {"best", Record(line.FinalBest)}};
+            json end =
+                line.EndedInFive
+                    ? json{{"five", std::string(1, Symbol(line.FiveSide))}, {"ply", line.EndPly}}
+                    : json{{"after_plies", line.EndPly}, {"best", Record(line.FinalBest)}};
             lines.push_back({{"slot", line.Slot},
                              {"point", Point({line.Candidate.X, line.Candidate.Y})},
                              {"attack_value", line.Candidate.Total},

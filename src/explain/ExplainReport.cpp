@@ -6,8 +6,8 @@
 namespace fiverow {
 
 namespace {
-std::string Side(char symbol) {
-    return std::string(1, symbol);
+std::string Named(Side side) {
+    return std::string(1, Symbol(side));
 }
 
 std::string Record(const MoveRecord& r) {
@@ -44,13 +44,13 @@ void Lines(std::ostringstream& out, const Explanation& e) {
             out << FormatAnswer(line.Candidate) << ", attack value " << line.Candidate.Total;
         out << "\n     line:";
         for (const ExplainedPly& ply : line.Plies)
-            out << " " << ply.Ply << ". " << Side(ply.Side) << " "
+            out << " " << ply.Ply << ". " << Named(ply.Side) << " "
                 << (ply.Placed ? FormatAnswer(ply.Point) : "no stone") << ";";
         if (line.Plies.empty()) out << " no ply played;";
         out << "\n     end: ";
         if (line.EndedInFive)
             out << (line.EndPly == 0 ? "the board already holds five of " : "five of ")
-                << Side(line.FiveSymbol)
+                << Named(line.FiveSide)
                 << (line.EndPly == 0 ? "" : " after ply " + std::to_string(line.EndPly));
         else
             out << "after " << line.EndPly << " plies, the last judge's best point "
@@ -66,7 +66,7 @@ void Lines(std::ostringstream& out, const Explanation& e) {
 std::string ReportText(const Explanation& e) {
     std::ostringstream out;
     Board(out, e);
-    out << "Side to play: " << e.Own << "\n";
+    out << "Side to play: " << Symbol(e.Own) << "\n";
     out << "Stones on the board: " << e.Stones << "\n";
     if (e.Winner != 'n') out << "The board already holds five in a row of " << e.Winner << ".\n";
     if (e.FreePoints == 0) {

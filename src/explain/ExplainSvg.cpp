@@ -65,7 +65,7 @@ std::string ReportSvg(const Explanation& e) {
     s << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
       << "\" viewBox=\"0 0 " << width << " " << height << "\" font-family=\"sans-serif\">\n"
-      << "<title>fiverow: " << e.Own << " to play, answer " << FormatAnswer(e.Answer)
+      << "<title>fiverow: " << Symbol(e.Own) << " to play, answer " << FormatAnswer(e.Answer)
       << "</title>\n"
       << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n"
       << "<rect x=\"" << Left << "\" y=\"" << Top << "\" width=\"" << Grid << "\" height=\"" << Grid
@@ -125,11 +125,11 @@ std::string ReportSvg(const Explanation& e) {
             if (!p.Placed) continue;
             s << "<g class=\"ghost\"><circle cx=\"" << CentreX(p.Point.X) << "\" cy=\""
               << CentreY(p.Point.Y) << "\" r=\"13\" fill=\""
-              << (p.Side == 'x' ? "#202020" : "#fafafa")
+              << (p.Side == Side::X ? "#202020" : "#fafafa")
               << "\" fill-opacity=\"0.45\" stroke=\"#202020\" stroke-dasharray=\"3 2\"/>"
               << "<text x=\"" << CentreX(p.Point.X) << "\" y=\"" << CentreY(p.Point.Y) + 5
               << "\" font-size=\"13\" text-anchor=\"middle\" fill=\""
-              << (p.Side == 'x' ? "#ffffff" : "#202020") << "\">" << p.Ply << "</text></g>\n";
+              << (p.Side == Side::X ? "#ffffff" : "#202020") << "\">" << p.Ply << "</text></g>\n";
         }
 
     // The answer.
@@ -156,7 +156,8 @@ std::string ReportSvg(const Explanation& e) {
           << "</text>\n";
         y += size + 8;
     };
-    line(std::string(1, e.Own) + " to play, " + std::to_string(e.Stones) + " stones", nullptr, 16);
+    line(std::string(1, Symbol(e.Own)) + " to play, " + std::to_string(e.Stones) + " stones",
+         nullptr, 16);
     line("x moves first and is drawn black, o white", nullptr, 13);
     if (e.Winner != 'n') line(std::string("the board already holds five of ") + e.Winner);
     if (e.FreePoints == 0) line("the board is full: no point is free");

@@ -25,13 +25,13 @@ public:
         line.Candidate = candidate;
         E.Lines.push_back(line);
     }
-    void Ply(int32_t ply, char side, BoardPoint point, bool placed) override {
+    void Ply(int32_t ply, Side side, BoardPoint point, bool placed) override {
         E.Lines.back().Plies.push_back({ply, side, point, placed});
     }
-    void Five(int32_t ply, char symbol) override {
+    void Five(int32_t ply, Side side) override {
         E.Lines.back().EndedInFive = true;
         E.Lines.back().EndPly = ply;
-        E.Lines.back().FiveSymbol = symbol;
+        E.Lines.back().FiveSide = side;
     }
     void LineEnd(int32_t ply, const MoveRecord& best) override {
         E.Lines.back().EndPly = ply;
@@ -53,7 +53,7 @@ private:
 };
 } // namespace
 
-Explanation Explain(const TBoardCells& cells, char own, platform::Clock& clock,
+Explanation Explain(const TBoardCells& cells, Side own, platform::Clock& clock,
                     platform::RandomSource* random) {
     Explanation e;
     e.Own = own;

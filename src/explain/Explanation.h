@@ -17,7 +17,7 @@ namespace fiverow {
 
 struct ExplainedPly {
     int32_t Ply;
-    char Side;
+    fiverow::Side Side;
     BoardPoint Point;
     bool Placed;
 };
@@ -27,10 +27,10 @@ struct ExplainedLine {
     MoveRecord Candidate;            // X, Y and the attack value in Total
     std::vector<ExplainedPly> Plies; // the line as played
     bool EndedInFive = false;
-    int32_t EndPly = 0;   // the ply after which the line ended
-    char FiveSymbol = 0;  // whose five, when it ended in one
-    MoveRecord FinalBest; // the last judge's Best, when it ended normally
-    MoveRecord Result;    // the look-ahead result
+    int32_t EndPly = 0;      // the ply after which the line ended
+    Side FiveSide = Side::X; // whose five, when it ended in one
+    MoveRecord FinalBest;    // the last judge's Best, when it ended normally
+    MoveRecord Result;       // the look-ahead result
     int32_t Difference = 0;
     bool BestSoFar = false; // the largest difference so far (the answer is the last one)
 };
@@ -42,7 +42,7 @@ struct HeatPoint {
 };
 
 struct Explanation {
-    char Own = 'x';
+    Side Own = Side::X;
     TBoardCells Cells;
     int32_t Stones = 0;
     int32_t FreePoints = 0; // cells without a stone
@@ -62,7 +62,7 @@ struct Explanation {
 // Decides the position as the run does, recording the reasoning; clock is
 // read for the search's budget and for the time the decision took, random
 // (nullptr: the system's) draws the opening point of an empty board.
-Explanation Explain(const TBoardCells& cells, char own,
+Explanation Explain(const TBoardCells& cells, Side own,
                     platform::Clock& clock = platform::DefaultClock(),
                     platform::RandomSource* random = nullptr);
 

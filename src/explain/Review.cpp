@@ -9,16 +9,16 @@ namespace fiverow {
 
 namespace {
 
-bool NextToStone(const cGameArray& board, BoardPoint point, char side) {
+bool NextToStone(const cGameArray& board, BoardPoint point, char symbol) {
     for (int32_t dy = -1; dy <= 1; ++dy)
         for (int32_t dx = -1; dx <= 1; ++dx) {
             const int32_t x = point.X + dx, y = point.Y + dy;
-            if ((dx || dy) && board.InBounds(x, y) && board.CellAt(x, y) == side) return true;
+            if ((dx || dy) && board.InBounds(x, y) && board.CellAt(x, y) == symbol) return true;
         }
     return false;
 }
 
-Explanation ExplainSeeded(const TBoardCells& cells, char side) {
+Explanation ExplainSeeded(const TBoardCells& cells, Side side) {
     platform::SeededRandom random(ReviewSeed);
     return Explain(cells, side, platform::DefaultClock(), &random);
 }
@@ -51,8 +51,8 @@ ReviewedMove ReviewMove(const GameRecord& game, size_t move) {
     r.MissedFive = !own.empty() && !madeFive;
     if (!madeFive) {
         TBoardCells after = before;
-        after.At(played.Point.X, played.Point.Y) = played.Side;
-        r.LeftFour = !FivePoints(after, OtherSymbol(played.Side)).empty();
+        after.At(played.Point.X, played.Point.Y) = Symbol(played.Side);
+        r.LeftFour = !FivePoints(after, ~played.Side).empty();
     }
     return r;
 }
@@ -73,16 +73,17 @@ void KeepWorst(SideSummary& summary) {
 
 } // namespace
 
-std::vector<BoardPoint> FivePoints(const TBoardCells& cells, char side) {
+std::vector<BoardPoint> FivePoints(const TBoardCells& cells, Side side) {
+    const char symbol = Symbol(side);
     cGameArray board = cGameArray::CreateFrom(cells, side);
     std::vector<BoardPoint> points;
     const int32_t n = cells.Size;
     for (int32_t y = 1; y <= n; ++y)
         for (int32_t x = 1; x <= n; ++x) {
             const BoardPoint point{x, y};
-            if (!board.IsFree(point) || !NextToStone(board, point, side)) continue;
+            if (!board.IsFree(point) || !NextToStone(board, point, symbol)) continue;
             const char was = board.Cells.At(x, y);
-            board.Cells.At(x, y) = side;
+            board.Cells.At(x, y) = symbol;
             if (board.FiveThrough(point)) points.push_back(point);
             board.Cells.At(x, y) = was;
         }
@@ -112,7 +113,7 @@ FileReview ReviewFile(const RecordsRead& read, const ReviewOptions& options) {
         review.Game = *g.Game;
         const size_t at = file.Games.size();
         for (size_t m = 1; m <= review.Game.Moves.size(); ++m)
-            if (!options.Side || review.Game.Moves[m - 1].Side == options.Side) {
+            if (!options.Side || review.Game.Moves[m - 1].Side == *options.Side) {
                 tasks.push_back({at, review.Moves.size() + 1});
                 review.Moves.emplace_back();
                 review.Moves.back().Move = m;
@@ -133,8 +134,8 @@ FileReview ReviewFile(const RecordsRead& read, const ReviewOptions& options) {
     });
     for (GameReview& review : file.Games) {
         for (const ReviewedMove& move : review.Moves) {
-            Count(move.Side == 'x' ? review.X : review.O, move, review.Index);
-            Count(move.Side == 'x' ? file.X : file.O, move, review.Index);
+            Count(move.Side == Side::X ? review.X : review.O, move, review.Index);
+            Count(move.Side == Side::X ? file.X : file.O, move, review.Index);
         }
         KeepWorst(review.X);
         KeepWorst(review.O);

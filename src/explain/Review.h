@@ -24,14 +24,14 @@ namespace fiverow {
 constexpr uint32_t ReviewSeed = 1;
 
 struct ReviewOptions {
-    char Side = 0;     // 'x' or 'o' alone; 0 both sides
-    unsigned Jobs = 1; // threads for the decisions
+    std::optional<fiverow::Side> Side; // that side alone; none: both sides
+    unsigned Jobs = 1;                 // threads for the decisions
 };
 
 // The position it was played on is BoardAfter(game, Move - 1).
 struct ReviewedMove {
     size_t Move = 0; // the move's number in the record, from 1
-    char Side = 'x';
+    fiverow::Side Side = Side::X;
     BoardPoint Played;
     MoveRecord Engine;    // the engine's answer on Before
     bool Opening = false; // Before is empty: the engine's answer is its random opening point
@@ -85,6 +85,6 @@ FileReview ReviewFile(const RecordsRead& read, const ReviewOptions& options);
 Explanation ExplainBefore(const GameRecord& game, size_t move);
 
 // The points where side would complete five in a row on cells.
-std::vector<BoardPoint> FivePoints(const TBoardCells& cells, char side);
+std::vector<BoardPoint> FivePoints(const TBoardCells& cells, Side side);
 
 } // namespace fiverow

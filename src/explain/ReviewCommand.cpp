@@ -18,20 +18,20 @@ constexpr const char* ReviewUsage =
     "[--size N] [--jobs N]\n";
 
 // The pictures of a game: its chart, and the explanation of each side's
-// worst move. Returns why one could not be written, or an empty string.
-std::string WritePictures(const std::filesystem::path& dir, const GameReview& game) {
+// worst move.
+Result<void> WritePictures(const std::filesystem::path& dir, const GameReview& game) {
     const std::string stem = "game-" + std::to_string(game.Index);
-    std::string failed =
+    const Result<void> chart =
         platform::ReplaceFileAtomically(dir / (stem + ".svg"), ReviewChartSvg(game));
-    if (!failed.empty()) return stem + ".svg: " + failed;
+    if (!chart) return Result<void>::Failure(stem + ".svg: " + chart.Error());
     for (const auto& [side, summary] : {std::pair{'x', &game.X}, std::pair{'o', &game.O}}) {
         if (summary->Worst.empty()) continue;
         const std::string name = stem + "-" + side + "-worst.svg";
         const Explanation e = ExplainBefore(game.Game, summary->Worst.front().Move);
-        failed = platform::ReplaceFileAtomically(dir / name, ReportSvg(e));
-        if (!failed.empty()) return name + ": " + failed;
+        const Result<void> written = platform::ReplaceFileAtomically(dir / name, ReportSvg(e));
+        if (!written) return Result<void>::Failure(name + ": " + written.Error());
     }
-    return {};
+    return Result<void>::Success();
 }
 } // namespace
 
@@ -50,7 +50,7 @@ int ReviewCommand(const std::vector<std::string>& args, std::ostream& out, std::
             json = true;
         } else if (args[i] == "--side" && i + 1 < args.size() && !options.Side &&
                    (args[i + 1] == "x" || args[i + 1] == "o")) {
-            options.Side = args[++i][0];
+            options.Side = SideOfSymbol(args[++i][0]);
         } else if (args[i] == "--svg" && i + 1 < args.size() && svg.empty()) {
             svg = args[++i];
         } else if (file.empty() && !args[i].empty() && args[i][0] != '-') {
@@ -65,17 +65,21 @@ int ReviewCommand(const std::vector<std::string>& args, std::ostream& out, std::
         err << "fiverow: --review needs a record file\n" << ReviewUsage;
         return ExitBadInput;
     }
-    const std::optional<RecordsRead> read = ReadRecordFile(file, records, err);
-    if (!read) return ExitBadInput;
-    const bool refused = TellRefused(file, *read, err);
+    const Result<RecordsRead> read = ReadRecordFile(file, records);
+    if (!read) {
+        err << "fiverow: " << read.Error() << "\n";
+        return ExitBadInput;
+    }
+    const bool refused = TellReading(file, *read, err);
     const FileReview review = ReviewFile(*read, options);
     out << (json ? ReviewJson(review) : ReviewText(review));
     if (!svg.empty()) {
-        std::string failed = platform::MakeDirectories(svg);
-        for (size_t g = 0; failed.empty() && g < review.Games.size(); ++g)
-            failed = WritePictures(svg, review.Games[g]);
-        if (!failed.empty()) {
-            err << "fiverow: " << svg << ": the pictures cannot be written (" << failed << ")\n";
+        Result<void> written = platform::MakeDirectories(svg);
+        for (size_t g = 0; written && g < review.Games.size(); ++g)
+            written = WritePictures(svg, review.Games[g]);
+        if (!written) {
+            err << "fiverow: " << svg << ": the pictures cannot be written (" << written.Error()
+                << ")\n";
             return ExitWriteFailed;
         }
     }

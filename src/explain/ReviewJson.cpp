@@ -28,7 +28,7 @@ json MoveObject(const GameReview& game, const ReviewedMove& m) {
     return {{"type", "move"},
             {"game", game.Index},
             {"move", m.Move},
-            {"side", std::string(1, m.Side)},
+            {"side", std::string(1, Symbol(m.Side))},
             {"played", FormatAnswer(m.Played)},
             {"engine", FormatAnswer(m.Engine)},
             {"opening", m.Opening},
@@ -62,7 +62,7 @@ json NextObject(const GameReview& game) {
     if (!game.Next) return nullptr;
     json explanation = json::parse(ReportJson(*game.Next));
     explanation.erase("milliseconds"); // a review reads the same on every run
-    return {{"side", std::string(1, game.Next->Own)},
+    return {{"side", std::string(1, Symbol(game.Next->Own))},
             {"answer", FormatAnswer(game.Next->Answer)},
             {"explanation", explanation}};
 }

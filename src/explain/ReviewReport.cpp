@@ -72,8 +72,9 @@ std::string ReviewText(const FileReview& review) {
             if (m.LeftFour) facts += std::string(facts.empty() ? "" : "; ") + "left a four open";
             std::ostringstream cells;
             cells << Padded(std::to_string(m.Move), 5, true) << "  "
-                  << Padded(std::string(1, m.Side), 4) << "  " << Padded(FormatAnswer(m.Played), 6)
-                  << "  " << Padded(FormatAnswer(m.Engine), 7) << "  "
+                  << Padded(std::string(1, Symbol(m.Side)), 4) << "  "
+                  << Padded(FormatAnswer(m.Played), 6) << "  " << Padded(FormatAnswer(m.Engine), 7)
+                  << "  "
                   << Padded(m.Opening ? "opening"
                             : m.Agree ? "yes"
                                       : "no",
@@ -92,8 +93,8 @@ std::string ReviewText(const FileReview& review) {
         out << "\nSummary of game " << game.Index << ":\n"
             << SideLine('x', game.X, false) << SideLine('o', game.O, false);
         if (game.Next)
-            out << "  after the last move, " << game.Next->Own << " to play: the engine would play "
-                << FormatAnswer(game.Next->Answer) << "\n\n"
+            out << "  after the last move, " << Symbol(game.Next->Own)
+                << " to play: the engine would play " << FormatAnswer(game.Next->Answer) << "\n\n"
                 << NextReport(*game.Next);
         else
             out << "  after the last move the game is over\n";

@@ -31,8 +31,8 @@ std::string Escape(const std::string& text) {
     return out;
 }
 
-const char* Fill(char side) {
-    return side == 'x' ? "#202020" : "#fafafa";
+const char* Fill(Side side) {
+    return side == Side::X ? "#202020" : "#fafafa";
 }
 } // namespace
 
@@ -73,7 +73,7 @@ std::string ReviewChartSvg(const GameReview& game) {
         if (!label.empty())
             s << "<text x=\"" << cx << "\" y=\"" << cy + 4 << "\" font-size=\""
               << (label.size() > 2 ? 8 : 10) << "\" text-anchor=\"middle\" fill=\""
-              << (m.Side == 'x' ? "#ffffff" : "#202020") << "\">" << label << "</text>";
+              << (m.Side == Side::X ? "#ffffff" : "#202020") << "\">" << label << "</text>";
         s << "</g>\n";
     };
     for (const RecordMove& m : g.Setup) stone(m, "");
@@ -107,21 +107,21 @@ std::string ReviewChartSvg(const GameReview& game) {
     s << "<text x=\"" << chartLeft << "\" y=\"" << Margin + ChartHeight + 18 << "\">move 1</text>\n"
       << "<text x=\"" << chartLeft + ChartWidth << "\" y=\"" << Margin + ChartHeight + 18
       << "\" text-anchor=\"end\">move " << g.Moves.size() << "</text>\n</g>\n";
-    for (const char side : {'x', 'o'}) {
+    for (const Side side : {Side::X, Side::O}) {
         std::string points;
         for (const ReviewedMove& m : game.Moves)
             if (m.Side == side && m.Gap)
                 points += std::to_string(px(m.Move)) + "," + std::to_string(py(*m.Gap)) + " ";
         if (!points.empty())
-            s << "<polyline class=\"series-" << side << "\" points=\"" << points
-              << "\" fill=\"none\" stroke=\"" << (side == 'x' ? "#202020" : "#888888")
+            s << "<polyline class=\"series-" << Symbol(side) << "\" points=\"" << points
+              << "\" fill=\"none\" stroke=\"" << (side == Side::X ? "#202020" : "#888888")
               << "\" stroke-width=\"1.5\"/>\n";
     }
     for (const ReviewedMove& m : game.Moves) {
         if (!m.Gap) continue;
         s << "<circle class=\"mark\" data-move=\"" << m.Move << "\" cx=\"" << px(m.Move)
           << "\" cy=\"" << py(*m.Gap) << "\" r=\"4\" fill=\"" << Fill(m.Side)
-          << "\" stroke=\"#202020\"><title>move " << m.Move << ", " << m.Side << " "
+          << "\" stroke=\"#202020\"><title>move " << m.Move << ", " << Symbol(m.Side) << " "
           << FormatAnswer(m.Played) << ": gap " << *m.Gap << (m.Agree ? ", as the engine" : "")
           << "</title></circle>\n";
     }

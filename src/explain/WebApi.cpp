@@ -6,8 +6,8 @@
 
 #include "explain/ExplainJson.h"
 #include "explain/Explanation.h"
-#include "protocol/BoardText.h"
 #include "protocol/Bench.h"
+#include "protocol/BoardText.h"
 
 namespace fiverow {
 
@@ -20,12 +20,13 @@ std::string Error(const std::string& why) {
 
 std::string DecideJson(std::string_view board, std::string_view symbol) {
     try {
-        if (symbol != "x" && symbol != "o") return Error("the symbol must be \"x\" or \"o\"");
-        const BoardTextRead read = ParseBoardText(board);
-        if (!read.Ok) return Error(read.Error);
-        const Explanation e = Explain(read.Cells, symbol[0]);
-        return "{\"answer\": \"" + FormatAnswer(e.Answer) + "\", \"explanation\": " +
-               ReportJson(e) + "}";
+        const std::optional<Side> own = symbol.size() == 1 ? SideOfSymbol(symbol[0]) : std::nullopt;
+        if (!own) return Error("the symbol must be \"x\" or \"o\"");
+        const Result<TBoardCells> cells = ParseBoardText(board);
+        if (!cells) return Error(cells.Error());
+        const Explanation e = Explain(*cells, *own);
+        return "{\"answer\": \"" + FormatAnswer(e.Answer) +
+               "\", \"explanation\": " + ReportJson(e) + "}";
     } catch (const std::exception& failure) {
         return Error(std::string("the decision failed: ") + failure.what());
     } catch (...) {
@@ -35,11 +36,12 @@ std::string DecideJson(std::string_view board, std::string_view symbol) {
 
 std::string BenchJson() {
     try {
-        const PositionsRead read = ParsePositions(BuiltInBenchText(), "built-in");
-        if (!read.Ok) return Error(read.Error);
-        const BenchResult r = Bench(read.Positions);
+        const Result<std::vector<Position>> read = ParsePositions(BuiltInBenchText(), "built-in");
+        if (!read) return Error(read.Error());
+        const BenchResult r = Bench(*read);
         return nlohmann::json{{"positions", r.Positions},
                               {"signature", SignatureText(r.Signature)},
+                              {"nodes", r.Counts.Nodes()},
                               {"milliseconds", r.Milliseconds}}
             .dump();
     } catch (...) {

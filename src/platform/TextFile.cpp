@@ -34,45 +34,31 @@ std::vector<std::string> SplitLines(std::string_view text) {
     return lines;
 }
 
-FileRead ReadWholeFile(const std::filesystem::path& path) {
-    FileRead result;
+Result<std::string> ReadWholeFile(const std::filesystem::path& path) {
+    using Read = Result<std::string>;
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
-    if (std::filesystem::is_directory(status)) {
-        result.Error = "is a directory";
-        return result;
-    }
+    if (std::filesystem::is_directory(status)) return Read::Failure("is a directory");
     // A FIFO or a device could block the reader or never end.
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        result.Error = "is not a regular file";
-        return result;
-    }
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return Read::Failure("is not a regular file");
     errno = 0;
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        result.Error = std::string("cannot be read: ") +
-                       (errno ? std::strerror(errno) : "it cannot be opened");
-        return result;
-    }
+    if (!in)
+        return Read::Failure(std::string("cannot be read: ") +
+                             (errno ? std::strerror(errno) : "it cannot be opened"));
+    std::string text;
     char buffer[65536];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
-        result.Text.append(buffer, static_cast<size_t>(in.gcount()));
-    if (in.bad()) {
-        result.Error = "read error";
-        result.Text.clear();
-        return result;
-    }
-    result.Ok = true;
-    return result;
+        text.append(buffer, static_cast<size_t>(in.gcount()));
+    if (in.bad()) return Read::Failure("read error");
+    return Read::Success(std::move(text));
 }
 
-TextRead ReadTextLines(const std::filesystem::path& path) {
-    FileRead file = ReadWholeFile(path);
-    TextRead result;
-    result.Ok = file.Ok;
-    result.Error = std::move(file.Error);
-    if (file.Ok) result.Lines = SplitLines(file.Text);
-    return result;
+Result<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path) {
+    const Result<std::string> file = ReadWholeFile(path);
+    if (!file) return Result<std::vector<std::string>>::Failure(file.Error());
+    return Result<std::vector<std::string>>::Success(SplitLines(*file));
 }
 
 namespace {
@@ -104,8 +90,9 @@ std::filesystem::path ResolveName(const std::filesystem::path& dir, const std::s
     return exact;
 }
 
-std::string ReplaceFileAtomically(const std::filesystem::path& path, std::string_view text) {
+Result<void> ReplaceFileAtomically(const std::filesystem::path& path, std::string_view text) {
     namespace fs = std::filesystem;
+    using Done = Result<void>;
     const fs::path dir = path.parent_path().empty() ? fs::path(".") : path.parent_path();
     std::error_code ec;
     // The temporary: a hidden name with a random suffix, in the same directory,
@@ -121,16 +108,16 @@ std::string ReplaceFileAtomically(const std::filesystem::path& path, std::string
         const fs::path candidate = dir / name;
         if (!fs::exists(fs::symlink_status(candidate, ec))) temp = candidate;
     }
-    if (temp.empty()) return "cannot create a temporary file: no free name";
+    if (temp.empty()) return Done::Failure("cannot create a temporary file: no free name");
     errno = 0;
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     if (!out)
-        return std::string("cannot create a temporary file: ") +
-               (errno ? std::strerror(errno) : "it cannot be opened");
+        return Done::Failure(std::string("cannot create a temporary file: ") +
+                             (errno ? std::strerror(errno) : "it cannot be opened"));
     auto fail = [&](const std::string& why) {
         std::error_code ignored;
         fs::remove(temp, ignored);
-        return why;
+        return Done::Failure(why);
     };
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.close();
@@ -156,14 +143,14 @@ std::string ReplaceFileAtomically(const std::filesystem::path& path, std::string
         if (unlock) fs::permissions(path, old.permissions(), ignored);
         return fail("cannot replace the file: " + ec.message());
     }
-    return {};
+    return Done::Success();
 }
 
-std::string MakeDirectories(const std::filesystem::path& path) {
+Result<void> MakeDirectories(const std::filesystem::path& path) {
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
-    if (IsDirectory(path)) return {};
-    return ec ? ec.message() : "not a directory";
+    if (IsDirectory(path)) return Result<void>::Success();
+    return Result<void>::Failure(ec ? ec.message() : "not a directory");
 }
 
 bool IsDirectory(const std::filesystem::path& path) {

@@ -8,30 +8,20 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Result.h"
+
 namespace fiverow::platform {
 
 // Splits text into lines. The end of the text is tested before each line, so a
 // line end after the last line makes no further empty line.
 std::vector<std::string> SplitLines(std::string_view text);
 
-struct FileRead {
-    bool Ok = false;
-    std::string Error; // why the file could not be read, when not Ok
-    std::string Text;
-};
-
 // Reads the bytes of a file; a missing file, a directory and anything but a
-// regular file (a FIFO, a device) are errors.
-FileRead ReadWholeFile(const std::filesystem::path& path);
-
-struct TextRead {
-    bool Ok = false;
-    std::string Error; // why the file could not be read, when not Ok
-    std::vector<std::string> Lines;
-};
+// regular file (a FIFO, a device) are errors, told without the file's name.
+Result<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 // Reads a whole text file and splits it into lines.
-TextRead ReadTextLines(const std::filesystem::path& path);
+Result<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path);
 
 // The name to use for a file called name in dir: name itself when it exists,
 // otherwise a directory entry whose name matches apart from letter case,
@@ -39,13 +29,12 @@ TextRead ReadTextLines(const std::filesystem::path& path);
 std::filesystem::path ResolveName(const std::filesystem::path& dir, const std::string& name);
 
 // Replaces the content of path with text through a temporary file in the same
-// directory that is renamed over it. Returns an empty string on success, else
-// why it failed; on failure path is unchanged and no temporary file remains.
-std::string ReplaceFileAtomically(const std::filesystem::path& path, std::string_view text);
+// directory that is renamed over it. On failure path is unchanged and no
+// temporary file remains.
+Result<void> ReplaceFileAtomically(const std::filesystem::path& path, std::string_view text);
 
-// Makes the directory path and its parents where missing. Returns an empty
-// string on success (also when it exists), else why it failed.
-std::string MakeDirectories(const std::filesystem::path& path);
+// Makes the directory path and its parents where missing (it may exist).
+Result<void> MakeDirectories(const std::filesystem::path& path);
 
 // Whether path names an existing directory.
 bool IsDirectory(const std::filesystem::path& path);

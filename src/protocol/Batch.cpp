@@ -14,27 +14,28 @@ namespace fiverow {
 
 int DecidePositions(const std::string& fileName, unsigned jobs, std::ostream& out,
                     std::ostream& err) {
-    const platform::FileRead file = platform::ReadWholeFile(fileName);
-    if (!file.Ok) {
-        err << "fiverow: " << fileName << ": " << file.Error << "\n";
+    const Result<std::string> file = platform::ReadWholeFile(fileName);
+    if (!file) {
+        err << "fiverow: " << fileName << ": " << file.Error() << "\n";
         return ExitBadInput;
     }
-    const PositionsRead read = ParsePositions(file.Text, fileName);
-    if (!read.Ok) {
-        err << "fiverow: " << read.Error << "\n";
+    const Result<std::vector<Position>> read = ParsePositions(*file, fileName);
+    if (!read) {
+        err << "fiverow: " << read.Error() << "\n";
         return ExitBadInput;
     }
-    std::vector<std::string> answers(read.Positions.size());
+    const std::vector<Position>& positions = *read;
+    std::vector<std::string> answers(positions.size());
     platform::ParallelFor(answers.size(), jobs, [&](size_t i) {
         platform::SystemRandom random; // each thread its own, drawing as the shared one does
-        const Position& position = read.Positions[i];
+        const Position& position = positions[i];
         answers[i] = FormatAnswer(Decide(position.Cells, position.Own, {.Random = &random}).Answer);
     });
     size_t passed = 0;
     size_t failed = 0;
     bool checked = false;
-    for (size_t i = 0; i < read.Positions.size(); ++i) {
-        const Position& position = read.Positions[i];
+    for (size_t i = 0; i < positions.size(); ++i) {
+        const Position& position = positions[i];
         const std::string& answer = answers[i];
         out << answer << "\n";
         if (!position.Expected) continue;

@@ -33,8 +33,13 @@ BenchResult Bench(const std::vector<Position>& positions) {
     for (const Position& p : positions) {
         const Decision d = Decide(p.Cells, p.Own, {.Clock = &frozen, .Random = &random});
         result.Signature = Mix(result.Signature, FormatAnswer(d.Answer) + "\n");
+        result.Counts += d.Counts;
     }
     result.Milliseconds = static_cast<double>(clock.NowUs() - start) / 1000.0;
+    // The work after the answers: the same answers reached along other lines
+    // give another signature.
+    result.Signature =
+        Mix(result.Signature, "nodes " + std::to_string(result.Counts.Nodes()) + "\n");
     result.Positions = positions.size();
     return result;
 }
@@ -50,25 +55,33 @@ int RunBench(const std::string& fileName, std::ostream& out, std::ostream& err) 
     if (fileName.empty()) {
         text = BuiltInBenchText();
     } else {
-        platform::FileRead file = platform::ReadWholeFile(fileName);
-        if (!file.Ok) {
-            err << "fiverow: " << fileName << ": " << file.Error << "\n";
+        Result<std::string> file = platform::ReadWholeFile(fileName);
+        if (!file) {
+            err << "fiverow: " << fileName << ": " << file.Error() << "\n";
             return ExitBadInput;
         }
-        text = std::move(file.Text);
+        text = std::move(file).Value();
     }
-    const PositionsRead read = ParsePositions(text, fileName.empty() ? "built-in" : fileName);
-    if (!read.Ok) {
-        err << "fiverow: " << read.Error << "\n";
+    const Result<std::vector<Position>> read =
+        ParsePositions(text, fileName.empty() ? "built-in" : fileName);
+    if (!read) {
+        err << "fiverow: " << read.Error() << "\n";
         return ExitBadInput;
     }
-    const BenchResult r = Bench(read.Positions);
+    const BenchResult r = Bench(*read);
     char time[96];
     std::snprintf(time, sizeof time, "%.3f ms (%.4f ms a position)", r.Milliseconds,
                   r.Positions ? r.Milliseconds / static_cast<double>(r.Positions) : 0.0);
+    const double seconds = r.Milliseconds / 1000.0;
+    char rate[64];
+    std::snprintf(rate, sizeof rate, "%.0f nodes a second",
+                  seconds > 0 ? static_cast<double>(r.Counts.Nodes()) / seconds : 0.0);
     out << "positions: " << r.Positions << "\n"
         << "signature: " << SignatureText(r.Signature) << "\n"
-        << "time: " << time << "\n";
+        << "nodes: " << r.Counts.Nodes() << " (" << r.Counts.Valued << " points valued, "
+        << r.Counts.Plies << " plies played)\n"
+        << "time: " << time << "\n"
+        << "speed: " << rate << "\n";
     return ExitPlayed;
 }
 

@@ -1,6 +1,7 @@
 // The bench built into the program, fiverow --bench [FILE]: every position of
 // FILE (or of the set built in) decided, with the number of positions, a
-// signature of all the answers and the time taken. The decisions run on a
+// signature of all the answers and of the nodes, the nodes (points valued and
+// plies played), the time taken and the nodes a second. The decisions run on a
 // clock that stands still and with fixed random draws, so the signature is
 // the same on every machine and compiler that decides alike.
 #pragma once
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/SearchCounts.h"
 #include "protocol/Positions.h"
 
 namespace fiverow {
@@ -20,7 +22,9 @@ std::string_view BuiltInBenchText();
 
 struct BenchResult {
     size_t Positions = 0;
-    uint64_t Signature = 0; // FNV-1a of the answers, each "c,r\n", in order
+    // FNV-1a of the answers, each "c,r\n", in order, then of "nodes N\n"
+    uint64_t Signature = 0;
+    SearchCounts Counts; // the work of all the decisions
     double Milliseconds = 0;
 };
 

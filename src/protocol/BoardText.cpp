@@ -4,8 +4,8 @@
 
 namespace fiverow {
 
-BoardTextRead ParseBoardText(std::string_view text) {
-    BoardTextRead read;
+Result<TBoardCells> ParseBoardText(std::string_view text) {
+    using Read = Result<TBoardCells>;
     std::vector<std::string_view> rows;
     size_t start = 0;
     while (start <= text.size()) {
@@ -20,25 +20,20 @@ BoardTextRead ParseBoardText(std::string_view text) {
     const size_t n = rows.size();
     const std::string sizes = "a board has n rows of n cells, n from " +
                               std::to_string(MinBoardSize) + " to " + std::to_string(MaxBoardSize);
-    if (n < static_cast<size_t>(MinBoardSize) || n > static_cast<size_t>(MaxBoardSize)) {
-        read.Error = "the board has " + std::to_string(n) + " rows; " + sizes;
-        return read;
-    }
+    if (n < static_cast<size_t>(MinBoardSize) || n > static_cast<size_t>(MaxBoardSize))
+        return Read::Failure("the board has " + std::to_string(n) + " rows; " + sizes);
     for (size_t y = 0; y < n; ++y)
-        if (rows[y].size() != n) {
-            read.Error = "row " + std::to_string(y + 1) + " has " + std::to_string(rows[y].size()) +
-                         " cells, not " + std::to_string(n) + "; " + sizes;
-            return read;
-        }
-    read.Cells = cGameArray(' ', static_cast<int32_t>(n)).Cells;
+        if (rows[y].size() != n)
+            return Read::Failure("row " + std::to_string(y + 1) + " has " +
+                                 std::to_string(rows[y].size()) + " cells, not " +
+                                 std::to_string(n) + "; " + sizes);
+    TBoardCells cells = EmptyCells(static_cast<int32_t>(n));
     for (size_t y = 0; y < n; ++y)
         for (size_t x = 0; x < n; ++x) {
             const char c = rows[y][x];
-            read.Cells.At(static_cast<int32_t>(x) + 1, static_cast<int32_t>(y) + 1) =
-                c == '-' ? ' ' : c;
+            cells.At(static_cast<int32_t>(x) + 1, static_cast<int32_t>(y) + 1) = c == '-' ? ' ' : c;
         }
-    read.Ok = true;
-    return read;
+    return Read::Success(cells);
 }
 
 } // namespace fiverow

@@ -8,15 +8,11 @@
 #include <string_view>
 
 #include "engine/UGameArray.h"
+#include "platform/Result.h"
 
 namespace fiverow {
 
-struct BoardTextRead {
-    bool Ok = false;
-    std::string Error; // what is wrong, when not Ok
-    TBoardCells Cells;
-};
-
-BoardTextRead ParseBoardText(std::string_view text);
+// The cells of the board text, or what is wrong with it.
+Result<TBoardCells> ParseBoardText(std::string_view text);
 
 } // namespace fiverow

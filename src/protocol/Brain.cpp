@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Decision.h"
+#include "engine/TimeControl.h"
 #include "protocol/ExitStatus.h"
 #include "protocol/MoveMessage.h"
 
@@ -179,26 +180,17 @@ std::optional<std::string> Brain::CannotMove() const {
     return std::nullopt;
 }
 
-int32_t Brain::BudgetMs() const {
-    int64_t budget = TimeBudgetMs;
-    // 90% of the turn's time, rounded down, without overflow for any value.
-    if (TimeoutTurn > 0)
-        budget = std::min(budget, TimeoutTurn / 10 * 9 + TimeoutTurn % 10 * 9 / 10);
-    if (TimeLeft > 0) budget = std::min(budget, TimeLeft / 5);
-    return static_cast<int32_t>(budget);
-}
-
-TBoardCells Brain::CellsFor(char own) const {
-    TBoardCells cells = cGameArray(own, Size).Cells;
+TBoardCells Brain::CellsFor(Side own) const {
+    TBoardCells cells = EmptyCells(Size);
     for (int32_t x = 1; x <= Size; ++x)
         for (int32_t y = 1; y <= Size; ++y) {
             const Cell c = Cells[x - 1][y - 1];
-            if (c != Cell::Empty) cells.At(x, y) = c == Cell::Mine ? own : OtherSymbol(own);
+            if (c != Cell::Empty) cells.At(x, y) = Symbol(c == Cell::Mine ? own : ~own);
         }
     return cells;
 }
 
-MoveRecord Brain::DecideFor(char own, SearchObserver* extra) {
+MoveRecord Brain::DecideFor(Side own, SearchObserver* extra) {
     MoveMessage message;
     ObserverPair observers(Messages ? &message : nullptr, extra);
     // INFO timeout_turn 0 asks for an answer at once: the greedy best point.
@@ -207,7 +199,7 @@ MoveRecord Brain::DecideFor(char own, SearchObserver* extra) {
     const MoveRecord answer = Decide(CellsFor(own), own,
                                      {.Clock = &Clock,
                                       .Random = &Random,
-                                      .BudgetMs = BudgetMs(),
+                                      .BudgetMs = DecisionBudgetMs({TimeoutTurn, TimeLeft}),
                                       .Observer = &observers,
                                       .LookAhead = lookAhead})
                                   .Answer;
@@ -218,14 +210,14 @@ MoveRecord Brain::DecideFor(char own, SearchObserver* extra) {
     return answer;
 }
 
-char Brain::OwnSide() const {
+Side Brain::OwnSide() const {
     int mine = 0, theirs = 0;
     for (const auto& column : Cells)
         for (Cell c : column) {
             mine += c == Cell::Mine;
             theirs += c == Cell::Theirs;
         }
-    return mine == theirs ? 'x' : 'o';
+    return mine == theirs ? Side::X : Side::O;
 }
 
 void Brain::Move(SearchObserver* extra, const std::function<void(const MoveRecord&)>& announce) {
@@ -345,7 +337,7 @@ void Brain::Swap2Board() {
         std::string reply;
         for (int i = 0; i < 3; ++i) {
             const bool first = i % 2 == 0;
-            const MoveRecord m = DecideFor(first ? 'x' : 'o');
+            const MoveRecord m = DecideFor(first ? Side::X : Side::O);
             Cells[m.X - 1][m.Y - 1] = first ? Cell::Mine : Cell::Theirs;
             if (i > 0) reply += ' ';
             reply += FormatAnswer(m);

@@ -80,18 +80,17 @@ private:
     std::optional<std::string> CannotMove() const;
     bool OnBoard(int64_t x, int64_t y) const { return x >= 0 && x < Size && y >= 0 && y < Size; }
     // The position with the brain's stones as own and the opponent's as other.
-    TBoardCells CellsFor(char own) const;
+    TBoardCells CellsFor(Side own) const;
     // The engine's decision for own on the board, its message sent first;
     // extra, when given, is told the decision too.
-    MoveRecord DecideFor(char own, SearchObserver* extra = nullptr);
-    // The side the brain plays: 'x' when it moved first (the counts are equal).
-    char OwnSide() const;
+    MoveRecord DecideFor(Side own, SearchObserver* extra = nullptr);
+    // The side the brain plays: x when it moved first (the counts are equal).
+    Side OwnSide() const;
     // Decides, places and answers the brain's own move (extra as for
     // DecideFor); announce, when given, is called with the answer before it
     // is placed and sent.
     void Move(SearchObserver* extra = nullptr,
               const std::function<void(const MoveRecord&)>& announce = {});
-    int32_t BudgetMs() const;
 
     std::istream& In;
     std::ostream& Out;
@@ -102,8 +101,8 @@ private:
     bool Ended = false;
     int32_t Size = BoardSize;
     Cell Cells[MaxBoardSize][MaxBoardSize] = {}; // [x][y], the first Size of each in play
-    int64_t TimeoutTurn = -1;                    // not given
-    int64_t TimeLeft = -1;                       // not given
+    int64_t TimeoutTurn = -1;                    // not given; passed on to the time control
+    int64_t TimeLeft = -1;                       // not given; passed on to the time control
     int64_t Rule = 0;
     bool Messages = true; // INFO message 0 turns the MESSAGE lines off
 };

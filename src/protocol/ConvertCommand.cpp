@@ -28,9 +28,12 @@ int ConvertCommand(const std::vector<std::string>& args, std::ostream& out, std:
         err << "fiverow: --convert needs a record file and --to sgf or --to moves\n" << usage;
         return ExitBadInput;
     }
-    const std::optional<RecordsRead> read = ReadRecordFile(file, options, err);
-    if (!read) return ExitBadInput;
-    bool refused = TellRefused(file, *read, err);
+    const Result<RecordsRead> read = ReadRecordFile(file, options);
+    if (!read) {
+        err << "fiverow: " << read.Error() << "\n";
+        return ExitBadInput;
+    }
+    bool refused = TellReading(file, *read, err);
     bool first = true;
     for (const GameRead& game : read->Games) {
         if (!game.Game) continue;
@@ -39,11 +42,12 @@ int ConvertCommand(const std::vector<std::string>& args, std::ostream& out, std:
             first = false;
             continue;
         }
-        const MoveStringWrite written = WriteMoveString(*game.Game, options.Rows);
-        if (written.Ok) {
-            out << written.Text << "\n";
+        const Result<std::string> written = WriteMoveString(*game.Game, options.Rows);
+        if (written) {
+            out << *written << "\n";
         } else {
-            err << "fiverow: " << file << ": game " << game.Index << ": " << written.Error << "\n";
+            err << "fiverow: " << file << ": game " << game.Index << ": " << written.Error()
+                << "\n";
             refused = true;
         }
     }

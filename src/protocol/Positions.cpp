@@ -22,15 +22,14 @@ bool IsAnswer(const std::string& text) {
 }
 } // namespace
 
-PositionsRead ParsePositions(std::string_view text, const std::string& fileName) {
-    PositionsRead read;
+Result<std::vector<Position>> ParsePositions(std::string_view text, const std::string& fileName) {
+    using Read = Result<std::vector<Position>>;
+    std::vector<Position> positions;
     const std::vector<std::string> lines = platform::SplitLines(text);
     size_t count = lines.size();
     while (count > 0 && lines[count - 1].empty()) --count; // trailing empty lines
     auto fail = [&](size_t line, const std::string& why) {
-        read.Error = fileName + ": line " + std::to_string(line) + ": " + why;
-        read.Positions.clear();
-        return read;
+        return Read::Failure(fileName + ": line " + std::to_string(line) + ": " + why);
     };
     for (size_t at = 0; at < count;) {
         const std::string& head = lines[at];
@@ -38,7 +37,7 @@ PositionsRead ParsePositions(std::string_view text, const std::string& fileName)
         position.Line = at + 1;
         if (head.empty() || (head[0] != 'x' && head[0] != 'o'))
             return fail(at + 1, "a block must begin with the symbol to play, 'x' or 'o'");
-        position.Own = head[0];
+        position.Own = *SideOfSymbol(head[0]);
         // An optional board size, " n=N", for boards other than 20 by 20.
         int32_t size = BoardSize;
         size_t field = 1;
@@ -70,20 +69,20 @@ PositionsRead ParsePositions(std::string_view text, const std::string& fileName)
         const std::vector<std::string> rows(lines.begin() + static_cast<long>(at) + 1,
                                             lines.begin() + static_cast<long>(at + 1 + rowCount));
         cGameArray board(position.Own, size);
-        const LoadReport report = board.LoadFromLines(rows, fileName, position.Cells, size);
-        if (!report.Complete) {
+        const Result<BoardLoaded> loaded =
+            board.LoadFromLines(rows, fileName, position.Cells, size);
+        if (!loaded) {
             // Name the line of the file rather than the row of the block.
             for (size_t r = 0; r < rows.size(); ++r)
                 if (rows[r].size() < rowCount)
                     return fail(at + 2 + r,
                                 "a board row needs " + std::to_string(size) + " characters");
-            return fail(at + 1, report.Message);
+            return fail(at + 1, loaded.Error());
         }
-        read.Positions.push_back(position);
+        positions.push_back(position);
         at += 1 + rowCount;
     }
-    read.Ok = true;
-    return read;
+    return Read::Success(std::move(positions));
 }
 
 } // namespace fiverow

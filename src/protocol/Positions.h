@@ -11,23 +11,19 @@
 #include <vector>
 
 #include "engine/UGameArray.h"
+#include "platform/Result.h"
 
 namespace fiverow {
 
 struct Position {
-    char Own = 'x';
+    Side Own = Side::X;
     TBoardCells Cells;
     std::optional<std::string> Expected; // the answer in exchange-file form
     std::string Extra;                   // whatever follows the answer on the line
     size_t Line = 0;                     // the line of the block's first line
 };
 
-struct PositionsRead {
-    bool Ok = false;
-    std::string Error; // the first problem, naming the line
-    std::vector<Position> Positions;
-};
-
-PositionsRead ParsePositions(std::string_view text, const std::string& fileName);
+// Every position of the text, or its first problem, naming the line.
+Result<std::vector<Position>> ParsePositions(std::string_view text, const std::string& fileName);
 
 } // namespace fiverow

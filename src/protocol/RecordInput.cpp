@@ -59,28 +59,27 @@ OptionTaken TakeJobsOption(const std::vector<std::string>& args, size_t& i, unsi
     return OptionTaken::Yes;
 }
 
-std::optional<RecordsRead> ReadRecordFile(const std::string& fileName,
-                                          const MoveStringOptions& options, std::ostream& err) {
-    const platform::FileRead file = platform::ReadWholeFile(fileName);
-    if (!file.Ok) {
-        err << "fiverow: " << fileName << ": " << file.Error << "\n";
-        return std::nullopt;
-    }
-    RecordsRead read = ReadRecords(file.Text, options);
-    if (read.Games.empty()) {
-        err << "fiverow: " << fileName << ": the file holds no game\n";
-        return std::nullopt;
-    }
-    for (const std::string& warning : read.Warnings)
-        err << "fiverow: " << fileName << ": warning: " << warning << "\n";
-    return read;
+Result<RecordsRead> ReadRecordFile(const std::string& fileName, const MoveStringOptions& options) {
+    const Result<std::string> file = platform::ReadWholeFile(fileName);
+    if (!file) return Result<RecordsRead>::Failure(fileName + ": " + file.Error());
+    RecordsRead read = ReadRecords(*file, options);
+    if (read.Games.empty())
+        return Result<RecordsRead>::Failure(fileName + ": the file holds no game");
+    return Result<RecordsRead>::Success(std::move(read));
 }
 
-bool TellRefused(const std::string& fileName, const RecordsRead& read, std::ostream& err) {
+void TellWarnings(const std::string& fileName, const RecordsRead& read, std::ostream& err) {
+    for (const std::string& warning : read.Warnings)
+        err << "fiverow: " << fileName << ": warning: " << warning << "\n";
+}
+
+bool TellReading(const std::string& fileName, const RecordsRead& read, std::ostream& err) {
+    TellWarnings(fileName, read, err);
     bool any = false;
     for (const GameRead& game : read.Games)
         if (!game.Game) {
-            err << "fiverow: " << fileName << ": game " << game.Index << ": " << game.Error << "\n";
+            err << "fiverow: " << fileName << ": game " << game.Index << ": " << game.Game.Error()
+                << "\n";
             any = true;
         }
     return any;

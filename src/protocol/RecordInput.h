@@ -3,11 +3,11 @@
 // stream for each warning and each refused game, naming the file.
 #pragma once
 
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "platform/Result.h"
 #include "record/MoveString.h"
 #include "record/RecordsRead.h"
 
@@ -24,12 +24,15 @@ OptionTaken TakeRecordOption(const std::vector<std::string>& args, size_t& i,
 OptionTaken TakeJobsOption(const std::vector<std::string>& args, size_t& i, unsigned& jobs,
                            std::ostream& err);
 
-// The games of the record file. A file that cannot be read or holds no game
-// is told on err and gives nothing; warnings are told on err.
-std::optional<RecordsRead> ReadRecordFile(const std::string& fileName,
-                                          const MoveStringOptions& options, std::ostream& err);
+// The games of the record file; a file that cannot be read or holds no game
+// fails, naming the file.
+Result<RecordsRead> ReadRecordFile(const std::string& fileName, const MoveStringOptions& options);
 
-// Tells err of every refused game; returns whether there was one.
-bool TellRefused(const std::string& fileName, const RecordsRead& read, std::ostream& err);
+// Tells err of the reading's warnings, one line each naming the file.
+void TellWarnings(const std::string& fileName, const RecordsRead& read, std::ostream& err);
+
+// Tells err of the reading's warnings and of every refused game, one line
+// each naming the file; returns whether a game was refused.
+bool TellReading(const std::string& fileName, const RecordsRead& read, std::ostream& err);
 
 } // namespace fiverow

@@ -13,61 +13,52 @@ std::string Describe(char c) {
 }
 } // namespace
 
-SymbolRead ReadOwnSymbol(std::string_view text, const std::string& fileName) {
-    SymbolRead read;
+Result<Side> ReadOwnSymbol(std::string_view text, const std::string& fileName) {
+    using Read = Result<Side>;
     const std::vector<std::string> lines = platform::SplitLines(text);
-    if (lines.empty()) {
-        read.Error = fileName + ": is empty; its first character must be 'x' or 'o'";
-        return read;
-    }
-    if (lines.front().empty()) {
-        read.Error = fileName + ": the first line is empty; its first character must be 'x' or 'o'";
-        return read;
-    }
+    if (lines.empty())
+        return Read::Failure(fileName + ": is empty; its first character must be 'x' or 'o'");
+    if (lines.front().empty())
+        return Read::Failure(fileName +
+                             ": the first line is empty; its first character must be 'x' or 'o'");
     const char c = FirstChar(lines.front());
-    if (c != 'x' && c != 'o') {
-        read.Error = fileName + ": begins with " + Describe(c) + "; it must begin with 'x' or 'o'";
-        return read;
-    }
-    read.Ok = true;
-    read.Own = c;
-    return read;
+    const std::optional<Side> side = SideOfSymbol(c);
+    if (!side)
+        return Read::Failure(fileName + ": begins with " + Describe(c) +
+                             "; it must begin with 'x' or 'o'");
+    return Read::Success(*side);
 }
 
-std::optional<Game> ReadGame(const std::filesystem::path& dir, std::ostream& err) {
+Result<Game> ReadGame(const std::filesystem::path& dir) {
+    using Read = Result<Game>;
     Game game;
     game.Exchange = platform::ResolveName(dir, "Tah.dat");
     const std::string exchangeName = game.Exchange.filename().string();
-    const platform::FileRead file = platform::ReadWholeFile(game.Exchange);
-    if (!file.Ok) {
-        err << "fiverow: " << exchangeName << ": " << file.Error << "\n";
-        return std::nullopt;
-    }
-    const SymbolRead symbol = ReadOwnSymbol(file.Text, exchangeName);
-    if (!symbol.Ok) {
-        err << "fiverow: " << symbol.Error << "\n";
-        return std::nullopt;
-    }
-    game.Own = symbol.Own;
+    const Result<std::string> file = platform::ReadWholeFile(game.Exchange);
+    if (!file) return Read::Failure(exchangeName + ": " + file.Error());
+    const Result<Side> own = ReadOwnSymbol(*file, exchangeName);
+    if (!own) return Read::Failure(own.Error());
+    game.Own = *own;
     const std::filesystem::path boardFile = platform::ResolveName(dir, "plocha.dat");
-    cGameArray board(symbol.Own);
-    const LoadReport report = board.LoadFromFile(boardFile.string(), game.Cells);
-    if (!report.Complete) {
-        err << "fiverow: " << report.Message << "\n";
-        return std::nullopt;
-    }
-    if (!report.Warning.empty()) err << "fiverow: warning: " << report.Warning << "\n";
-    return game;
+    cGameArray board(game.Own);
+    const Result<BoardLoaded> loaded = board.LoadFromFile(boardFile.string(), game.Cells);
+    if (!loaded) return Read::Failure(loaded.Error());
+    game.Warning = loaded->Warning;
+    return Read::Success(std::move(game));
 }
 
 int RunInDirectory(const std::filesystem::path& dir, std::ostream& err) {
-    const std::optional<Game> game = ReadGame(dir, err);
-    if (!game) return ExitBadInput;
+    const Result<Game> game = ReadGame(dir);
+    if (!game) {
+        err << "fiverow: " << game.Error() << "\n";
+        return ExitBadInput;
+    }
+    if (!game->Warning.empty()) err << "fiverow: warning: " << game->Warning << "\n";
     const MoveRecord answer = Decide(game->Cells, game->Own).Answer;
-    const std::string written =
+    const Result<void> written =
         platform::ReplaceFileAtomically(game->Exchange, FormatAnswer(answer));
-    if (!written.empty()) {
-        err << "fiverow: " << game->Exchange.filename().string() << ": " << written << "\n";
+    if (!written) {
+        err << "fiverow: " << game->Exchange.filename().string() << ": " << written.Error() << "\n";
         return ExitWriteFailed;
     }
     return ExitPlayed;

@@ -4,36 +4,30 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 
+#include "engine/Side.h"
 #include "engine/UGameArray.h"
+#include "platform/Result.h"
 #include "protocol/ExitStatus.h"
 
 namespace fiverow {
 
-struct SymbolRead {
-    bool Ok = false;
-    char Own = '\0';
-    std::string Error; // why no symbol was read
-};
-
-// The own symbol from the lines of the exchange file (named fileName in errors).
-SymbolRead ReadOwnSymbol(std::string_view text, const std::string& fileName);
+// The own side from the exchange file's text (named fileName in errors).
+Result<Side> ReadOwnSymbol(std::string_view text, const std::string& fileName);
 
 // A game as the exchange files of a directory hold it.
 struct Game {
-    char Own = 'x';
+    Side Own = Side::X;
     TBoardCells Cells;
     std::filesystem::path Exchange; // the exchange file that the answer replaces
+    std::string Warning;            // capitals in the board file, which are free cells
 };
 
-// Reads the exchange files of dir; a problem goes to err as one line, and
-// then nothing is returned. A warning (capitals in the board file) also goes
-// to err, and the game is read all the same.
-std::optional<Game> ReadGame(const std::filesystem::path& dir, std::ostream& err);
+// Reads the exchange files of dir.
+Result<Game> ReadGame(const std::filesystem::path& dir);
 
 // The run in dir; problems go to err as one line each. Returns the exit status.
 int RunInDirectory(const std::filesystem::path& dir, std::ostream& err);

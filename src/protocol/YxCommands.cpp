@@ -30,7 +30,7 @@ public:
         Named = candidate.X > 0;
         if (!Named) Lines.pop_back();
     }
-    void Ply(int32_t, char, BoardPoint point, bool placed) override {
+    void Ply(int32_t, Side, BoardPoint point, bool placed) override {
         if (Named && placed) Lines.back().Points.push_back(point);
     }
     void Examined(int32_t, const MoveRecord&, int32_t difference, bool) override {

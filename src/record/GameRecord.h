@@ -11,6 +11,7 @@
 
 #include "engine/UGameArray.h"
 #include "engine/UTypes.h"
+#include "platform/Result.h"
 
 namespace fiverow {
 
@@ -19,7 +20,7 @@ constexpr int32_t DefaultRecordSize = 15;
 
 struct RecordMove {
     BoardPoint Point;
-    char Side = 'x'; // 'x' (black) or 'o' (white)
+    fiverow::Side Side = Side::X; // x is black, o white
     std::string Note;
     bool operator==(const RecordMove&) const = default;
 };
@@ -34,12 +35,12 @@ struct GameRecord {
     bool operator==(const GameRecord&) const = default;
 };
 
-// What is wrong with a game, or an empty text when it can be played as
-// recorded: a size outside 5 to 22, a stone off the board or on a stone, a
-// move after a five. labels name the moves (and setupLabels the setup stones)
-// in the record's own notation; without them a move is named by its point.
-std::string CheckGame(const GameRecord& game, const std::vector<std::string>& labels = {},
-                      const std::vector<std::string>& setupLabels = {});
+// Whether a game can be played as recorded, or what is wrong: a size outside
+// 5 to 22, a stone off the board or on a stone, a move after a five. labels
+// name the moves (and setupLabels the setup stones) in the record's own
+// notation; without them a move is named by its point.
+Result<void> CheckGame(const GameRecord& game, const std::vector<std::string>& labels = {},
+                       const std::vector<std::string>& setupLabels = {});
 
 // The board after the setup stones and the first count moves of a game that
 // CheckGame accepts.
@@ -47,7 +48,7 @@ TBoardCells BoardAfter(const GameRecord& game, size_t count);
 
 // The side to move after the first count moves: the other side of the last
 // of them, x when none was played.
-char SideAfter(const GameRecord& game, size_t count);
+Side SideAfter(const GameRecord& game, size_t count);
 
 // Whether nothing can follow the last move: the board holds a five or is full.
 bool GameIsOver(const GameRecord& game);

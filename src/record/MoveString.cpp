@@ -10,13 +10,14 @@ namespace {
 constexpr int32_t RowNumberCap = 999999;
 
 GameRead ReadLine(std::string_view line, size_t index, const MoveStringOptions& options) {
-    GameRead read;
-    read.Index = index;
+    auto refuse = [&](const std::string& why) {
+        return GameRead{index, Result<GameRecord>::Failure(why)};
+    };
     GameRecord game;
     game.Size = options.Size;
     std::vector<std::string> labels;
     size_t at = 0;
-    char side = 'x';
+    Side side = Side::X;
     while (at < line.size()) {
         const char c = line[at];
         if (c == ' ' || c == '\t') {
@@ -26,9 +27,8 @@ GameRead ReadLine(std::string_view line, size_t index, const MoveStringOptions& 
         const std::string number = std::to_string(game.Moves.size() + 1);
         const bool lower = c >= 'a' && c <= 'z', upper = c >= 'A' && c <= 'Z';
         if (!lower && !upper) {
-            read.Error = "move " + number + ": '" + std::string(1, c) +
-                         "' is not a column letter (a move is a letter and a row number, as h8)";
-            return read;
+            return refuse("move " + number + ": '" + std::string(1, c) +
+                          "' is not a column letter (a move is a letter and a row number, as h8)");
         }
         const int32_t column = (lower ? c - 'a' : c - 'A') + 1;
         size_t end = ++at;
@@ -40,9 +40,8 @@ GameRead ReadLine(std::string_view line, size_t index, const MoveStringOptions& 
         std::string label(1, c);
         label += line.substr(at, std::min<size_t>(end - at, 8));
         if (end == at) {
-            read.Error = "move " + number + ": the column '" + std::string(1, c) +
-                         "' has no row number after it";
-            return read;
+            return refuse("move " + number + ": the column '" + std::string(1, c) +
+                          "' has no row number after it");
         }
         at = end;
         RecordMove move;
@@ -55,15 +54,11 @@ GameRead ReadLine(std::string_view line, size_t index, const MoveStringOptions& 
             move.Point.Y = options.Rows == RowOrder::Top ? row : game.Size - row + 1;
         game.Moves.push_back(move);
         labels.push_back(label);
-        side = OtherSymbol(side);
+        side = ~side;
     }
-    const std::string wrong = CheckGame(game, labels);
-    if (!wrong.empty()) {
-        read.Error = wrong;
-        return read;
-    }
-    read.Game = std::move(game);
-    return read;
+    const Result<void> checked = CheckGame(game, labels);
+    if (!checked) return refuse(checked.Error());
+    return GameRead{index, Result<GameRecord>::Success(std::move(game))};
 }
 
 } // namespace
@@ -90,26 +85,21 @@ std::string MoveText(BoardPoint point, int32_t size, RowOrder rows) {
     return text;
 }
 
-MoveStringWrite WriteMoveString(const GameRecord& game, RowOrder rows) {
-    MoveStringWrite write;
-    if (!game.Setup.empty()) {
-        write.Error = "it has setup stones, which a move string cannot hold";
-        return write;
-    }
-    char side = 'x';
+Result<std::string> WriteMoveString(const GameRecord& game, RowOrder rows) {
+    using Write = Result<std::string>;
+    if (!game.Setup.empty())
+        return Write::Failure("it has setup stones, which a move string cannot hold");
+    std::string text;
+    Side side = Side::X;
     for (size_t i = 0; i < game.Moves.size(); ++i) {
-        if (game.Moves[i].Side != side) {
-            write.Error = "move " + std::to_string(i + 1) + " is " +
-                          std::string(1, game.Moves[i].Side) +
-                          "'s, but a move string has x and o in turn from x";
-            write.Text.clear();
-            return write;
-        }
-        write.Text += MoveText(game.Moves[i].Point, game.Size, rows);
-        side = OtherSymbol(side);
+        if (game.Moves[i].Side != side)
+            return Write::Failure("move " + std::to_string(i + 1) + " is " +
+                                  std::string(1, Symbol(game.Moves[i].Side)) +
+                                  "'s, but a move string has x and o in turn from x");
+        text += MoveText(game.Moves[i].Point, game.Size, rows);
+        side = ~side;
     }
-    write.Ok = true;
-    return write;
+    return Write::Success(std::move(text));
 }
 
 } // namespace fiverow

@@ -24,15 +24,9 @@ struct MoveStringOptions {
 // One game a non-blank line; spaces between the moves are allowed.
 RecordsRead ReadMoveStrings(std::string_view text, const MoveStringOptions& options = {});
 
-struct MoveStringWrite {
-    bool Ok = false;
-    std::string Text;  // the moves, with no line end
-    std::string Error; // why the game has no move string, when not Ok
-};
-
-// The game's move string. A game with setup stones, or whose sides do not
-// take turns from x, has none.
-MoveStringWrite WriteMoveString(const GameRecord& game, RowOrder rows = RowOrder::Bottom);
+// The game's move string, with no line end. A game with setup stones, or
+// whose sides do not take turns from x, has none.
+Result<std::string> WriteMoveString(const GameRecord& game, RowOrder rows = RowOrder::Bottom);
 
 // One point in the notation: "h8".
 std::string MoveText(BoardPoint point, int32_t size, RowOrder rows = RowOrder::Bottom);

@@ -3,18 +3,17 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/Result.h"
 #include "record/GameRecord.h"
 
 namespace fiverow {
 
 struct GameRead {
-    size_t Index = 0;               // the game's place in the text, from 1
-    std::optional<GameRecord> Game; // the game, when it could be read
-    std::string Error;              // what is wrong, when it could not
+    size_t Index = 0;        // the game's place in the text, from 1
+    Result<GameRecord> Game; // the game, or what is wrong with it
 };
 
 struct RecordsRead {

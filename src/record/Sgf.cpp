@@ -187,11 +187,8 @@ char PointLetter(int32_t at) {
 
 // The game of a scanned tree, or what is wrong with it.
 GameRead Interpret(const Tree& tree, size_t index, std::vector<std::string>& warnings) {
-    GameRead read;
-    read.Index = index;
     auto refuse = [&](const std::string& why) {
-        read.Error = why;
-        return read;
+        return GameRead{index, Result<GameRecord>::Failure(why)};
     };
     if (!tree.Error.empty()) return refuse(tree.Error);
     if (tree.MainLine.empty()) return refuse("the game has no node");
@@ -232,7 +229,7 @@ GameRead Interpret(const Tree& tree, size_t index, std::vector<std::string>& war
                 game.Size = columns;
             } else if (id == "B" || id == "W") {
                 RecordMove move;
-                move.Side = id == "B" ? 'x' : 'o';
+                move.Side = id == "B" ? Side::X : Side::O;
                 const std::string label = id + "[" + Cut(value) + "]";
                 if (!ParsePoint(value, move.Point))
                     return refuse("move " + std::to_string(game.Moves.size() + 1) + " (" + label +
@@ -261,7 +258,7 @@ GameRead Interpret(const Tree& tree, size_t index, std::vector<std::string>& war
                             const int side = id == "AB" ? 0 : 1;
                             if (setup[side].size() >= MaxBoardSize * MaxBoardSize)
                                 return refuse(id + "[" + Cut(v) + "] is off the board");
-                            setup[side].push_back({{x, y}, side == 0 ? 'x' : 'o', {}});
+                            setup[side].push_back({{x, y}, side == 0 ? Side::X : Side::O, {}});
                             setupLabels[side].push_back(
                                 id + "[" + std::string{PointLetter(x), PointLetter(y)} + "]");
                         }
@@ -286,10 +283,9 @@ GameRead Interpret(const Tree& tree, size_t index, std::vector<std::string>& war
     if (tree.Variations)
         warnings.push_back("game " + std::to_string(index) +
                            ": it has variations; only its main line is read");
-    const std::string wrong = CheckGame(game, labels, setupLabels[0]);
-    if (!wrong.empty()) return refuse(wrong);
-    read.Game = std::move(game);
-    return read;
+    const Result<void> checked = CheckGame(game, labels, setupLabels[0]);
+    if (!checked) return refuse(checked.Error());
+    return GameRead{index, Result<GameRecord>::Success(std::move(game))};
 }
 
 std::string Escaped(const std::string& value) {
@@ -322,11 +318,11 @@ std::string WriteSgf(const GameRecord& game, size_t number) {
     if (!game.Black.empty()) s += "PB[" + Escaped(game.Black) + "]";
     if (!game.White.empty()) s += "PW[" + Escaped(game.White) + "]";
     if (!game.Result.empty()) s += "RE[" + Escaped(game.Result) + "]";
-    for (const char side : {'x', 'o'}) {
+    for (const Side side : {Side::X, Side::O}) {
         bool any = false;
         for (const RecordMove& stone : game.Setup) {
             if (stone.Side != side) continue;
-            if (!any) s += side == 'x' ? "AB" : "AW";
+            if (!any) s += side == Side::X ? "AB" : "AW";
             any = true;
             s += '[';
             s += PointValue(stone.Point);
@@ -336,7 +332,7 @@ std::string WriteSgf(const GameRecord& game, size_t number) {
     for (size_t i = 0; i < game.Moves.size(); ++i) {
         const RecordMove& move = game.Moves[i];
         if (i % 8 == 0) s += "\n";
-        s += move.Side == 'x' ? ";B[" : ";W[";
+        s += move.Side == Side::X ? ";B[" : ";W[";
         s += PointValue(move.Point);
         s += ']';
         if (!move.Note.empty()) s += "C[" + Escaped(move.Note) + "]";

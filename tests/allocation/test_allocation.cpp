@@ -62,7 +62,7 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept {
 TEST(Allocation, TheSearchAllocatesNothing) {
     // Few stones and no strong point: the gate lets the five look-aheads run.
     const TBoardCells cells = CellsWith({{10, 10, 'x'}, {11, 11, 'o'}, {9, 11, 'x'}, {12, 9, 'o'}});
-    const cJudge probe(cells, 'x', 'o');
+    const cJudge probe(cells, Side::X);
     ASSERT_LE(probe.Best.Total, StrengthGate);
     ScriptedClock clock({0});
     const long control = allocations.load();
@@ -70,7 +70,7 @@ TEST(Allocation, TheSearchAllocatesNothing) {
     ASSERT_GT(allocations.load(), control); // the counter sees allocations
     delete sink;
     const long before = allocations.load();
-    const MoveRecord answer = Decide(cells, 'x', {.Clock = &clock}).Answer;
+    const MoveRecord answer = Decide(cells, Side::X, {.Clock = &clock}).Answer;
     const long during = allocations.load() - before;
     EXPECT_GT(clock.Reads(), 1u); // the examination ran
     EXPECT_EQ(during, 0);

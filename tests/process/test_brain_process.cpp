@@ -120,7 +120,7 @@ TEST(BrainProcess, TwoBrainsPlayWholeGamesThroughAReferee) {
             b->Send("START " + std::to_string(size));
             ASSERT_EQ(b->Receive(), "OK");
         }
-        cGameArray board('x', size); // the referee's board: 'x' moved first
+        cGameArray board(Side::X, size); // the referee's board: 'x' moved first
         first.Send("BEGIN");
         BrainProcess* mover = &first;
         BrainProcess* waiting = &second;

@@ -71,10 +71,10 @@ TEST(ExplainCommand, ErrorsNameWhatIsWrong) {
 TEST(ExplainCommand, PictureRendersAtItsSize) {
     TempDir dir;
     for (const int32_t size : {20, 15, 5}) {
-        TBoardCells cells = cGameArray(' ', size).Cells;
+        TBoardCells cells = cGameArray(Side::X, size).Cells;
         cells.At(3, 3) = 'x';
         cells.At(4, 4) = 'o';
-        WriteFile(dir.Path / "explain.svg", ReportSvg(Explain(cells, 'x')));
+        WriteFile(dir.Path / "explain.svg", ReportSvg(Explain(cells, Side::X)));
         const ProcessResult r =
             RunProcess("rsvg-convert", {"explain.svg", "-o", "explain.png"}, dir.Path);
         ASSERT_EQ(r.Status, 0) << "rsvg-convert: " << r.Err;

@@ -14,7 +14,7 @@ namespace {
 std::vector<std::filesystem::path> RecordFiles() {
     std::vector<std::filesystem::path> files;
     for (const std::string& dir : {std::string(FIVEROW_SOURCE_DIR) + "/tests/data/records",
-                                  std::string(FIVEROW_SHARED_DIR) + "/records"}) {
+                                   std::string(FIVEROW_SHARED_DIR) + "/records"}) {
         std::error_code ec;
         for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
             if (entry.path().extension() == ".sgf") files.push_back(entry.path());

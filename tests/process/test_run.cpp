@@ -26,7 +26,7 @@ ProcessResult Play(const std::filesystem::path& dir, const ProcessOptions& optio
 }
 
 std::string Answer(const TBoardCells& cells, char own) {
-    return FormatAnswer(Decide(cells, own).Answer);
+    return FormatAnswer(Decide(cells, *SideOfSymbol(own)).Answer);
 }
 } // namespace
 
@@ -164,7 +164,7 @@ TEST(Run, AtomicReplaceOfAReadOnlyFileKeepsItsPermissions) {
     const fs::path tah = dir.Path / "Tah.dat";
     WriteFile(tah, "x");
     fs::permissions(tah, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    EXPECT_EQ(platform::ReplaceFileAtomically(tah, "9,2"), "");
+    EXPECT_TRUE(platform::ReplaceFileAtomically(tah, "9,2").Ok());
     EXPECT_EQ(ReadFile(tah), "9,2");
     EXPECT_EQ(fs::status(tah).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -175,10 +175,10 @@ TEST(Run, AtomicReplaceFailuresLeaveNothingBehind) {
     TempDir dir;
     // The target is a directory: the rename fails and the temporary goes.
     std::filesystem::create_directories(dir.Path / "Tah.dat" / "inside");
-    EXPECT_NE(platform::ReplaceFileAtomically(dir.Path / "Tah.dat", "1,2"), "");
+    EXPECT_FALSE(platform::ReplaceFileAtomically(dir.Path / "Tah.dat", "1,2").Ok());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path), {}), 1);
     // No such directory: nothing can be created.
-    EXPECT_NE(platform::ReplaceFileAtomically(dir.Path / "missing" / "Tah.dat", "1,2"), "");
+    EXPECT_FALSE(platform::ReplaceFileAtomically(dir.Path / "missing" / "Tah.dat", "1,2").Ok());
 }
 
 TEST(Run, CommandLine) {

@@ -36,7 +36,7 @@ char Stray() {
 }
 
 TBoardCells Empty() {
-    return cGameArray(' ').Cells;
+    return cGameArray(Side::X).Cells;
 }
 
 // A game of greedy moves with noise, every position recorded.
@@ -47,12 +47,12 @@ void SelfPlay(std::vector<Sample>& out) {
     const int limit = Uniform(40, 220);
     for (int ply = 0; ply < limit; ++ply) {
         out.push_back({cells, toMove});
-        cGameArray board = cGameArray::CreateFrom(cells, toMove);
+        cGameArray board = cGameArray::CreateFrom(cells, *SideOfSymbol(toMove));
         if (board.Winner() != 'n') break;
         const double r = Real();
         BoardPoint move{-1, -1};
         if (r < 0.7) {
-            const MoveRecord best = Decide(cells, toMove, {.LookAhead = false}).Best;
+            const MoveRecord best = Decide(cells, *SideOfSymbol(toMove), {.LookAhead = false}).Best;
             move = {best.X, best.Y};
         } else {
             for (int tries = 0; tries < 400; ++tries) {
@@ -69,7 +69,7 @@ void SelfPlay(std::vector<Sample>& out) {
             const BoardPoint p{Uniform(1, 20), Uniform(1, 20)};
             if (board.IsFree(p) && !(p == move)) cells.At(p.X, p.Y) = Stray();
         }
-        toMove = OtherSymbol(toMove);
+        toMove = toMove == 'x' ? 'o' : 'x';
     }
 }
 
@@ -124,8 +124,9 @@ int main(int argc, char** argv) {
     platform::FrozenClock clock;
     size_t written = 0;
     for (const Sample& s : samples) {
-        if (cGameArray::CreateFrom(s.cells, s.own).IsEmpty()) continue; // the opening is random
-        const Decision d = Decide(s.cells, s.own, {.Clock = &clock});
+        const Side own = *SideOfSymbol(s.own);
+        if (cGameArray::CreateFrom(s.cells, own).IsEmpty()) continue; // the opening is random
+        const Decision d = Decide(s.cells, own, {.Clock = &clock});
         const MoveRecord& answer = d.Answer;
         const MoveRecord& b = d.Best;
         out << s.own << ' ' << FormatAnswer(answer) << " best=" << b.X << ',' << b.Y << ','

@@ -8,20 +8,20 @@
 #include "protocol/Bench.h"
 
 TEST(Bench, BuiltInSetHasItsPinnedSignature) {
-    const PositionsRead read = ParsePositions(BuiltInBenchText(), "built-in");
-    ASSERT_TRUE(read.Ok) << read.Error;
-    const BenchResult r = Bench(read.Positions);
+    const auto read = ParsePositions(BuiltInBenchText(), "built-in");
+    ASSERT_TRUE(read) << read.Error();
+    const BenchResult r = Bench(read.Value());
     EXPECT_EQ(r.Positions, 200u);
     EXPECT_EQ(SignatureText(r.Signature), BuiltInBenchSignature);
 }
 
 TEST(Bench, SignatureFollowsEveryAnswer) {
-    const PositionsRead read = ParsePositions(BuiltInBenchText(), "built-in");
-    ASSERT_TRUE(read.Ok) << read.Error;
-    std::vector<Position> fewer(read.Positions.begin(), read.Positions.end() - 1);
-    std::vector<Position> swapped = read.Positions;
+    const auto read = ParsePositions(BuiltInBenchText(), "built-in");
+    ASSERT_TRUE(read) << read.Error();
+    std::vector<Position> fewer(read.Value().begin(), read.Value().end() - 1);
+    std::vector<Position> swapped = read.Value();
     std::swap(swapped[0], swapped[1]);
-    const uint64_t all = Bench(read.Positions).Signature;
+    const uint64_t all = Bench(read.Value()).Signature;
     EXPECT_NE(Bench(fewer).Signature, all);
     EXPECT_NE(Bench(swapped).Signature, all);
 }

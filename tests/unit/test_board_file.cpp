@@ -72,17 +72,17 @@ TEST(BoardFile, LoadsWhatItCanAndReportsWhetherTheBoardIsComplete) {
     for (const Case& c : Cases()) {
         const auto path = dir.Path / "plocha.dat";
         WriteFile(path, c.bytes);
-        cGameArray board('x');
+        cGameArray board(Side::X);
         board.Cells.Grid.fill(Previous);
         TBoardCells out;
-        const LoadReport report = board.LoadFromFile(path.string(), out);
-        EXPECT_EQ(report.Complete, c.complete) << c.name;
+        const Result<BoardLoaded> loaded = board.LoadFromFile(path.string(), out);
+        EXPECT_EQ(loaded.Ok(), c.complete) << c.name;
         if (c.messagePart) {
-            EXPECT_NE(report.Message.find(c.messagePart), std::string::npos)
-                << c.name << ": " << report.Message;
-            EXPECT_NE(report.Message.find("plocha.dat"), std::string::npos) << c.name;
+            EXPECT_NE(loaded.Error().find(c.messagePart), std::string::npos)
+                << c.name << ": " << loaded.Error();
+            EXPECT_NE(loaded.Error().find("plocha.dat"), std::string::npos) << c.name;
         } else {
-            EXPECT_EQ(report.Message, "") << c.name;
+            EXPECT_EQ(loaded.Error(), "") << c.name;
         }
         EXPECT_EQ(out, board.Cells) << c.name;
         for (int32_t y = 1; y <= BoardSize; ++y)
@@ -94,9 +94,9 @@ TEST(BoardFile, LoadsWhatItCanAndReportsWhetherTheBoardIsComplete) {
 
 TEST(BoardFile, DashBecomesBlankAndUpperCaseXIsAFreeCell) {
     const std::vector<std::string> rows = FullRows();
-    cGameArray board('x');
+    cGameArray board(Side::X);
     TBoardCells out;
-    ASSERT_TRUE(board.LoadFromLines(rows, "plocha.dat", out).Complete);
+    ASSERT_TRUE(board.LoadFromLines(rows, "plocha.dat", out).Ok());
     ASSERT_EQ(rows[0].substr(0, 4), "ox-X");
     EXPECT_EQ(board.CellAt(1, 1), 'o');
     EXPECT_EQ(board.CellAt(2, 1), 'x');
@@ -107,12 +107,12 @@ TEST(BoardFile, DashBecomesBlankAndUpperCaseXIsAFreeCell) {
 
 TEST(BoardFile, MissingFileLeavesTheGridAndStillCopiesItOut) {
     TempDir dir;
-    cGameArray board('x');
+    cGameArray board(Side::X);
     board.Cells.At(3, 3) = 'o';
     TBoardCells out;
-    const LoadReport report = board.LoadFromFile((dir.Path / "plocha.dat").string(), out);
-    EXPECT_FALSE(report.Complete);
-    EXPECT_NE(report.Message.find("cannot be read"), std::string::npos) << report.Message;
+    const Result<BoardLoaded> loaded = board.LoadFromFile((dir.Path / "plocha.dat").string(), out);
+    EXPECT_FALSE(loaded);
+    EXPECT_NE(loaded.Error().find("cannot be read"), std::string::npos) << loaded.Error();
     EXPECT_EQ(out, board.Cells);
     EXPECT_EQ(out.At(3, 3), 'o');
 }

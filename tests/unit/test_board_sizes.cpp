@@ -8,7 +8,7 @@
 
 namespace {
 TBoardCells Sized(int32_t n, const std::vector<Stone>& stones) {
-    TBoardCells cells = cGameArray(' ', n).Cells;
+    TBoardCells cells = cGameArray(Side::X, n).Cells;
     for (const Stone& s : stones) cells.At(s.X, s.Y) = s.Symbol;
     return cells;
 }
@@ -52,7 +52,7 @@ TEST(BoardSizes, FivesAtTheFarEdgeAndInTheCorner) {
     };
     platform::FrozenClock clock;
     for (const Case& c : cases) {
-        const Decision d = Decide(Sized(c.size, c.stones), c.own, {.Clock = &clock});
+        const Decision d = Decide(Sized(c.size, c.stones), *SideOfSymbol(c.own), {.Clock = &clock});
         EXPECT_EQ(FormatAnswer(d.Answer), c.answer) << c.name;
         EXPECT_GT(d.Best.Total, StrengthGate) << c.name;
     }
@@ -72,7 +72,7 @@ TEST(BoardSizes, OpeningPointLiesInTheMiddleHalf) {
     for (const Case& c : cases) {
         FixedDraws draws({c.r1, c.r2});
         platform::FrozenClock clock;
-        const Decision d = Decide(Sized(c.size, {}), 'x', {.Clock = &clock, .Random = &draws});
+        const Decision d = Decide(Sized(c.size, {}), Side::X, {.Clock = &clock, .Random = &draws});
         EXPECT_EQ(FormatAnswer(d.Answer), c.answer)
             << c.size << " by " << c.size << ", draws " << c.r1 << ", " << c.r2;
     }
@@ -85,8 +85,8 @@ TEST(BoardSizes, NeighbourhoodAndFivesStopAtTheEdge) {
     ForEachCandidate(FreePointsNearStones(corner), [&](BoardPoint p) { near.push_back(p); });
     EXPECT_EQ(near, (std::vector<BoardPoint>{{4, 4}, {5, 4}, {4, 5}}));
     // Four in the last column of 6 by 6 and one more beyond the edge is no five.
-    cGameArray board =
-        cGameArray::CreateFrom(Sized(6, {{6, 3, 'x'}, {6, 4, 'x'}, {6, 5, 'x'}, {6, 6, 'x'}}), 'x');
+    cGameArray board = cGameArray::CreateFrom(
+        Sized(6, {{6, 3, 'x'}, {6, 4, 'x'}, {6, 5, 'x'}, {6, 6, 'x'}}), Side::X);
     EXPECT_EQ(board.Winner(), 'n');
     EXPECT_FALSE(board.PlaceStone({6, 7}));
     EXPECT_FALSE(board.PlaceStone({7, 6}));

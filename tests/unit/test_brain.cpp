@@ -35,10 +35,10 @@ std::vector<std::string> Session(const std::vector<std::string>& input,
 // The file engine's answer for own stones and opponent stones (0-based points).
 std::string EngineAnswer(const std::vector<BoardPoint>& mine, const std::vector<BoardPoint>& theirs,
                          int32_t size = BoardSize) {
-    const char own = mine.size() == theirs.size() ? 'x' : 'o';
-    TBoardCells cells = cGameArray(' ', size).Cells;
-    for (BoardPoint p : mine) cells.At(p.X + 1, p.Y + 1) = own;
-    for (BoardPoint p : theirs) cells.At(p.X + 1, p.Y + 1) = OtherSymbol(own);
+    const Side own = mine.size() == theirs.size() ? Side::X : Side::O;
+    TBoardCells cells = EmptyCells(size);
+    for (BoardPoint p : mine) cells.At(p.X + 1, p.Y + 1) = Symbol(own);
+    for (BoardPoint p : theirs) cells.At(p.X + 1, p.Y + 1) = Symbol(~own);
     return FormatAnswer(Decide(cells, own).Answer);
 }
 
@@ -53,7 +53,7 @@ bool AppendBoard(const Position& p, std::vector<std::string>& input) {
             if (c == ' ') continue;
             if (!IsStone(c)) plain = false;
             input.push_back(std::to_string(x - 1) + "," + std::to_string(y - 1) + "," +
-                            (c == p.Own ? "1" : "2"));
+                            (c == Symbol(p.Own) ? "1" : "2"));
         }
     input.push_back("DONE");
     return plain;
@@ -154,9 +154,9 @@ TEST(Brain, TimeLimitsLowerTheBudget) {
 }
 
 TEST(Brain, TimeoutTurnZeroAnswersTheGreedyBest) {
-    const PositionsRead& read = ConformancePositions();
-    ASSERT_TRUE(read.Ok);
-    for (const Position& p : read.Positions) {
+    const auto& read = ConformancePositions();
+    ASSERT_TRUE(read) << read.Error();
+    for (const Position& p : read.Value()) {
         const MoveRecord best = Decide(p.Cells, p.Own, {.LookAhead = false}).Best;
         if (FormatAnswer(best) == *p.Expected) continue;
         std::vector<std::string> input = {"INFO timeout_turn 0", "START 20"};
@@ -170,10 +170,10 @@ TEST(Brain, TimeoutTurnZeroAnswersTheGreedyBest) {
 }
 
 TEST(Brain, ConformancePositionsThroughBoard) {
-    const PositionsRead& read = ConformancePositions();
-    ASSERT_TRUE(read.Ok);
+    const auto& read = ConformancePositions();
+    ASSERT_TRUE(read) << read.Error();
     size_t checked = 0;
-    for (const Position& p : read.Positions) {
+    for (const Position& p : read.Value()) {
         std::vector<std::string> input = {"START 20"};
         if (!AppendBoard(p, input)) continue; // only stones and empty cells can be sent
         const std::vector<std::string> replies = Session(input);

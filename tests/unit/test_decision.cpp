@@ -13,9 +13,9 @@ const std::vector<Stone> Middle = {{10, 10, 'o'}, {10, 9, 'x'}, {9, 9, 'x'},  {8
 TEST(Decision, GreedyOnlyAnswersTheBestPointAndTheSearchMayDiffer) {
     platform::FrozenClock clock;
     const TBoardCells cells = CellsWith(Middle);
-    const Decision greedy = Decide(cells, 'o', {.Clock = &clock, .LookAhead = false});
-    const Decision full = Decide(cells, 'o', {.Clock = &clock});
-    const cJudge judge(cells, 'o', 'x');
+    const Decision greedy = Decide(cells, Side::O, {.Clock = &clock, .LookAhead = false});
+    const Decision full = Decide(cells, Side::O, {.Clock = &clock});
+    const cJudge judge(cells, Side::O);
     EXPECT_EQ(greedy.Best, judge.Best);
     EXPECT_EQ(greedy.Answer, judge.Best);
     EXPECT_EQ(full.Best, judge.Best);
@@ -33,19 +33,19 @@ TEST(Decision, ObserverIsToldEveryPointTheGreedyAnalysisValues) {
     } told;
     const TBoardCells cells = CellsWith(Middle);
     platform::FrozenClock clock;
-    Decide(cells, 'x', {.Clock = &clock, .Observer = &told});
+    Decide(cells, Side::X, {.Clock = &clock, .Observer = &told});
     // Every free point next to a stone, in scan order, told once (the look-ahead
     // judges tell nothing), with the literal valuation's values.
     std::vector<BoardPoint> expected;
-    const cGameArray board = cGameArray::CreateFrom(cells, 'x');
+    const cGameArray board = cGameArray::CreateFrom(cells, Side::X);
     for (int32_t y = 1; y <= BoardSize; ++y)
         for (int32_t x = 1; x <= BoardSize; ++x)
             if (board.IsFree({x, y}) && board.HasStoneNear({x, y}, 1)) expected.push_back({x, y});
     ASSERT_EQ(told.points, expected);
     for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(told.values[i].Attack, cPoint(cells, expected[i], 'x', 'o', true).Value)
+        EXPECT_EQ(told.values[i].Attack, cPoint(cells, expected[i], Side::X, true).Value)
             << FormatAnswer(expected[i]);
-        EXPECT_EQ(told.values[i].Defence, cPoint(cells, expected[i], 'o', 'x', false).Value)
+        EXPECT_EQ(told.values[i].Defence, cPoint(cells, expected[i], Side::O, false).Value)
             << FormatAnswer(expected[i]);
     }
 }

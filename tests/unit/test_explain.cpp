@@ -19,7 +19,7 @@
 namespace {
 struct Fixed {
     const char* name;
-    char own;
+    Side own;
     std::vector<Stone> stones;
     AnswerReason reason;
     const char* stop; // nullptr: no search
@@ -35,7 +35,7 @@ const std::vector<Stone> ExampleGame = {{10, 10, 'o'}, {10, 9, 'x'},  {9, 9, 'x'
 std::vector<Fixed> Positions() {
     return {
         {"the strength gate decides",
-         'x',
+         Side::X,
          {{8, 10, 'x'}, {9, 10, 'x'}, {10, 10, 'x'}, {11, 10, 'x'}, {3, 3, 'o'}, {4, 4, 'o'}},
          AnswerReason::StrengthGate,
          nullptr,
@@ -44,7 +44,7 @@ std::vector<Fixed> Positions() {
          {"Side to play: x", "Stones on the board: 6", "Strength gate: decided (Total above 400)",
           "Look-ahead depth: none (no search)", "Reason: the strength gate"}},
         {"a search ending in a clear win",
-         'x',
+         Side::X,
          ExampleGame,
          AnswerReason::BestLine,
          "clear_win",
@@ -58,7 +58,7 @@ std::vector<Fixed> Positions() {
           "Examination stopped by: a clear win (Attack above 800 with a positive difference)",
           "Answer: 8,7", "Reason: the best line"}},
         {"a search falling back to the greedy best",
-         'o',
+         Side::O,
          {{12, 5, 'o'}, {9, 11, 'x'}, {10, 11, 'x'}, {10, 12, 'o'}, {11, 12, 'x'}},
          AnswerReason::FallBack,
          "five_examined",
@@ -127,7 +127,7 @@ TEST(Explain, ReportAndJsonForFixedPositions) {
         EXPECT_EQ(report[rowStart + 4 + 3 * column + 2], '*') << f.name;
 
         const nlohmann::json doc = nlohmann::json::parse(ReportJson(e));
-        EXPECT_EQ(doc["side"], std::string(1, f.own)) << f.name;
+        EXPECT_EQ(doc["side"], std::string(1, Symbol(f.own))) << f.name;
         EXPECT_EQ(doc["stones"], f.stones.size()) << f.name;
         EXPECT_EQ(doc["reason"], ReasonName(f.reason)) << f.name;
         EXPECT_EQ(doc["answer"][0], column) << f.name;
@@ -150,7 +150,7 @@ TEST(Explain, ReportAndJsonForFixedPositions) {
 }
 
 TEST(Explain, ClearWinLineEndsAsRecorded) {
-    const Explanation e = Explain(CellsWith(ExampleGame), 'x');
+    const Explanation e = Explain(CellsWith(ExampleGame), Side::X);
     ASSERT_EQ(e.Lines.size(), 2u);
     const ExplainedLine& line = e.Lines[1];
     EXPECT_EQ(line.Plies.size(), 8u);
@@ -163,14 +163,14 @@ TEST(Explain, ClearWinLineEndsAsRecorded) {
 TEST(Explain, AnOpenFourOfTheOpponentIsBlockedAtOnce) {
     const TBoardCells cells =
         CellsWith({{8, 10, 'o'}, {9, 10, 'o'}, {10, 10, 'o'}, {11, 10, 'o'}, {1, 20, 'x'}});
-    const std::string report = ReportText(Explain(cells, 'x'));
+    const std::string report = ReportText(Explain(cells, Side::X));
     EXPECT_NE(report.find("Reason: the strength gate"), std::string::npos) << report;
 }
 
 TEST(Explain, ExplainedAnswerIsTheRunsAnswerOnEveryConformancePosition) {
-    const PositionsRead& read = ConformancePositions();
-    ASSERT_TRUE(read.Ok);
-    for (const Position& p : read.Positions)
+    const auto& read = ConformancePositions();
+    ASSERT_TRUE(read) << read.Error();
+    for (const Position& p : read.Value())
         EXPECT_EQ(FormatAnswer(Explain(p.Cells, p.Own).Answer), *p.Expected)
             << "block at line " << p.Line;
 }
@@ -213,16 +213,16 @@ TEST(Explain, BoardsWithNothingToSearchSaySoPlainly) {
     struct Case {
         const char* name;
         TBoardCells cells;
-        char own;
+        Side own;
         const char* says;
         bool full;
         nlohmann::json five;
     } cases[] = {
-        {"a full board", NoFiveStones(BoardSize * BoardSize), 'x',
+        {"a full board", NoFiveStones(BoardSize * BoardSize), Side::X,
          "\nThe board is full: no point is free, so the answer is -2,-2.\n", true, nullptr},
         {"a board with five",
          CellsWith({{3, 4, 'o'}, {4, 4, 'o'}, {5, 4, 'o'}, {6, 4, 'o'}, {7, 4, 'o'}, {9, 9, 'x'}}),
-         'x', "\nThe board already holds five in a row of o.\n", false, "o"},
+         Side::X, "\nThe board already holds five in a row of o.\n", false, "o"},
     };
     for (const Case& c : cases) {
         const Explanation e = Explain(c.cells, c.own);

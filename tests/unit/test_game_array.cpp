@@ -38,14 +38,14 @@ TEST(GameArray, WinnerTakesTheFirstStartCellInScanOrder) {
         {"upper-case X is no stone", {{1, 1, 1, 0, 5, 'X'}}, 'n'},
     };
     for (const Case& c : cases) {
-        cGameArray board('x');
+        cGameArray board(Side::X);
         for (const Line_& l : c.lines) Line(board.Cells, l.x, l.y, l.dx, l.dy, l.n, l.s);
         EXPECT_EQ(board.Winner(), c.winner) << c.name;
     }
 }
 
 TEST(GameArray, PlaceStoneRefusesTakenOffBoardAndAfterFive) {
-    cGameArray board('x');
+    cGameArray board(Side::X);
     board.Cells.At(4, 4) = 'o';
     board.Cells.At(6, 6) = 'y';
     board.Cells.At(7, 7) = 'X';
@@ -53,36 +53,34 @@ TEST(GameArray, PlaceStoneRefusesTakenOffBoardAndAfterFive) {
     for (BoardPoint off :
          {BoardPoint{0, 5}, BoardPoint{21, 5}, BoardPoint{5, 0}, BoardPoint{-1, -1}})
         EXPECT_FALSE(board.PlaceStone(off));
-    EXPECT_EQ(board.ToMove, 'x');
+    EXPECT_EQ(board.ToMove, Side::X);
 
     EXPECT_TRUE(board.PlaceStone({6, 6}));
     EXPECT_EQ(board.CellAt(6, 6), 'x');
     EXPECT_TRUE(board.PlaceStone({7, 7}));
     EXPECT_EQ(board.CellAt(7, 7), 'o');
 
-    cGameArray won('o');
+    cGameArray won(Side::O);
     Line(won.Cells, 1, 1, 1, 0, 5, 'x');
     const TBoardCells before = won.Cells;
     EXPECT_FALSE(won.PlaceStone({10, 10}));
     EXPECT_EQ(won.Cells, before);
-    EXPECT_EQ(won.ToMove, 'o');
+    EXPECT_EQ(won.ToMove, Side::O);
 }
 
-TEST(GameArray, TurnPassesBySymbol) {
+TEST(GameArray, TurnPassesBetweenTheSides) {
     struct Case {
-        char created;
-        char toMove, other;   // after Create
+        Side created;
+        Side toMove, other;   // after Create
         char firstStone;      // what the first stone writes
-        char toMove1, other1; // after one stone
-        char toMove2, other2; // after two stones
+        Side toMove1, other1; // after one stone
+        Side toMove2, other2; // after two stones
     } cases[] = {
-        {'x', 'x', 'o', 'x', 'o', 'x', 'x', 'o'},
-        {'o', 'o', 'x', 'o', 'x', 'o', 'o', 'x'},
-        {'\0', '\0', 'x', '\0', 'x', 'o', 'o', 'x'},
-        {'X', 'X', 'x', 'X', 'x', 'o', 'o', 'x'},
+        {Side::X, Side::X, Side::O, 'x', Side::O, Side::X, Side::X, Side::O},
+        {Side::O, Side::O, Side::X, 'o', Side::X, Side::O, Side::O, Side::X},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("created for the symbol with code " + std::to_string(int{c.created}));
+        SCOPED_TRACE(std::string("created for ") + Symbol(c.created));
         cGameArray board(c.created);
         EXPECT_EQ(board.ToMove, c.toMove);
         EXPECT_EQ(board.Other, c.other);
@@ -110,7 +108,7 @@ TEST(GameArray, HasStoneNearCutsTheSquareAtTheEdge) {
         {{{1, 1, 'X'}}, {1, 1}, 1, false},
     };
     for (const Case& c : cases) {
-        cGameArray board('x');
+        cGameArray board(Side::X);
         for (const Stone& s : c.stones) board.Cells.At(s.X, s.Y) = s.Symbol;
         EXPECT_EQ(board.HasStoneNear(c.point, c.radius), c.near)
             << c.point.X << "," << c.point.Y << " r" << c.radius;
@@ -118,7 +116,7 @@ TEST(GameArray, HasStoneNearCutsTheSquareAtTheEdge) {
 }
 
 TEST(GameArray, CountsAndEmptiness) {
-    cGameArray board('x');
+    cGameArray board(Side::X);
     EXPECT_TRUE(board.IsEmpty());
     board.Cells = CellsWith({{1, 1, 'x'}, {2, 2, 'x'}, {3, 3, 'o'}, {4, 4, 'y'}});
     EXPECT_FALSE(board.IsEmpty());
@@ -136,10 +134,10 @@ TEST(GameArray, CountsAndEmptiness) {
 
 TEST(GameArray, CreateFromCopiesAndIsFreeChecksBounds) {
     const TBoardCells cells = CellsWith({{3, 4, 'o'}, {5, 5, 'Z'}});
-    cGameArray board = cGameArray::CreateFrom(cells, 'o');
+    cGameArray board = cGameArray::CreateFrom(cells, Side::O);
     EXPECT_EQ(board.Cells, cells);
-    EXPECT_EQ(board.ToMove, 'o');
-    EXPECT_EQ(board.Other, 'x');
+    EXPECT_EQ(board.ToMove, Side::O);
+    EXPECT_EQ(board.Other, Side::X);
     EXPECT_FALSE(board.IsFree({3, 4}));
     EXPECT_TRUE(board.IsFree({5, 5}));
     EXPECT_TRUE(board.IsFree({20, 20}));

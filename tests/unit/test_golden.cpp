@@ -23,12 +23,12 @@ bool ParseBest(const std::string& extra, MoveRecord& best) {
 
 TEST(Golden, EveryPositionKeepsItsAnswerAndBest) {
     const std::string text = ReadFile(std::string(FIVEROW_SOURCE_DIR) + "/tests/data/golden.txt");
-    const PositionsRead read = ParsePositions(text, "golden.txt");
-    ASSERT_TRUE(read.Ok) << read.Error;
-    ASSERT_GE(read.Positions.size(), 5000u);
+    const auto read = ParsePositions(text, "golden.txt");
+    ASSERT_TRUE(read) << read.Error();
+    ASSERT_GE(read.Value().size(), 5000u);
     platform::FrozenClock clock;
     size_t mismatches = 0;
-    for (const Position& p : read.Positions) {
+    for (const Position& p : read.Value()) {
         MoveRecord expectedBest;
         ASSERT_TRUE(ParseBest(p.Extra, expectedBest)) << "line " << p.Line;
         const Decision d = Decide(p.Cells, p.Own, {.Clock = &clock});

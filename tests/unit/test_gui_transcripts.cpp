@@ -3,7 +3,7 @@
 // expects (or no reply where it expects none).
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 #include <sstream>
 
 #include "Fixtures.h"
@@ -31,10 +31,10 @@ std::vector<std::string> Replies(const std::vector<std::string>& input) {
 // 0-based points on a size by size board.
 std::string Answer(const std::vector<BoardPoint>& mine, const std::vector<BoardPoint>& theirs,
                    int32_t size = 15) {
-    const char own = mine.size() == theirs.size() ? 'x' : 'o';
-    TBoardCells cells = cGameArray(' ', size).Cells;
-    for (BoardPoint p : mine) cells.At(p.X + 1, p.Y + 1) = own;
-    for (BoardPoint p : theirs) cells.At(p.X + 1, p.Y + 1) = OtherSymbol(own);
+    const Side own = mine.size() == theirs.size() ? Side::X : Side::O;
+    TBoardCells cells = EmptyCells(size);
+    for (BoardPoint p : mine) cells.At(p.X + 1, p.Y + 1) = Symbol(own);
+    for (BoardPoint p : theirs) cells.At(p.X + 1, p.Y + 1) = Symbol(~own);
     platform::FrozenClock clock;
     platform::FixedRandom random;
     return FormatAnswer(Decide(cells, own, {.Clock = &clock, .Random = &random}).Answer);
@@ -68,21 +68,45 @@ bool Matches(const std::string& form, const std::string& reply) {
     return form == reply;
 }
 
+// "c,r" with two decimal numbers.
+bool IsPoint(const std::string& text) {
+    const size_t comma = text.find(',');
+    auto digits = [](const std::string& t) {
+        return !t.empty() &&
+               std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c); });
+    };
+    return comma != std::string::npos && digits(text.substr(0, comma)) &&
+           digits(text.substr(comma + 1));
+}
+
+// What the GUI reads as a move: a line beginning with two numbers and a comma.
+bool ReadAsMove(const std::string& line) {
+    size_t at = line.find_first_not_of(' ');
+    if (at == std::string::npos) return false;
+    if (line[at] == '-') ++at;
+    const size_t end = line.find_first_not_of("0123456789", at);
+    if (end == at) return false;
+    const size_t comma = line.find_first_not_of(' ', end);
+    return comma != std::string::npos && line[comma] == ',';
+}
+
 // What the GUI would misread: a line beginning with two numbers and a comma
 // that is not the move, a MESSAGE beginning with a word it parses, an INFO
 // key without a value.
 void CheckForms(const std::vector<std::string>& replies, const std::vector<std::string>& moves) {
-    static const std::regex moveLike(R"(^\s*-?\d+\s*,\s*-?\d+)");
-    static const std::regex parsedWord(R"(^MESSAGE (DATABASE|INFO|REALTIME|SWAP2|SOOSORV))",
-                                       std::regex::icase);
     size_t move = 0;
     for (const std::string& reply : replies) {
-        if (std::regex_search(reply, moveLike)) {
+        if (ReadAsMove(reply)) {
             ASSERT_LT(move, moves.size()) << "a line read as a move: " << reply;
             EXPECT_EQ(reply, moves[move++]);
         }
-        if (std::regex_search(reply, parsedWord)) {
-            EXPECT_EQ(reply, "MESSAGE INFO MAX_THREAD_NUM 1");
+        if (reply.rfind("MESSAGE ", 0) == 0) {
+            std::string word = reply.substr(8, reply.find(' ', 8) - 8);
+            for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            for (const char* parsed : {"DATABASE", "INFO", "REALTIME", "SWAP2", "SOOSORV"})
+                if (word.rfind(parsed, 0) == 0) {
+                    EXPECT_EQ(reply, "MESSAGE INFO MAX_THREAD_NUM 1");
+                }
         }
         if (reply.rfind("INFO ", 0) == 0) {
             std::istringstream words(reply);
@@ -211,9 +235,11 @@ TEST(GuiTranscripts, NBestGivesRankedLinesThenTheMove) {
             EXPECT_LE(std::stoll(block[3].substr(10)), std::stoll(previous))
                 << "ranked, best first";
             previous = block[3].substr(10);
-            EXPECT_TRUE(
-                std::regex_match(block[4], std::regex(R"(INFO BESTLINE \d+,\d+( \d+,\d+)*)")))
-                << block[4];
+            ASSERT_EQ(block[4].rfind("INFO BESTLINE ", 0), 0u) << block[4];
+            std::istringstream points(block[4].substr(14));
+            size_t count = 0;
+            for (std::string p; points >> p; ++count) EXPECT_TRUE(IsPoint(p)) << block[4];
+            EXPECT_GE(count, 1u) << block[4];
             if (i == 0) {
                 EXPECT_EQ(block[4].substr(14, answer.size() + 1), answer + " ");
             }

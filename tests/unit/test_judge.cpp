@@ -26,7 +26,7 @@ TEST(Judge, TellingResults) {
         // clang-format on
     };
     for (const Case& c : cases) {
-        const cJudge judge(CellsWith(c.stones), 'x', 'o');
+        const cJudge judge(CellsWith(c.stones), Side::X);
         EXPECT_EQ(judge.Best, c.best) << c.name;
         EXPECT_EQ(judge.AttackValue({c.best.X, c.best.Y}), c.best.Attack) << c.name;
     }
@@ -34,28 +34,28 @@ TEST(Judge, TellingResults) {
 
 TEST(Judge, OpeningOnAnEmptyBoardComesFromTheDraws) {
     FixedDraws draws({0.05, 0.999});
-    const cJudge judge(CellsWith({{3, 3, 'X'}}), 'x', 'o', draws); // 'X' is no stone
+    const cJudge judge(CellsWith({{3, 3, 'X'}}), Side::X, draws); // 'X' is no stone
     EXPECT_EQ(judge.Best, (MoveRecord{5, 14, 0, 0, 0, ' '}));
     EXPECT_EQ(draws.reseeds, 1);
 
     FixedDraws low({0.0, 0.0});
-    EXPECT_EQ(cJudge(CellsWith({}), 'o', 'x', low).Best, (MoveRecord{5, 5, 0, 0, 0, ' '}));
+    EXPECT_EQ(cJudge(CellsWith({}), Side::O, low).Best, (MoveRecord{5, 5, 0, 0, 0, ' '}));
     FixedDraws high({0.99999, 0.99999});
-    EXPECT_EQ(cJudge(CellsWith({}), 'o', 'x', high).Best, (MoveRecord{14, 14, 0, 0, 0, ' '}));
+    EXPECT_EQ(cJudge(CellsWith({}), Side::O, high).Best, (MoveRecord{14, 14, 0, 0, 0, ' '}));
 }
 
 TEST(Judge, FullBoardLeavesBestFresh) {
     const TBoardCells full = NoFiveStones(BoardSize * BoardSize);
-    ASSERT_EQ(cGameArray::CreateFrom(full, 'x').Winner(), 'n');
-    EXPECT_EQ(cJudge(full, 'x', 'o').Best, MoveRecord{});
+    ASSERT_EQ(cGameArray::CreateFrom(full, Side::X).Winner(), 'n');
+    EXPECT_EQ(cJudge(full, Side::X).Best, MoveRecord{});
 }
 
 TEST(Judge, CallerCellsUnchangedAndBestIsNeverNegative) {
     const TBoardCells cells = CellsWith({{1, 1, 'o'}, {2, 1, 'o'}, {1, 2, 'o'}, {20, 20, 'x'}});
     const TBoardCells before = cells;
-    const cJudge judge(cells, 'x', 'o');
+    const cJudge judge(cells, Side::X);
     EXPECT_EQ(cells, before);
-    EXPECT_EQ(judge.Board.Cells, before);
+    EXPECT_EQ(judge.Board().Cells, before);
     EXPECT_GE(judge.Best.Total, 0);
     EXPECT_EQ(judge.Best.Total, judge.Best.Attack + judge.Best.Defence);
 }

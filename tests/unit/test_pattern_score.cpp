@@ -18,7 +18,7 @@ LinePattern FromNotation(const std::string& notation) {
 }
 
 cPoint Scorer(bool attacking) {
-    return cPoint(CellsWith({}), {10, 10}, 'x', 'o', attacking);
+    return cPoint(CellsWith({}), {10, 10}, Side::X, attacking);
 }
 } // namespace
 

@@ -11,7 +11,7 @@ namespace {
 std::string Notation(const cPoint& point, const LinePattern& p) {
     std::string s;
     for (int i = 0; i < 7; ++i)
-        s += p[i] == point.Player ? 'P' : p[i] == point.Opponent ? 'O' : '.';
+        s += p[i] == Symbol(point.Player) ? 'P' : p[i] == Symbol(point.Opponent) ? 'O' : '.';
     return s;
 }
 
@@ -67,8 +67,8 @@ TEST(PointValue, TellingValues) {
     };
     for (const Case& c : cases) {
         const TBoardCells cells = Board(c.players, c.opponents);
-        const cPoint attack(cells, c.point, 'x', 'o', true);
-        const cPoint defend(cells, c.point, 'x', 'o', false);
+        const cPoint attack(cells, c.point, Side::X, true);
+        const cPoint defend(cells, c.point, Side::X, false);
         for (int d = 0; d < 4; ++d) {
             EXPECT_EQ(Notation(attack, attack.Lines[d]), c.lines[d])
                 << c.name << " direction " << d;
@@ -82,7 +82,7 @@ TEST(PointValue, TellingValues) {
 TEST(PointValue, TrialStoneOnlyOnThePrivateBoard) {
     const TBoardCells cells = Board({{8, 10}, {9, 10}, {10, 10}}, {{4, 4}});
     const TBoardCells before = cells;
-    const cPoint point(cells, {11, 10}, 'x', 'o', true);
+    const cPoint point(cells, {11, 10}, Side::X, true);
     EXPECT_EQ(cells, before);
     EXPECT_EQ(point.Board.CellAt(11, 10), 'x');
     // Lines stay in direction order after the valuation.
@@ -93,8 +93,8 @@ TEST(PointValue, TrialStoneOnlyOnThePrivateBoard) {
 TEST(PointValue, PointOnAStone) {
     const TBoardCells cells = Board({{10, 10}, {11, 10}}, {{12, 10}});
     // On the player's own stone: valued as if placed. On the opponent's: 0.
-    const cPoint own(cells, {10, 10}, 'x', 'o', true);
-    const cPoint free(Board({{11, 10}}, {{12, 10}}), {10, 10}, 'x', 'o', true);
+    const cPoint own(cells, {10, 10}, Side::X, true);
+    const cPoint free(Board({{11, 10}}, {{12, 10}}), {10, 10}, Side::X, true);
     EXPECT_EQ(own.Value, free.Value);
-    EXPECT_EQ(cPoint(cells, {12, 10}, 'x', 'o', true).Value, 0);
+    EXPECT_EQ(cPoint(cells, {12, 10}, Side::X, true).Value, 0);
 }

@@ -25,8 +25,8 @@ std::vector<std::filesystem::path> RecordFixtures() {
 GameRecord OnlyGame(const RecordsRead& read) {
     EXPECT_EQ(read.Games.size(), 1u);
     if (read.Games.empty()) return {};
-    EXPECT_TRUE(read.Games[0].Game) << read.Games[0].Error;
-    return read.Games[0].Game.value_or(GameRecord{});
+    EXPECT_TRUE(read.Games[0].Game) << read.Games[0].Game.Error();
+    return read.Games[0].Game ? *read.Games[0].Game : GameRecord{};
 }
 } // namespace
 
@@ -40,8 +40,8 @@ TEST(Sgf, ReadsTheMatchToolsFiles) {
     EXPECT_EQ(first.Result, "W+1");
     ASSERT_EQ(first.Moves.size(), 24u);
     // ;B[ei]C[opening move]: column e, row i from the top.
-    EXPECT_EQ(first.Moves[0], (RecordMove{{5, 9}, 'x', "opening move"}));
-    EXPECT_EQ(first.Moves[1].Side, 'o');
+    EXPECT_EQ(first.Moves[0], (RecordMove{{5, 9}, Side::X, "opening move"}));
+    EXPECT_EQ(first.Moves[1].Side, Side::O);
     EXPECT_EQ(first.Moves[23].Note, "0ms");
     EXPECT_TRUE(read.Warnings.empty());
 }
@@ -52,12 +52,12 @@ TEST(Sgf, EveryFixtureRoundTripsThroughSgfAndMoveStrings) {
         const RecordsRead read = ReadRecords(ReadFile(file));
         ASSERT_FALSE(read.Games.empty());
         for (const GameRead& g : read.Games) {
-            ASSERT_TRUE(g.Game) << g.Error;
+            ASSERT_TRUE(g.Game) << g.Game.Error();
             EXPECT_EQ(OnlyGame(ReadSgf(WriteSgf(*g.Game, g.Index))), *g.Game);
             for (const RowOrder rows : {RowOrder::Bottom, RowOrder::Top}) {
-                const MoveStringWrite moves = WriteMoveString(*g.Game, rows);
-                ASSERT_TRUE(moves.Ok) << moves.Error;
-                GameRecord back = OnlyGame(ReadMoveStrings(moves.Text, {rows, g.Game->Size}));
+                const Result<std::string> moves = WriteMoveString(*g.Game, rows);
+                ASSERT_TRUE(moves) << moves.Error();
+                GameRecord back = OnlyGame(ReadMoveStrings(*moves, {rows, g.Game->Size}));
                 EXPECT_EQ(OnlyGame(ReadSgf(WriteSgf(back))).Moves.size(), g.Game->Moves.size());
                 for (size_t i = 0; i < back.Moves.size(); ++i) {
                     EXPECT_EQ(back.Moves[i].Point, g.Game->Moves[i].Point) << "move " << i + 1;
@@ -76,13 +76,13 @@ TEST(Sgf, SetupStonesNamesAndEscapedValuesRoundTrip) {
     EXPECT_EQ(game.Black, "a ] b");
     EXPECT_EQ(game.White, "c\\d");
     ASSERT_EQ(game.Setup.size(), 4u); // x first, as written back
-    EXPECT_EQ(game.Setup[0], (RecordMove{{3, 3}, 'x', ""}));
-    EXPECT_EQ(game.Setup[2], (RecordMove{{4, 5}, 'x', ""}));
-    EXPECT_EQ(game.Setup[3], (RecordMove{{1, 1}, 'o', ""}));
+    EXPECT_EQ(game.Setup[0], (RecordMove{{3, 3}, Side::X, ""}));
+    EXPECT_EQ(game.Setup[2], (RecordMove{{4, 5}, Side::X, ""}));
+    EXPECT_EQ(game.Setup[3], (RecordMove{{1, 1}, Side::O, ""}));
     EXPECT_EQ(game.Moves[0].Note, "oneline"); // a soft line break is removed
     EXPECT_EQ(game.Moves[1].Note, "x]y");
     EXPECT_EQ(OnlyGame(ReadSgf(WriteSgf(game))), game);
-    EXPECT_FALSE(WriteMoveString(game).Ok) << "setup stones have no move string";
+    EXPECT_FALSE(WriteMoveString(game)) << "setup stones have no move string";
 }
 
 TEST(Sgf, OnlyTheMainLineOfVariationsIsReadWithAWarning) {
@@ -132,7 +132,7 @@ TEST(Sgf, RefusedGamesSayWhyAndTheOthersAreRead) {
         const RecordsRead read = ReadSgf(c.text + (open ? "" : "(;SZ[15];B[hh])"));
         ASSERT_EQ(read.Games.size(), open ? 1u : 2u);
         EXPECT_FALSE(read.Games[0].Game);
-        EXPECT_EQ(read.Games[0].Error, c.error);
+        EXPECT_EQ(read.Games[0].Game.Error(), c.error);
         if (!open) {
             EXPECT_TRUE(read.Games[1].Game) << "the game after a refused one is read";
         }
@@ -148,7 +148,7 @@ TEST(Sgf, DeepNestingAndHugeValuesAreReadWithoutHarm) {
     EXPECT_EQ(OnlyGame(ReadSgf("(;SZ[15];B[hh]C[" + note + "])")).Moves[0].Note, note);
     const RecordsRead open = ReadSgf(std::string(depth, '('));
     ASSERT_EQ(open.Games.size(), 1u);
-    EXPECT_EQ(open.Games[0].Error, "unbalanced brackets: the game is not closed by ')'");
+    EXPECT_EQ(open.Games[0].Game.Error(), "unbalanced brackets: the game is not closed by ')'");
 }
 
 TEST(MoveStrings, ColumnsLettersAndRowsInBothConventions) {
@@ -170,12 +170,13 @@ TEST(MoveStrings, ColumnsLettersAndRowsInBothConventions) {
         const GameRecord game = OnlyGame(ReadMoveStrings(c.text, {c.rows, c.size}));
         EXPECT_EQ(game.Size, c.size);
         EXPECT_EQ(game.Moves.at(0).Point, c.first);
-        EXPECT_EQ(WriteMoveString(game, c.rows).Text, std::string(c.text) == "H8" ? "h8" : c.text);
+        EXPECT_EQ(WriteMoveString(game, c.rows).Value(),
+                  std::string(c.text) == "H8" ? "h8" : c.text);
     }
     const GameRecord game = OnlyGame(ReadMoveStrings("h8i9 j10\r\n"));
     ASSERT_EQ(game.Moves.size(), 3u);
-    EXPECT_EQ(game.Moves[1], (RecordMove{{9, 7}, 'o', ""}));
-    EXPECT_EQ(game.Moves[2], (RecordMove{{10, 6}, 'x', ""}));
+    EXPECT_EQ(game.Moves[1], (RecordMove{{9, 7}, Side::O, ""}));
+    EXPECT_EQ(game.Moves[2], (RecordMove{{10, 6}, Side::X, ""}));
 }
 
 TEST(MoveStrings, OneGameALineAndRefusedLinesSayWhy) {
@@ -195,8 +196,8 @@ TEST(MoveStrings, OneGameALineAndRefusedLinesSayWhy) {
     ASSERT_EQ(read.Games.size(), errors.size());
     for (size_t i = 0; i < errors.size(); ++i) {
         EXPECT_EQ(read.Games[i].Index, i + 1);
-        EXPECT_EQ(read.Games[i].Error, errors[i]) << "game " << i + 1;
-        EXPECT_EQ(read.Games[i].Game.has_value(), errors[i].empty()) << "game " << i + 1;
+        EXPECT_EQ(read.Games[i].Game.Error(), errors[i]) << "game " << i + 1;
+        EXPECT_EQ(read.Games[i].Game.Ok(), errors[i].empty()) << "game " << i + 1;
     }
 }
 

@@ -68,14 +68,14 @@ TEST(Review, EveryAnswerIsTheDecisionOnTheBoardBeforeTheMove) {
     EXPECT_EQ(x.Reviewed, 4u);
     EXPECT_EQ(x.Compared, 3u);
     ASSERT_TRUE(review.Games[0].Next) << "the game is not over";
-    EXPECT_EQ(review.Games[0].Next->Own, 'o');
+    EXPECT_EQ(review.Games[0].Next->Own, Side::O);
 }
 
 TEST(Review, SideFilterSummariesAndTheWorstMoves) {
     const FileReview both = ReviewFile(Top15(LeftOpen), {});
-    const FileReview onlyO = ReviewFile(Top15(LeftOpen), {.Side = 'o'});
+    const FileReview onlyO = ReviewFile(Top15(LeftOpen), {.Side = Side::O, .Jobs = 1});
     ASSERT_EQ(onlyO.Games[0].Moves.size(), 4u);
-    for (const ReviewedMove& m : onlyO.Games[0].Moves) EXPECT_EQ(m.Side, 'o');
+    for (const ReviewedMove& m : onlyO.Games[0].Moves) EXPECT_EQ(m.Side, Side::O);
     EXPECT_EQ(onlyO.X.Reviewed, 0u);
     EXPECT_EQ(onlyO.O.Reviewed, both.O.Reviewed);
     for (const FileReview* r : {&both, &onlyO}) {
@@ -88,9 +88,9 @@ TEST(Review, SideFilterSummariesAndTheWorstMoves) {
 
 TEST(Review, TheSameForEveryNumberOfJobsAndRefusedGamesCounted) {
     const RecordsRead read = Top15(std::string(LeftOpen) + "\nh8h8\nh8i9j10k11\ng7h8i9\n");
-    const std::string one = ReviewJson(ReviewFile(read, {.Jobs = 1}));
-    EXPECT_EQ(ReviewJson(ReviewFile(read, {.Jobs = 3})), one);
-    const FileReview review = ReviewFile(read, {.Jobs = 2});
+    const std::string one = ReviewJson(ReviewFile(read, {.Side = std::nullopt, .Jobs = 1}));
+    EXPECT_EQ(ReviewJson(ReviewFile(read, {.Side = std::nullopt, .Jobs = 3})), one);
+    const FileReview review = ReviewFile(read, {.Side = std::nullopt, .Jobs = 2});
     EXPECT_EQ(review.Refused, 1u);
     ASSERT_EQ(review.Games.size(), 3u);
     EXPECT_EQ(review.Games[1].Index, 3u);
@@ -99,7 +99,7 @@ TEST(Review, TheSameForEveryNumberOfJobsAndRefusedGamesCounted) {
 
 TEST(Review, FivePointsFindEveryCompletingPoint) {
     const GameRecord game = *Top15("b2a1c2a3d2a5e2").Games[0].Game;
-    const std::vector<BoardPoint> x = FivePoints(BoardAfter(game, 7), 'x');
+    const std::vector<BoardPoint> x = FivePoints(BoardAfter(game, 7), Side::X);
     EXPECT_EQ(x, (std::vector<BoardPoint>{{1, 2}, {6, 2}}));
-    EXPECT_TRUE(FivePoints(BoardAfter(game, 7), 'o').empty());
+    EXPECT_TRUE(FivePoints(BoardAfter(game, 7), Side::O).empty());
 }

@@ -95,7 +95,7 @@ TEST(Search, ProjectionAgainstTheBudget) {
 }
 
 TEST(Search, StrengthGate) {
-    cJudge judge(CellsWith({{10, 10, 'o'}}), 'x', 'o');
+    cJudge judge(CellsWith({{10, 10, 'o'}}), Side::X);
     judge.Best = {3, 3, 401, 400, 1, 'x'};
     ScriptedClock clock({0});
     EXPECT_EQ(judge.ChooseMove(8, {&clock, TimeBudgetMs}), judge.Best);
@@ -120,8 +120,8 @@ TEST(Search, DepthByStoneCount) {
         int32_t stones, depth;
     } cases[] = {{0, 8}, {60, 8}, {61, 6}, {100, 6}, {101, 4}, {399, 4}};
     for (const Case& c : cases) {
-        const cJudge judge(NoFiveStones(c.stones), 'x', 'o');
-        ASSERT_EQ(judge.Board.CountStones('a'), c.stones);
+        const cJudge judge(NoFiveStones(c.stones), Side::X);
+        ASSERT_EQ(judge.Board().CountStones('a'), c.stones);
         EXPECT_EQ(judge.DepthFor(8), c.depth) << c.stones;
         EXPECT_EQ(judge.DepthFor(0), c.stones > 60 ? c.depth : 0) << c.stones;
     }
@@ -129,7 +129,7 @@ TEST(Search, DepthByStoneCount) {
 
 TEST(Search, CandidatesRankedStablyByAttackValue) {
     // One o in open space: eight equal neighbours, ranked in scan order.
-    const cJudge judge(CellsWith({{10, 10, 'o'}}), 'x', 'o');
+    const cJudge judge(CellsWith({{10, 10, 'o'}}), Side::X);
     const CandidateTable table = judge.FillCandidates();
     const BoardPoint order[8] = {{9, 9},   {10, 9}, {11, 9},  {9, 10},
                                  {11, 10}, {9, 11}, {10, 11}, {11, 11}};
@@ -141,7 +141,7 @@ TEST(Search, CandidatesRankedStablyByAttackValue) {
 }
 
 TEST(Search, CornerStoneExaminesEmptySlotsThatLoseToBest) {
-    const cJudge judge(CellsWith({{1, 1, 'o'}}), 'x', 'o');
+    const cJudge judge(CellsWith({{1, 1, 'o'}}), Side::X);
     const CandidateTable table = judge.FillCandidates();
     // The corner's three neighbours fill the first three slots; the rest are empty.
     std::vector<BoardPoint> first3;
@@ -171,11 +171,11 @@ TEST(Search, MoreThan250CandidatesKeepTheHighest) {
     for (int32_t y = 2; y <= BoardSize; y += 3)
         for (int32_t x = 2; x <= BoardSize; x += 3)
             stones.push_back({x, y, (x + y) % 2 ? 'x' : 'o'});
-    const cJudge judge(CellsWith(stones), 'x', 'o');
+    const cJudge judge(CellsWith(stones), Side::X);
     std::vector<MoveRecord> all;
     for (int32_t y = 1; y <= BoardSize; ++y)
         for (int32_t x = 1; x <= BoardSize; ++x)
-            if (judge.Board.IsFree({x, y}) && judge.Board.HasStoneNear({x, y}, 1))
+            if (judge.Board().IsFree({x, y}) && judge.Board().HasStoneNear({x, y}, 1))
                 all.push_back({x, y, judge.AttackValue({x, y}), 0, 0, ' '});
     ASSERT_GT(all.size(), 250u);
     std::stable_sort(all.begin(), all.end(),
@@ -186,7 +186,7 @@ TEST(Search, MoreThan250CandidatesKeepTheHighest) {
 
 TEST(Search, GivenDepthZeroReachesTheLookAhead) {
     const TBoardCells cells = CellsWith({{10, 10, 'o'}, {11, 10, 'x'}});
-    const cJudge judge(cells, 'x', 'o');
+    const cJudge judge(cells, Side::X);
     ScriptedClock clock({0});
     // Every look-ahead returns a copy of Best, so the later of equal lines wins.
     const MoveRecord answer = judge.ChooseMove(0, {&clock, TimeBudgetMs});
@@ -196,7 +196,7 @@ TEST(Search, GivenDepthZeroReachesTheLookAhead) {
 
 TEST(Search, EmptyBoardAnswersTheOpening) {
     FixedDraws draws({0.5, 0.25});
-    const cJudge judge(CellsWith({}), 'x', 'o', draws);
+    const cJudge judge(CellsWith({}), Side::X, draws);
     ScriptedClock clock({0});
     EXPECT_EQ(judge.ChooseMove(8, {&clock, TimeBudgetMs}), (MoveRecord{10, 7, 0, 0, 0, ' '}));
 }

@@ -28,19 +28,21 @@ TEST(WebApi, BoardTextOfEverySize) {
         {"empty", "", false, 0, "1 rows"},
     };
     for (const Case& c : cases) {
-        const BoardTextRead read = ParseBoardText(c.text);
-        EXPECT_EQ(read.Ok, c.ok) << c.name;
+        const Result<TBoardCells> read = ParseBoardText(c.text);
+        EXPECT_EQ(read.Ok(), c.ok) << c.name;
         if (c.ok) {
-            EXPECT_EQ(read.Cells.Size, c.size) << c.name;
+            EXPECT_EQ(read->Size, c.size) << c.name;
         } else {
-            EXPECT_NE(read.Error.find(c.error), std::string::npos) << c.name << ": " << read.Error;
+            EXPECT_NE(read.Error().find(c.error), std::string::npos)
+                << c.name << ": " << read.Error();
         }
     }
-    const BoardTextRead small = ParseBoardText("x----\n-o---\n-----\n-----\n----X");
-    EXPECT_EQ(small.Cells.At(1, 1), 'x');
-    EXPECT_EQ(small.Cells.At(2, 2), 'o');
-    EXPECT_EQ(small.Cells.At(5, 5), 'X');
-    EXPECT_EQ(small.Cells.At(3, 3), ' ');
+    const Result<TBoardCells> small = ParseBoardText("x----\n-o---\n-----\n-----\n----X");
+    ASSERT_TRUE(small) << small.Error();
+    EXPECT_EQ(small->At(1, 1), 'x');
+    EXPECT_EQ(small->At(2, 2), 'o');
+    EXPECT_EQ(small->At(5, 5), 'X');
+    EXPECT_EQ(small->At(3, 3), ' ');
 }
 
 TEST(WebApi, DecideAnswersWithTheExplanation) {
