@@ -12,45 +12,27 @@
     return e;
   }
 
-  // Yellow (low) to red (high) on a logarithmic scale, as in the picture.
-  function heatColour(t) {
-    t = Math.min(1, Math.max(0, t));
-    const g = Math.round(230 - 200 * t), b = Math.round(120 - 110 * t);
-    return `rgb(255,${g},${b})`;
-  }
-
-  // The candidate whose line gave the answer, or null (the gate or the fall-back decided).
-  function chosenLine(e) {
-    if (e.reason !== 'best_line' || !e.candidates) return null;
-    let chosen = null;
-    for (const c of e.candidates) if (c.best_so_far) chosen = c;
-    return chosen;
-  }
-
   // isFree(x, y): whether a point is free now. The explanation is of the
   // position before the engine's stone, so the heat and the ghost stones are
   // drawn on the points still free: the stones stay visible.
   function draw(svg, e, size, isFree) {
     svg.replaceChildren();
     svg.setAttribute('viewBox', `0 0 ${size} ${size}`);
-    const totals = e.greedy_totals.map((h) => h.total);
-    const low = Math.log1p(Math.min(...totals, 0)), high = Math.log1p(Math.max(...totals, 0));
+    // The colours and the chosen line come with the explanation.
     const heat = element('g', { class: 'heat', opacity: '0.6' }, svg);
     for (const h of e.greedy_totals)
       if (isFree(h.point[0], h.point[1])) element('rect', { class: 'heat-cell', x: h.point[0], y: h.point[1], width: 1, height: 1,
-        fill: heatColour((Math.log1p(h.total) - low) / Math.max(1e-9, high - low)) }, heat);
-    const chosen = chosenLine(e);
-    if (chosen)
-      for (const p of chosen.plies) {
-        if (!p.point || !isFree(p.point[0], p.point[1])) continue;
-        const g = element('g', { class: 'ghost' }, svg);
-        element('circle', { cx: p.point[0] + 0.5, cy: p.point[1] + 0.5, r: 0.4,
-          fill: p.side === 'x' ? '#202020' : '#fafafa', 'fill-opacity': 0.45, stroke: '#202020',
-          'stroke-width': 0.04, 'stroke-dasharray': '0.1 0.06' }, g);
-        const t = element('text', { x: p.point[0] + 0.5, y: p.point[1] + 0.64, 'font-size': 0.42,
-          'text-anchor': 'middle', fill: p.side === 'x' ? '#ffffff' : '#202020' }, g);
-        t.textContent = p.ply;
-      }
+        fill: h.colour }, heat);
+    for (const p of e.chosen_line) {
+      if (!isFree(p.point[0], p.point[1])) continue;
+      const g = element('g', { class: 'ghost' }, svg);
+      element('circle', { cx: p.point[0] + 0.5, cy: p.point[1] + 0.5, r: 0.4,
+        fill: p.side === 'x' ? '#202020' : '#fafafa', 'fill-opacity': 0.45, stroke: '#202020',
+        'stroke-width': 0.04, 'stroke-dasharray': '0.1 0.06' }, g);
+      const t = element('text', { x: p.point[0] + 0.5, y: p.point[1] + 0.64, 'font-size': 0.42,
+        'text-anchor': 'middle', fill: p.side === 'x' ? '#ffffff' : '#202020' }, g);
+      t.textContent = p.ply;
+    }
     if (e.answer)
       element('circle', { class: 'answer-mark', cx: e.answer[0] + 0.5, cy: e.answer[1] + 0.5,
         r: 0.47, fill: 'none', stroke: '#00a000', 'stroke-width': 0.12 }, svg);
@@ -79,9 +61,8 @@
     for (const c of e.candidates || [])
       out.push(`${c.slot}. ${c.point ? point(c.point) : 'empty slot'}: difference ${c.difference}` +
         (c.best_so_far ? ', best so far' : ''));
-    const reasons = { strength_gate: 'the strength gate', best_line: 'the best line',
-      fall_back: 'the greedy best point (no examined line named a point)' };
-    out.push(`Answer ${point(e.answer)}: ${reasons[e.reason]}.`);
+    if (e.stopped_by_text) out.push(`Examination stopped by ${e.stopped_by_text}.`);
+    out.push(`Answer ${point(e.answer)}: ${e.reason_text}.`);
     return out;
   }
 

@@ -5,13 +5,12 @@
 
 #include <cstdint>
 
+#include "engine/Reasons.h"
 #include "engine/Side.h"
 #include "engine/UTypes.h"
 
 namespace fiverow {
 
-enum class StopReason { FiveExamined, ClearWin, TimeBudget };
-enum class AnswerReason { StrengthGate, BestLine, FallBack };
 
 class SearchObserver {
 public:

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "explain/HeatScale.h"
+
 namespace fiverow {
 
 namespace {
@@ -19,29 +21,6 @@ json Record(const MoveRecord& r) {
             {"defence", r.Defence}};
 }
 
-const char* StopName(StopReason r) {
-    switch (r) {
-    case StopReason::ClearWin:
-        return "clear_win";
-    case StopReason::TimeBudget:
-        return "time_budget";
-    case StopReason::FiveExamined:
-        return "five_examined";
-    }
-    return "";
-}
-
-const char* ReasonName(AnswerReason r) {
-    switch (r) {
-    case AnswerReason::StrengthGate:
-        return "strength_gate";
-    case AnswerReason::BestLine:
-        return "best_line";
-    case AnswerReason::FallBack:
-        return "fall_back";
-    }
-    return "";
-}
 } // namespace
 
 std::string ReportJson(const Explanation& e) {
@@ -57,7 +36,8 @@ std::string ReportJson(const Explanation& e) {
         {"greedy_best", Record(e.Best)},
         {"strength_gate_decided", e.GateDecided},
         {"answer", Point({e.Answer.X, e.Answer.Y})},
-        {"reason", ReasonName(e.Reason)},
+        {"reason", AnswerName(e.Reason)},
+        {"reason_text", AnswerSentence(e.Reason)},
         {"milliseconds", e.Milliseconds},
     };
     if (e.Searched) {
@@ -84,11 +64,28 @@ std::string ReportJson(const Explanation& e) {
         }
         doc["candidates"] = lines;
         doc["stopped_by"] = StopName(e.Stop);
+        doc["stopped_by_text"] = StopSentence(e.Stop);
     }
+    // The line that gave the answer, for drawing: its slot and its stones.
+    const ExplainedLine* chosen = ChosenLine(e);
+    doc["chosen_slot"] = chosen ? json(chosen->Slot) : json(nullptr);
+    json chosenLine = json::array();
+    if (chosen)
+        for (const ExplainedPly& p : chosen->Plies)
+            if (p.Placed)
+                chosenLine.push_back({{"ply", p.Ply},
+                                      {"side", std::string(1, Symbol(p.Side))},
+                                      {"point", Point(p.Point)}});
+    doc["chosen_line"] = chosenLine;
+    const HeatScale scale(e.Heat);
     json heat = json::array();
     for (const HeatPoint& h : e.Heat)
-        heat.push_back({{"point", Point(h.Point)}, {"total", h.Total}});
+        heat.push_back({{"point", Point(h.Point)}, {"total", h.Total}, {"colour", scale.ColourOf(h.Total)}});
     doc["greedy_totals"] = heat;
+    json stops = json::array();
+    for (int i = 0; i <= 4; ++i) stops.push_back(HeatScale::ColourAt(i / 4.0));
+    doc["heat_scale"] = {{"lowest", scale.Lowest()}, {"highest", scale.Highest()},
+                         {"log", true}, {"stops", stops}};
     // Board characters above 127 are not always UTF-8: they are replaced, never fatal.
     return doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }

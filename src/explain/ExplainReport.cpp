@@ -59,7 +59,7 @@ void Lines(std::ostringstream& out, const Explanation& e) {
             << ", difference " << line.Difference << ", "
             << (line.BestSoFar ? "best so far" : "below the best so far") << "\n";
     }
-    out << "Examination stopped by: " << StopText(e.Stop) << "\n";
+    out << "Examination stopped by: " << StopSentence(e.Stop) << "\n";
 }
 } // namespace
 
@@ -89,7 +89,7 @@ std::string ReportText(const Explanation& e) {
             << StrengthGate << ")\n";
         if (e.Searched) Lines(out, e);
         out << "\nAnswer: " << FormatAnswer(e.Answer) << "\n";
-        out << "Reason: " << ReasonText(e.Reason) << "\n";
+        out << "Reason: " << AnswerSentence(e.Reason) << "\n";
     }
     char time[64];
     std::snprintf(time, sizeof time, "%.3f ms", e.Milliseconds);

@@ -1,5 +1,7 @@
 #include "explain/ExplainSvg.h"
 
+#include "explain/HeatScale.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -45,15 +47,6 @@ std::string Escape(const std::string& text) {
     return out;
 }
 
-// Yellow (low) to red (high), on a logarithmic scale of the totals.
-std::string HeatColour(double t) {
-    t = std::clamp(t, 0.0, 1.0);
-    const int g = static_cast<int>(std::lround(230 - 200 * t));
-    const int b = static_cast<int>(std::lround(120 - 110 * t));
-    char colour[16];
-    std::snprintf(colour, sizeof colour, "#ff%02x%02x", g, b);
-    return colour;
-}
 } // namespace
 
 std::string ReportSvg(const Explanation& e) {
@@ -72,18 +65,13 @@ std::string ReportSvg(const Explanation& e) {
       << "\" fill=\"#e9d8a6\"/>\n";
 
     // Heat map of the greedy totals over the candidate points.
-    int32_t highest = 0, lowest = 0;
-    for (size_t i = 0; i < e.Heat.size(); ++i) {
-        highest = i == 0 ? e.Heat[i].Total : std::max(highest, e.Heat[i].Total);
-        lowest = i == 0 ? e.Heat[i].Total : std::min(lowest, e.Heat[i].Total);
-    }
-    const double low = std::log1p(static_cast<double>(lowest));
-    const double span = std::max(1e-9, std::log1p(static_cast<double>(highest)) - low);
+    const HeatScale scale(e.Heat);
+    const int32_t highest = scale.Highest(), lowest = scale.Lowest();
     s << "<g class=\"heat\" opacity=\"0.75\">\n";
     for (const HeatPoint& h : e.Heat)
         s << "<rect class=\"heat-cell\" x=\"" << Left + (h.Point.X - 1) * Cell << "\" y=\""
           << Top + (h.Point.Y - 1) * Cell << "\" width=\"" << Cell << "\" height=\"" << Cell
-          << "\" fill=\"" << HeatColour((std::log1p(h.Total) - low) / span) << "\"><title>"
+          << "\" fill=\"" << scale.ColourOf(h.Total) << "\"><title>"
           << FormatAnswer(h.Point) << ": total " << h.Total << "</title></rect>\n";
     s << "</g>\n";
 
@@ -173,13 +161,13 @@ std::string ReportSvg(const Explanation& e) {
     }
     y += 6;
     line("answer " + FormatAnswer(e.Answer) + " (green ring)", nullptr, 16);
-    const std::string reason = ReasonText(e.Reason);
+    const std::string reason = AnswerSentence(e.Reason);
     line(reason.substr(0, reason.find(':')), nullptr, 13);
 
     const int barY = height - 96 - 40;
     s << "<defs><linearGradient id=\"heat-scale\" x1=\"0\" x2=\"1\">";
     for (int i = 0; i <= 4; ++i)
-        s << "<stop offset=\"" << i * 25 << "%\" stop-color=\"" << HeatColour(i / 4.0) << "\"/>";
+        s << "<stop offset=\"" << i * 25 << "%\" stop-color=\"" << HeatScale::ColourAt(i / 4.0) << "\"/>";
     s << "</linearGradient></defs>\n"
       << "<text x=\"" << Panel << "\" y=\"" << barY - 10
       << "\" font-size=\"13\" fill=\"#202020\">greedy total (attack + defence), log scale</text>\n"

@@ -78,30 +78,4 @@ const ExplainedLine* ChosenLine(const Explanation& e) {
     return chosen;
 }
 
-std::string StopText(StopReason reason) {
-    switch (reason) {
-    case StopReason::ClearWin:
-        return "a clear win (Attack above " + std::to_string(ClearWinAttack) +
-               " with a positive difference)";
-    case StopReason::TimeBudget:
-        return "the time budget";
-    case StopReason::FiveExamined:
-        return "five candidates examined";
-    }
-    return "";
-}
-
-std::string ReasonText(AnswerReason reason) {
-    switch (reason) {
-    case AnswerReason::StrengthGate:
-        return "the strength gate: the greedy best point's Total is above " +
-               std::to_string(StrengthGate);
-    case AnswerReason::BestLine:
-        return "the best line";
-    case AnswerReason::FallBack:
-        return "fall-back to the greedy best point: no examined line named a point";
-    }
-    return "";
-}
-
 } // namespace fiverow

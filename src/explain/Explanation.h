@@ -69,7 +69,5 @@ Explanation Explain(const TBoardCells& cells, Side own,
 // The line whose candidate is the answer, or nullptr (the gate or the fall-back decided).
 const ExplainedLine* ChosenLine(const Explanation& e);
 
-std::string StopText(StopReason reason);
-std::string ReasonText(AnswerReason reason);
 
 } // namespace fiverow

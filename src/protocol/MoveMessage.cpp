@@ -34,30 +34,12 @@ std::string MoveMessage::Text(const MoveRecord& answer, bool lookAhead, double m
     const std::string point = FormatAnswer(answer);
     if (!lookAhead) return "greedy point " + point + " without look-ahead (timeout_turn 0)" + time;
     if (GateDecided)
-        return "greedy point " + point + " decisive (total " + std::to_string(Best.Total) +
-               " above " + std::to_string(StrengthGate) + ")" + time;
+        return "greedy point " + point + " (total " + std::to_string(Best.Total) +
+               "), answered by " + AnswerSentence(AnswerReason::StrengthGate) + time;
     std::string text = "depth " + std::to_string(LineDepth) + ", " + std::to_string(Lines) +
-                       (Lines == 1 ? " line" : " lines") + " examined";
-    switch (Stop) {
-    case StopReason::TimeBudget:
-        text += " before the time rule stopped the examination";
-        break;
-    case StopReason::ClearWin:
-        text += " up to a clear win";
-        break;
-    case StopReason::FiveExamined:
-        break;
-    }
-    switch (Reason) {
-    case AnswerReason::BestLine:
-        text += ", best line " + point + " difference " + std::to_string(BestDifference);
-        break;
-    case AnswerReason::FallBack:
-        text += ", none named a point: greedy point " + point;
-        break;
-    case AnswerReason::StrengthGate:
-        break;
-    }
+                       (Lines == 1 ? " line" : " lines") + " examined, stopped by: " +
+                       StopSentence(Stop) + "; answer " + point + ": " + AnswerSentence(Reason);
+    if (Reason == AnswerReason::BestLine) text += ", difference " + std::to_string(BestDifference);
     return text + time;
 }
 

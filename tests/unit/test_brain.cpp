@@ -254,12 +254,14 @@ TEST(Brain, MessageLineBeforeEachMove) {
         std::vector<std::string> input;
         std::vector<std::string> replies; // a reply ending in "..." is a prefix
     } cases[] = {
-        {"the gate decides", four, {"OK", "MESSAGE greedy point 11,9 decisive (total ...", "11,9"}},
+        {"the gate decides",
+         four,
+         {"OK", "MESSAGE greedy point 11,9 (total ...", "11,9"}},
         {"a search to a clear win",
          example,
          {"OK",
-          "MESSAGE depth 8, 2 lines examined up to a clear win, best line 8,7 difference 2001, "
-          "0.00 ms",
+          "MESSAGE depth 8, 2 lines examined, stopped by: a clear win (Attack above 800 with a "
+          "positive difference); answer 8,7: the best line, difference 2001, 0.00 ms",
           "8,7"}},
         {"no look-ahead",
          with({"INFO timeout_turn 0"}, four),
@@ -269,7 +271,9 @@ TEST(Brain, MessageLineBeforeEachMove) {
          {"OK", "11,9", "MESSAGE ...", "..."}},
         {"none for an error",
          {"START 20", "TURN 20,20", "INFO message 7", "TURN 9,9"},
-         {"OK", "ERROR ...", "MESSAGE depth 8, 5 lines examined, best line ...", "..."}},
+         {"OK", "ERROR ...",
+          "MESSAGE depth 8, 5 lines examined, stopped by: five candidates examined; answer ...",
+          "..."}},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> replies = Session(c.input, nullptr, true);
@@ -287,8 +291,8 @@ TEST(Brain, MessageLineBeforeEachMove) {
     ScriptedClock slow({0, 5000});
     const std::vector<std::string> timed = Session(example, &slow, true);
     ASSERT_EQ(timed.size(), 3u);
-    EXPECT_EQ(timed[1].rfind("MESSAGE depth 8, 1 line examined before the time rule stopped the "
-                             "examination, best line ",
+    EXPECT_EQ(timed[1].rfind("MESSAGE depth 8, 1 line examined, stopped by: the time budget; "
+                             "answer ",
                              0),
               0u)
         << timed[1];

@@ -130,6 +130,27 @@ TEST(Explain, ReportAndJsonForFixedPositions) {
         EXPECT_EQ(doc["side"], std::string(1, Symbol(f.own))) << f.name;
         EXPECT_EQ(doc["stones"], f.stones.size()) << f.name;
         EXPECT_EQ(doc["reason"], ReasonName(f.reason)) << f.name;
+        EXPECT_EQ(doc["reason_text"], AnswerSentence(f.reason)) << f.name;
+        // What the page draws from: the chosen line's slot and stones, a colour a point.
+        const ExplainedLine* chosen = ChosenLine(e);
+        EXPECT_EQ(doc["chosen_slot"].is_null(), chosen == nullptr) << f.name;
+        if (chosen) {
+            EXPECT_EQ(doc["chosen_slot"], chosen->Slot) << f.name;
+            ASSERT_FALSE(doc["chosen_line"].empty()) << f.name;
+            EXPECT_EQ(doc["chosen_line"][0]["point"], doc["answer"]) << f.name;
+        }
+        const nlohmann::json& totals = doc["greedy_totals"];
+        for (size_t i = 0; i < totals.size(); ++i) {
+            const std::string colour = totals[i]["colour"];
+            EXPECT_EQ(colour.size(), 7u);
+            const bool highest = totals[i]["total"] == doc["heat_scale"]["highest"];
+            const bool lowest = totals[i]["total"] == doc["heat_scale"]["lowest"];
+            if (highest && !lowest) {
+                EXPECT_EQ(colour, "#ff1e0a");
+            } else if (lowest) {
+                EXPECT_EQ(colour, "#ffe678");
+            }
+        }
         EXPECT_EQ(doc["answer"][0], column) << f.name;
         EXPECT_EQ(doc["answer"][1], row) << f.name;
         EXPECT_EQ(doc["strength_gate_decided"], f.reason == AnswerReason::StrengthGate) << f.name;

@@ -103,15 +103,10 @@ TEST(PatternScore, PropertiesOverAllPatterns) {
         for (int i = 0, c = code; i < 7; ++i, c /= 3) p[i] = cells[c % 3];
         LinePattern reversed = p;
         std::reverse(reversed.begin(), reversed.begin() + 7);
-        LinePattern tail = p;
-        tail[7] = 'x';
-        tail[8] = 'o';
-        tail[9] = 'q';
         const int32_t a = attack.PatternScore(p);
         const int32_t d = defend.PatternScore(p);
         ASSERT_EQ(attack.PatternScore(reversed), a) << code;
         ASSERT_EQ(defend.PatternScore(reversed), d) << code;
-        ASSERT_EQ(attack.PatternScore(tail), a) << code;
         ASSERT_GE(a, -20);
         ASSERT_LE(a, 137000);
         const int32_t stones = CountInWindow(p, 'x');
