@@ -25,7 +25,7 @@ function positions(file) {
 }
 
 test('every conformance position gets its expected answer', async () => {
-  const file = path.join(source, '..', 'shared', 'conformance', 'positions.txt');
+  const file = path.join(source, 'tests', 'data', 'conformance', 'positions.txt');
   assert.ok(fs.existsSync(file), `${file} is missing`);
   const m = await engine;
   const all = positions(file);
