@@ -33,15 +33,16 @@ private:
 
 template <> class [[nodiscard]] Result<void> {
 public:
-    static Result Success() { return Result({}); }
-    static Result Failure(std::string why) { return Result(std::move(why)); }
+    static Result Success() { return Result(false, {}); }
+    static Result Failure(std::string why) { return Result(true, std::move(why)); }
 
-    bool Ok() const { return Why.empty(); }
+    bool Ok() const { return !Failed; }
     explicit operator bool() const { return Ok(); }
     const std::string& Error() const { return Why; }
 
 private:
-    explicit Result(std::string why) : Why(std::move(why)) {}
+    Result(bool failed, std::string why) : Failed(failed), Why(std::move(why)) {}
+    bool Failed;
     std::string Why;
 };
 
