@@ -27,14 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const RecordsRead read =
         ReadRecords(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1), options);
     for (const GameRead& g : read.Games) {
-        if (g.Game.has_value() == !g.Error.empty()) __builtin_trap();
+        if (g.Game.Ok() != g.Game.Error().empty()) __builtin_trap();
         if (!g.Game) continue;
         const RecordsRead sgf = ReadSgf(WriteSgf(*g.Game, g.Index));
         if (sgf.Games.size() != 1 || !sgf.Games[0].Game || !(*sgf.Games[0].Game == *g.Game))
             Differ("SGF", g.Index);
-        const MoveStringWrite moves = WriteMoveString(*g.Game, options.Rows);
-        if (!moves.Ok) continue;
-        const RecordsRead back = ReadMoveStrings(moves.Text, {options.Rows, g.Game->Size});
+        const Result<std::string> moves = WriteMoveString(*g.Game, options.Rows);
+        if (!moves) continue;
+        const RecordsRead back = ReadMoveStrings(*moves, {options.Rows, g.Game->Size});
         if (g.Game->Moves.empty()) {
             if (!back.Games.empty()) Differ("a move string", g.Index);
             continue;

@@ -1,7 +1,28 @@
-// Appended to fiverow.js inside the module factory: decide() takes any
-// arguments and answers an error document for anything but two strings.
-Module['decide'] = function (board, symbol) {
-  if (typeof board !== 'string' || typeof symbol !== 'string')
-    return JSON.stringify({ error: 'decide(board, symbol) takes two strings' });
-  return Module['decideText'](board, symbol);
-};
+// Appended to fiverow.js inside the module factory: each function takes any
+// arguments and answers an error document for anything but the strings it
+// needs; the options are optional JSON text.
+(function () {
+  const error = (why) => JSON.stringify({ error: why });
+  const text = (value) => typeof value === 'string';
+  const options = (value) => (value === undefined ? '' : value);
+  Module['decide'] = function (board, symbol, level) {
+    if (!text(board) || !text(symbol) || (level !== undefined && !text(level)))
+      return error('decide(board, symbol[, level]) takes strings');
+    return Module['decideText'](board, symbol, level === undefined ? 'classic' : level);
+  };
+  Module['review'] = function (record, choices) {
+    if (!text(record) || !text(options(choices)))
+      return error('review(record[, options]) takes strings');
+    return Module['reviewText'](record, options(choices));
+  };
+  Module['readRecord'] = function (record, choices) {
+    if (!text(record) || !text(options(choices)))
+      return error('readRecord(record[, options]) takes strings');
+    return Module['readRecordText'](record, options(choices));
+  };
+  Module['writeRecord'] = function (game, form, choices) {
+    if (!text(game) || !text(form) || !text(options(choices)))
+      return error('writeRecord(game, form[, options]) takes strings');
+    return Module['writeRecordText'](game, form, options(choices));
+  };
+})();

@@ -5,7 +5,10 @@ namespace fiverow {
 Decision Decide(const TBoardCells& cells, Side own, const DecisionSettings& settings) {
     platform::RandomSource& random = settings.Random ? *settings.Random : platform::DefaultRandom();
     const cJudge judge(cells, own, random, settings.Observer);
-    if (!settings.LookAhead) return {judge.Best, judge.Best, judge.Counts()};
+    if (!settings.LookAhead) {
+        if (settings.Observer) settings.Observer->Answered(judge.Best, AnswerReason::GreedyOnly);
+        return {judge.Best, judge.Best, judge.Counts()};
+    }
     const MoveRecord answer =
         judge.ChooseMove(DecisionDepth, {settings.Clock, settings.BudgetMs, settings.Observer});
     return {answer, judge.Best, judge.Counts()};

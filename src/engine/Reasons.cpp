@@ -37,6 +37,8 @@ std::string_view AnswerName(AnswerReason reason) {
         return "best_line";
     case AnswerReason::FallBack:
         return "fall_back";
+    case AnswerReason::GreedyOnly:
+        return "greedy_only";
     }
     return "";
 }
@@ -50,6 +52,8 @@ std::string AnswerSentence(AnswerReason reason) {
         return "the best line";
     case AnswerReason::FallBack:
         return "fall-back to the greedy best point: no examined line named a point";
+    case AnswerReason::GreedyOnly:
+        return "the greedy best point, with no look-ahead asked for";
     }
     return "";
 }

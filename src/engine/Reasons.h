@@ -10,7 +10,7 @@
 namespace fiverow {
 
 enum class StopReason { FiveExamined, ClearWin, TimeBudget };
-enum class AnswerReason { StrengthGate, BestLine, FallBack };
+enum class AnswerReason { StrengthGate, BestLine, FallBack, GreedyOnly };
 
 // "five_examined", "clear_win", "time_budget".
 std::string_view StopName(StopReason reason);
@@ -18,7 +18,7 @@ std::string_view StopName(StopReason reason);
 // difference)", "the time budget".
 std::string StopSentence(StopReason reason);
 
-// "strength_gate", "best_line", "fall_back".
+// "strength_gate", "best_line", "fall_back", "greedy_only".
 std::string_view AnswerName(AnswerReason reason);
 // "the strength gate: ...", "the best line", "fall-back to the greedy best point: ...".
 std::string AnswerSentence(AnswerReason reason);

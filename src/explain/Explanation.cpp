@@ -54,7 +54,7 @@ private:
 } // namespace
 
 Explanation Explain(const TBoardCells& cells, Side own, platform::Clock& clock,
-                    platform::RandomSource* random) {
+                    platform::RandomSource* random, bool lookAhead) {
     Explanation e;
     e.Own = own;
     e.Cells = cells;
@@ -64,8 +64,13 @@ Explanation Explain(const TBoardCells& cells, Side own, platform::Clock& clock,
     e.Winner = board.Winner();
     Recorder recorder(e);
     const int64_t start = clock.NowUs();
-    e.Answer =
-        Decide(cells, own, {.Clock = &clock, .Random = random, .Observer = &recorder}).Answer;
+    const Decision d = Decide(cells, own,
+                              {.Clock = &clock,
+                               .Random = random,
+                               .Observer = &recorder,
+                               .LookAhead = lookAhead});
+    e.Answer = d.Answer;
+    e.Best = d.Best;
     e.Milliseconds = static_cast<double>(clock.NowUs() - start) / 1000.0;
     return e;
 }

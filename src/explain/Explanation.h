@@ -62,9 +62,11 @@ struct Explanation {
 // Decides the position as the run does, recording the reasoning; clock is
 // read for the search's budget and for the time the decision took, random
 // (nullptr: the system's) draws the opening point of an empty board.
+// lookAhead false: the greedy best point alone, as the decision gives it
+// without look-ahead.
 Explanation Explain(const TBoardCells& cells, Side own,
                     platform::Clock& clock = platform::DefaultClock(),
-                    platform::RandomSource* random = nullptr);
+                    platform::RandomSource* random = nullptr, bool lookAhead = true);
 
 // The line whose candidate is the answer, or nullptr (the gate or the fall-back decided).
 const ExplainedLine* ChosenLine(const Explanation& e);

@@ -6,25 +6,77 @@
 
 #include "explain/ExplainJson.h"
 #include "explain/Explanation.h"
+#include "explain/Review.h"
+#include "explain/ReviewJson.h"
 #include "protocol/Bench.h"
 #include "protocol/BoardText.h"
+#include "record/RecordFile.h"
+#include "record/Sgf.h"
 
 namespace fiverow {
 
 namespace {
+using nlohmann::json;
+
+std::string Text(const json& doc) {
+    // Names and notes above 127 are not always UTF-8: they are replaced, never fatal.
+    return doc.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
 std::string Error(const std::string& why) {
-    return nlohmann::json{{"error", why}}.dump(-1, ' ', false,
-                                               nlohmann::json::error_handler_t::replace);
+    return Text(json{{"error", why}});
+}
+
+// The options of a record: "rows", "size" (and "side" for a review), from
+// JSON text that may be empty.
+struct RecordChoices {
+    MoveStringOptions Strings;
+    std::optional<Side> Only;
+};
+
+Result<RecordChoices> ChoicesOf(std::string_view options) {
+    using Read = Result<RecordChoices>;
+    RecordChoices choices;
+    if (options.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        return Read::Success(choices);
+    const json doc = json::parse(options, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object())
+        return Read::Failure("the options are not a JSON object");
+    if (doc.contains("rows")) {
+        if (doc["rows"] == "bottom" || doc["rows"] == "top")
+            choices.Strings.Rows = doc["rows"] == "top" ? RowOrder::Top : RowOrder::Bottom;
+        else
+            return Read::Failure("\"rows\" is \"bottom\" or \"top\"");
+    }
+    if (doc.contains("size")) {
+        if (!doc["size"].is_number_integer() || doc["size"] < MinBoardSize ||
+            doc["size"] > MaxBoardSize)
+            return Read::Failure("\"size\" is a board size from 5 to 22");
+        choices.Strings.Size = doc["size"].get<int32_t>();
+    }
+    if (doc.contains("side")) {
+        if (doc["side"] != "x" && doc["side"] != "o")
+            return Read::Failure("\"side\" is \"x\" or \"o\"");
+        choices.Only = doc["side"] == "x" ? Side::X : Side::O;
+    }
+    return Read::Success(choices);
 }
 } // namespace
 
 std::string DecideJson(std::string_view board, std::string_view symbol) {
+    return DecideJson(board, symbol, "classic");
+}
+
+std::string DecideJson(std::string_view board, std::string_view symbol, std::string_view level) {
     try {
+        if (level != "classic" && level != "beginner")
+            return Error("the level must be \"classic\" or \"beginner\"");
         const std::optional<Side> own = symbol.size() == 1 ? SideOfSymbol(symbol[0]) : std::nullopt;
         if (!own) return Error("the symbol must be \"x\" or \"o\"");
         const Result<TBoardCells> cells = ParseBoardText(board);
         if (!cells) return Error(cells.Error());
-        const Explanation e = Explain(*cells, *own);
+        const Explanation e =
+            Explain(*cells, *own, platform::DefaultClock(), nullptr, level == "classic");
         return "{\"answer\": \"" + FormatAnswer(e.Answer) +
                "\", \"explanation\": " + ReportJson(e) + "}";
     } catch (const std::exception& failure) {
@@ -46,6 +98,99 @@ std::string BenchJson() {
             .dump();
     } catch (...) {
         return Error("the bench failed");
+    }
+}
+
+std::string ReviewJsonText(std::string_view record, std::string_view options) {
+    try {
+        const Result<RecordChoices> choices = ChoicesOf(options);
+        if (!choices) return Error(choices.Error());
+        const RecordsRead read = ReadRecords(record, choices->Strings);
+        if (read.Games.empty()) return Error("the record holds no game");
+        const FileReview review = ReviewFile(read, {.Side = choices->Only, .Jobs = 1});
+        json objects = json::array();
+        const std::string lines = ReviewJson(review);
+        for (size_t at = 0; at < lines.size();) {
+            const size_t end = lines.find('\n', at);
+            objects.push_back(json::parse(lines.substr(at, end - at)));
+            at = end + 1;
+        }
+        return Text(objects);
+    } catch (...) {
+        return Error("the review failed");
+    }
+}
+
+std::string ReadRecordJson(std::string_view record, std::string_view options) {
+    try {
+        const Result<RecordChoices> choices = ChoicesOf(options);
+        if (!choices) return Error(choices.Error());
+        const RecordsRead read = ReadRecords(record, choices->Strings);
+        if (read.Games.empty()) return Error("the record holds no game");
+        json games = json::array();
+        for (const GameRead& g : read.Games) {
+            if (!g.Game) {
+                games.push_back(
+                    {{"game", g.Index},
+                     {"error", "game " + std::to_string(g.Index) + ": " + g.Game.Error()}});
+                continue;
+            }
+            json moves = json::array();
+            for (const RecordMove& m : g.Game->Moves)
+                moves.push_back(
+                    json::array({m.Point.X - 1, m.Point.Y - 1, std::string(1, Symbol(m.Side))}));
+            json setup = json::array();
+            for (const RecordMove& m : g.Game->Setup)
+                setup.push_back(
+                    json::array({m.Point.X - 1, m.Point.Y - 1, std::string(1, Symbol(m.Side))}));
+            games.push_back({{"game", g.Index},
+                             {"size", g.Game->Size},
+                             {"black", g.Game->Black},
+                             {"white", g.Game->White},
+                             {"result", g.Game->Result},
+                             {"setup", setup},
+                             {"moves", moves}});
+        }
+        return Text(json{{"games", games}, {"warnings", read.Warnings}});
+    } catch (...) {
+        return Error("the record cannot be read");
+    }
+}
+
+std::string WriteRecordJson(std::string_view game, std::string_view form,
+                            std::string_view options) {
+    try {
+        const Result<RecordChoices> choices = ChoicesOf(options);
+        if (!choices) return Error(choices.Error());
+        if (form != "sgf" && form != "moves") return Error("the form is \"sgf\" or \"moves\"");
+        const json doc = json::parse(game, nullptr, false);
+        if (doc.is_discarded() || !doc.is_object() || !doc.contains("size") ||
+            !doc["size"].is_number_integer() || !doc.contains("moves") || !doc["moves"].is_array())
+            return Error("a game is {\"size\": n, \"moves\": [[c, r], ...]}");
+        GameRecord record;
+        record.Size = doc["size"].get<int32_t>();
+        Side side = Side::X;
+        for (const json& m : doc["moves"]) {
+            if (!m.is_array() || m.size() < 2 || !m[0].is_number_integer() ||
+                !m[1].is_number_integer())
+                return Error("a move is [c, r]");
+            record.Moves.push_back({{m[0].get<int32_t>() + 1, m[1].get<int32_t>() + 1}, side, {}});
+            side = ~side;
+        }
+        for (const char* name : {"black", "white", "result"})
+            if (doc.contains(name) && !doc[name].is_string())
+                return Error(std::string(name) + " is text");
+        record.Black = doc.value("black", "");
+        record.White = doc.value("white", "");
+        record.Result = doc.value("result", "");
+        const Result<void> checked = CheckGame(record);
+        if (!checked) return Error("game 1: " + checked.Error());
+        if (form == "sgf") return Text(json{{"text", WriteSgf(record, 1)}});
+        const Result<std::string> moves = WriteMoveString(record, choices->Strings.Rows);
+        if (!moves) return Error("game 1: " + moves.Error());
+        return Text(json{{"text", *moves}});
+    } catch (...) {
+        return Error("the record cannot be written");
     }
 }
 

@@ -1,12 +1,13 @@
 // The web module under node: its answers are the engine's on every
-// conformance position, its bench signature is the native one, and no input
-// makes it fail.
+// conformance position, its bench signature is the pinned one, its records
+// and review go through the record layer, and no input makes it fail. It
+// needs nothing but the WebAssembly build (the comparisons with the native
+// programs are in native.test.js).
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
-const { execFileSync } = require('node:child_process');
 
 const web = process.env.FIVEROW_WEB;
 const source = process.env.FIVEROW_SOURCE_DIR;
@@ -37,14 +38,45 @@ test('every conformance position gets its expected answer', async () => {
   }
 });
 
-test('the bench signature equals the native build', async () => {
+test('the bench signature is the pinned one', async () => {
   const m = await engine;
   const bench = JSON.parse(m.bench());
-  const native = path.join(source, 'build', 'fiverow');
-  assert.ok(fs.existsSync(native), `${native} is missing: build the native programs first`);
-  const out = execFileSync(native, ['--bench'], { encoding: 'utf8' });
+  const pinned = fs.readFileSync(path.join(source, 'tests', 'data', 'bench-signature.txt'), 'utf8').trim();
   assert.strictEqual(bench.positions, 200);
-  assert.strictEqual(`signature: ${bench.signature}`, out.split('\n')[1]);
+  assert.strictEqual(bench.signature, pinned);
+});
+
+test('records are read, written and reviewed through the record layer', async () => {
+  const m = await engine;
+  const read = JSON.parse(m.readRecord('h8i9j10\nh8h8\n'));
+  assert.strictEqual(read.games.length, 2);
+  assert.deepStrictEqual(read.games[0].moves, [[7, 7, 'x'], [8, 6, 'o'], [9, 5, 'x']]);
+  assert.strictEqual(read.games[1].error, 'game 2: move 2 (h8) is on a stone');
+  const top = JSON.parse(m.readRecord('a1', '{"rows": "top", "size": 9}'));
+  assert.deepStrictEqual(top.games[0].moves, [[0, 0, 'x']]);
+  assert.strictEqual(top.games[0].size, 9);
+  const game = JSON.stringify({ size: 15, moves: read.games[0].moves.map((mv) => [mv[0], mv[1]]) });
+  assert.strictEqual(JSON.parse(m.writeRecord(game, 'moves')).text, 'h8i9j10');
+  const sgf = JSON.parse(m.writeRecord(game, 'sgf')).text;
+  assert.deepStrictEqual(JSON.parse(m.readRecord(sgf)).games[0].moves, read.games[0].moves);
+  const review = JSON.parse(m.review('h8i9j10', '{"side": "o"}'));
+  assert.deepStrictEqual(review.filter((o) => o.type === 'move').map((o) => o.move), [2]);
+  assert.strictEqual(review[review.length - 1].type, 'file');
+  for (const [record, options] of [['', ''], ['h8', '{"size": 30}'], ['h8', 'not json'], ['h8', '{"rows": 3}']])
+    assert.ok(typeof JSON.parse(m.review(record, options)).error === 'string', `${record} ${options}`);
+  assert.ok(typeof JSON.parse(m.writeRecord('{"size": 15, "moves": [[0, 0], [0, 0]]}', 'sgf')).error === 'string');
+  assert.ok(typeof JSON.parse(m.writeRecord('[]', 'sgf')).error === 'string');
+});
+
+test('the beginner level is the greedy best point', async () => {
+  const m = await engine;
+  const rows = Array(15).fill('-'.repeat(15));
+  rows[7] = '------x--------';
+  rows[8] = '-------o-------';
+  const beginner = JSON.parse(m.decide(rows.join('\n'), 'x', 'beginner'));
+  assert.strictEqual(beginner.explanation.reason, 'greedy_only');
+  assert.deepStrictEqual(beginner.explanation.answer, beginner.explanation.greedy_best.point);
+  assert.ok(typeof JSON.parse(m.decide(rows.join('\n'), 'x', 'expert')).error === 'string');
 });
 
 test('bad input is an error document, never a failure', async () => {
