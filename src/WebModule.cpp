@@ -24,6 +24,9 @@ std::string WriteRecordText(const std::string& game, const std::string& form,
                             const std::string& options) {
     return fiverow::WriteRecordJson(game, form, options);
 }
+std::string Version() {
+    return FIVEROW_VERSION;
+}
 } // namespace
 
 EMSCRIPTEN_BINDINGS(fiverow) {
@@ -33,4 +36,5 @@ EMSCRIPTEN_BINDINGS(fiverow) {
     emscripten::function("readRecordText", &ReadRecordText);
     emscripten::function("writeRecordText", &WriteRecordText);
     emscripten::function("bench", &fiverow::BenchJson);
+    emscripten::function("version", &Version);
 }

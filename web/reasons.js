@@ -46,23 +46,28 @@
     }
   }
 
-  const point = (p) => (p ? `${p[0]},${p[1]}` : 'none');
-
-  // The few lines of the text report: gate, depth, each candidate, the reason.
-  function lines(e) {
+  // The reasons in a player's words, the exact figures after them; points in
+  // the notation chosen on the page.
+  function lines(e, size) {
+    const point = (p) => (p ? Notation.point(p[0], p[1], size) : 'none');
     const out = [];
     const best = e.greedy_best;
-    out.push(`Greedy best point ${point(best.point)}, total ${best.total} ` +
+    if (e.reason === 'greedy_only') {
+      out.push('At the beginner level the engine plays the point that looks best right now, without looking ahead.');
+    } else if (e.strength_gate_decided) {
+      out.push(`The engine saw a strong point at once, ${point(best.point)}, so it did not look further.`);
+    } else if (e.depth !== null) {
+      const n = (e.candidates || []).filter((c) => c.point).length;
+      out.push(`The engine looked ${e.depth} moves ahead along its ${n} best ${n === 1 ? 'candidate' : 'candidates'}.`);
+      for (const c of e.candidates || [])
+        if (c.point)
+          out.push(`${c.slot}. ${point(c.point)}: the line ends ${c.difference > 0 ? 'well' : 'badly'} for it ` +
+            `(difference ${c.difference})${c.best_so_far ? ', the best so far' : ''}.`);
+      if (e.stopped_by_text) out.push(`It stopped after ${e.stopped_by_text}.`);
+    }
+    out.push(`Its move: ${point(e.answer)} (${e.reason_text}).`);
+    out.push(`Best point at a glance: ${point(best.point)}, total ${best.total} ` +
       `(attack ${best.attack}, defence ${best.defence}).`);
-    out.push(e.strength_gate_decided ? 'Strength gate: decided, the greedy point is strong enough.'
-      : 'Strength gate: did not decide, the candidates were played out.');
-    if (e.depth !== null)
-      out.push(`Look-ahead depth ${e.depth} for ${e.stones} ${e.stones === 1 ? 'stone' : 'stones'}.`);
-    for (const c of e.candidates || [])
-      out.push(`${c.slot}. ${c.point ? point(c.point) : 'empty slot'}: difference ${c.difference}` +
-        (c.best_so_far ? ', best so far' : ''));
-    if (e.stopped_by_text) out.push(`Examination stopped by ${e.stopped_by_text}.`);
-    out.push(`Answer ${point(e.answer)}: ${e.reason_text}.`);
     return out;
   }
 

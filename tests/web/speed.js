@@ -24,7 +24,7 @@ createFiverow({ wasmBinary: fs.readFileSync(path.join(web, 'fiverow.wasm')) }).t
   fs.writeFileSync(file, set.repeat(5));
   const out = execFileSync(path.join(root, 'build', 'fiverow'), ['--bench', file], { encoding: 'utf8' });
   fs.unlinkSync(file);
-  const native = parseFloat(out.split('\n')[2].replace('time: ', '')) / 5;
+  const native = parseFloat(out.split('\n').find((l) => l.startsWith('time: ')).replace('time: ', '')) / 5;
   console.log(`200 positions: WebAssembly ${wasm.toFixed(1)} ms, native ${native.toFixed(1)} ms, ` +
     `ratio ${(wasm / native).toFixed(2)} (signature ${signature})`);
 });
