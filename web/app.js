@@ -81,13 +81,16 @@
     const hint = shownReasons && shownReasons.hint;
     for (const b of points()) { // only what changed is touched
       const x = +b.dataset.x, y = +b.dataset.y, stone = game.at(x, y), label = numbered.get(`${x},${y}`) || '';
-      if (b.shown !== stone) {
+      if (b.shown !== stone || b.number !== label) {
         b.shown = stone;
+        b.number = label;
         if (stone === '-') delete b.dataset.stone; else b.dataset.stone = stone;
+        // The name holds the number shown on the stone.
         b.setAttribute('aria-label', `${Notation.point(x, y, game.size)}` +
-          (stone === 'x' ? ', black stone x' : stone === 'o' ? ', white stone o' : ', free'));
+          (stone === 'x' ? ', black stone x' : stone === 'o' ? ', white stone o' : ', free') +
+          (label ? `, move ${label}` : ''));
+        b.textContent = label;
       }
-      if (b.textContent !== String(label)) b.textContent = label;
       const isLast = !!last && last.x === x && last.y === y, isWin = win.has(`${x},${y}`);
       const isHint = !!hint && hint[0] === x && hint[1] === y;
       if (b.classList.contains('last') !== isLast) b.classList.toggle('last', isLast);
@@ -99,8 +102,10 @@
     overlay.style.display = showReasons ? '' : 'none';
     $('reasons-text').hidden = !showReasons;
     if (showReasons) {
+      // The reasons are of the position before the last stone shown, which is
+      // drawn over as if free (the engine's own stone, or the move reviewed).
       Reasons.draw(overlay, shownReasons.explanation, game.size, (x, y) => game.isFree(x, y) ||
-        (!shownReasons.hint && last && x === last.x && y === last.y));
+        (!!last && x === last.x && y === last.y && !(shownReasons.hint && !review)));
       $('reasons-lines').replaceChildren(...Reasons.lines(shownReasons.explanation, game.size).map((line) =>
         Object.assign(document.createElement('li'), { textContent: line })));
     }
@@ -252,6 +257,7 @@
     $('record-status').textContent = read.warnings.length ? read.warnings.join('; ') : `Loaded ${read.game.moves.length} moves.`;
     $('size').value = String(read.game.size);
     message = '';
+    $('side').value = read.game.moves.length % 2 === 0 ? 'x' : 'o'; // you go on from the last move
     start(read.game.size, read.game.moves);
     return true;
   }
@@ -280,14 +286,14 @@
   // The review: the chart of every move's gap, the summary, and at the move
   // shown the engine's choice with its reasons.
   function showReviewed() {
-    const next = review.find((o) => o.type === 'move' && o.move === game.shown + 1);
+    const next = review.find((o) => o.type === 'move' && o.move === game.shown);
     if (!next) return;
     const explained = explanations.get(`review ${next.move}`);
     if (explained) shownReasons = { explanation: explained, hint: next.engine.split(',').map(Number) };
     else call('decide', next.board.join('\n'), next.side).then((r) => {
       if (r.error || !review) return;
       explanations.set(`review ${next.move}`, r.explanation);
-      if (game.shown + 1 === next.move) { shownReasons = { explanation: r.explanation, hint: next.engine.split(',').map(Number) }; render(); }
+      if (game.shown === next.move) { shownReasons = { explanation: r.explanation, hint: next.engine.split(',').map(Number) }; render(); }
     });
     message = `Move ${next.move}, ${next.side}: played ${Notation.answer(next.played, game.size)}, the engine ` +
       (next.opening ? `opens anywhere near the middle (${Notation.answer(next.engine, game.size)})` :
@@ -305,7 +311,7 @@
     if (objects.error) { $('record-status').textContent = objects.error; return; }
     review = objects;
     const moves = review.filter((o) => o.type === 'move');
-    Chart.draw($('review-chart'), moves, game.moves.length, (k) => goTo(k - 1));
+    Chart.draw($('review-chart'), moves, game.moves.length, goTo);
     const summary = review.find((o) => o.type === 'game');
     const side = (s, name) => {
       const worst = s.worst.map((w) => `move ${w.move} (gap ${w.gap})`).join(', ');
@@ -328,14 +334,21 @@
   async function openLink() {
     const link = Records.parseFragment(location.hash);
     if (link === null) return newGame();
-    if (link.error) { message = link.error; return start(+$('size').value, []); }
+    // A malformed link: its message and an empty board, with the first move yours.
+    if (link.error) { message = link.error; $('side').value = 'x'; return start(+$('size').value, []); }
     $('size').value = String(link.size);
     if (!link.moves) return start(link.size, []);
     const read = await Records.read(call, link.moves, { size: link.size, rows: 'bottom' });
-    if (read.error) { message = `The link's game cannot be read: ${read.error}`; return start(link.size, []); }
+    if (read.error) {
+      message = `The link's game cannot be read: ${read.error}`;
+      $('side').value = 'x';
+      return start(link.size, []);
+    }
     message = '';
+    $('side').value = read.game.moves.length % 2 === 0 ? 'x' : 'o'; // you go on from the last move
     start(link.size, read.game.moves);
   }
+  window.addEventListener('hashchange', openLink); // a link pasted into this tab
   $('size').value = '20';
   game = new Game(20, []);
   build();

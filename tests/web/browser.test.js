@@ -2,8 +2,12 @@
 // puppeteer-core): whole games by clicks on 20 by 20 and 15 by 15, as either
 // side. After every engine move its stone must be the native engine's answer
 // on that position (asked of build/pbrain-fiverow); the game ends at five in
-// a row; undo, new game and the reasons overlay work. A screenshot of a
-// finished game with its reasons is saved to build-wasm/page.png.
+// a row; undo, new game and the reasons overlay work. Then the records (every
+// fixture game imported and stepped through with the keys, the export round
+// trip), the share link, the hint and the beginner level against the native
+// brain, the review and its chart, the page offline, and axe-core's checks of
+// accessibility. A screenshot of a finished game with its reasons is saved to
+// build-wasm/page.png.
 //   node --test tests/web/browser.test.js   (after the native and wasm builds)
 'use strict';
 const test = require('node:test');
@@ -13,7 +17,7 @@ const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
 const readline = require('node:readline');
-const { spawn } = require('node:child_process');
+const { spawn, execFileSync } = require('node:child_process');
 const puppeteer = require('puppeteer-core');
 
 const root = path.join(__dirname, '..', '..');
@@ -22,7 +26,7 @@ const site = path.join(root, 'build-wasm', 'web');
 // A static server on 127.0.0.1 for the site, on a free port.
 function serve(dir) {
   const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-    '.wasm': 'application/wasm' };
+    '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json' };
   const server = http.createServer((req, res) => {
     const name = path.normalize(decodeURIComponent(req.url.split('?')[0])).replace(/^(\.\.[/\\])+/, '');
     const file = path.join(dir, name === '/' ? 'index.html' : name);
@@ -47,11 +51,12 @@ class NativeBrain {
     return this.lines.length ? Promise.resolve(this.lines.shift())
       : new Promise((resolve) => this.waiting.push(resolve));
   }
-  async answer(size, own, other) {
+  async answer(size, own, other, greedy = false) {
     const send = (line) => this.process.stdin.write(line + '\n');
     send(`START ${size}`);
     assert.strictEqual(await this.next(), 'OK');
     send('INFO message 0');
+    send(`INFO timeout_turn ${greedy ? 0 : 5000}`);
     send('BOARD');
     for (const p of own) send(`${p.x},${p.y},1`);
     for (const p of other) send(`${p.x},${p.y},2`);
@@ -91,7 +96,8 @@ function humanMove(size, all, last) {
   return null;
 }
 
-async function playGame(page, brain, size, human) {
+async function playGame(page, brain, size, human, greedy = false) {
+  await page.select('#level', greedy ? 'beginner' : 'classic');
   await page.select('#size', String(size));
   await page.select('#side', human);
   await page.click('#new-game');
@@ -121,7 +127,7 @@ async function playGame(page, brain, size, human) {
     assert.strictEqual(added.length, 1);
     assert.strictEqual(added[0].stone, engine);
     const expected = await brain.answer(size, before.filter((s) => s.stone === engine),
-      before.filter((s) => s.stone === human));
+      before.filter((s) => s.stone === human), greedy);
     assert.strictEqual(key(added[0]), expected, `move ${move + 1} on ${size} by ${size}`);
     ++checked;
   }
@@ -129,6 +135,38 @@ async function playGame(page, brain, size, human) {
   assert.match(text, /Five in a row/);
   assert.ok((await page.$$('.point.win')).length >= 5);
   return checked;
+}
+
+
+// The record files of the repository, and those beside it when present.
+function recordFiles() {
+  const files = [];
+  for (const dir of [path.join(root, 'tests', 'data', 'records'), path.join(root, '..', 'shared', 'records')])
+    if (fs.existsSync(dir))
+      for (const name of fs.readdirSync(dir).sort()) if (name.endsWith('.sgf')) files.push(path.join(dir, name));
+  return files;
+}
+
+// The games of an SGF file as the test reads them: the size and the moves.
+function sgfGames(file) {
+  const text = fs.readFileSync(file, 'latin1');
+  return text.split('(;').slice(1).map((game) => ({
+    size: Number(/SZ\[(\d+)\]/.exec(game)[1]),
+    moves: [...game.matchAll(/;([BW])\[([a-z])([a-z])\]/g)].map((m) => ({
+      x: m[2].charCodeAt(0) - 97, y: m[3].charCodeAt(0) - 97, stone: m[1] === 'B' ? 'x' : 'o' })),
+  }));
+}
+
+const sorted = (list) => list.map((p) => `${p.x},${p.y},${p.stone}`).sort();
+
+// axe-core's checks of the page as it is: WCAG 2 A and AA, and best practice.
+async function accessibility(page, when) {
+  await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
+  const result = await page.evaluate(() => window.axe.run(document,
+    { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'best-practice'] } }));
+  const found = result.violations.map((v) => `${v.id} (${v.impact}): ${v.nodes.length} nodes, ` +
+    v.nodes.slice(0, 2).map((n) => n.target.join(' ')).join('; '));
+  assert.deepStrictEqual(found, [], `axe-core ${when}`);
 }
 
 test('games in the browser are the native engine\'s games', async () => {
@@ -154,6 +192,8 @@ test('games in the browser are the native engine\'s games', async () => {
     for (const [size, human] of [[20, 'x'], [15, 'o'], [15, 'x'], [20, 'o']])
       checked += await playGame(page, brain, size, human);
     assert.ok(checked > 8, `${checked} engine moves checked`);
+    // The times from a click to the engine's stone, from the first move after loading on.
+    const times = await page.evaluate(() => window.fiverowReplyTimes.slice());
 
     // The reasons of the engine's last move, with the answer marked there.
     const beforeUndo = await stones(page);
@@ -186,10 +226,123 @@ test('games in the browser are the native engine\'s games', async () => {
     await page.focus('.point[data-x="0"][data-y="0"]');
     await page.keyboard.press('ArrowRight');
     await page.keyboard.press('ArrowDown');
-    assert.strictEqual(await page.evaluate(() => document.activeElement.getAttribute('aria-label')
-      .split(',').slice(0, 2).join(',')), 'column 1, row 1');
+    assert.deepStrictEqual(await page.evaluate(() => [document.activeElement.dataset.x,
+      document.activeElement.dataset.y]), ['1', '1']);
 
-    const times = await page.evaluate(() => window.fiverowReplyTimes.slice());
+    // The page is accessible during a game with the reasons shown.
+    await page.setViewport({ width: 1100, height: 800 });
+    await page.click('#reasons');
+    await accessibility(page, 'during a game with the reasons shown');
+    await page.click('#reasons');
+
+    // Every fixture game imported and stepped through with the keys: the
+    // stones are the record's at every move; the export gives the same moves.
+    const port = server.address().port;
+    let games = 0;
+    for (const file of recordFiles()) {
+      const strings = execFileSync(path.join(root, 'build', 'fiverow'), ['--convert', file, '--to', 'moves'],
+        { encoding: 'utf8' }).trim().split('\n');
+      const expected = sgfGames(file);
+      assert.strictEqual(strings.length, expected.length, file);
+      for (let g = 0; g < strings.length; ++g) {
+        await page.select('#size', String(expected[g].size));
+        await page.$eval('#record', (t, v) => { t.value = v; }, strings[g]);
+        await page.click('#import');
+        await page.waitForFunction((n) => document.querySelectorAll('#moves [data-move]').length === n, {}, expected[g].moves.length);
+        await page.focus('#first');
+        await page.keyboard.press('Home');
+        for (let k = 0; k <= expected[g].moves.length; ++k) {
+          assert.deepStrictEqual(sorted(await stones(page)), sorted(expected[g].moves.slice(0, k)), `${file} game ${g + 1} move ${k}`);
+          if (k > 0) assert.strictEqual(await page.$eval('[aria-current="step"]', (e) => +e.dataset.move), k);
+          await page.keyboard.press('PageDown');
+        }
+        await page.click('#export-moves');
+        await page.waitForFunction((v) => document.getElementById('record').value === v, {}, strings[g]);
+        ++games;
+      }
+    }
+    assert.ok(games >= 20, `${games} games imported`);
+    // A game that cannot be read gets the command line's message; the board stays.
+    const before = await stones(page);
+    await page.$eval('#record', (t) => { t.value = 'h8h8'; });
+    await page.click('#import');
+    await page.waitForFunction(() => /cannot be read/.test(document.getElementById('record-status').textContent));
+    assert.match(await page.$eval('#record-status', (e) => e.textContent), /game 1: move 2 \(h8\) is on a stone/);
+    assert.deepStrictEqual(await stones(page), before);
+
+    // The review of the game shown: a mark a move; a click on one shows that move.
+    await page.click('#review');
+    await page.waitForSelector('#review-chart .mark');
+    const marks = await page.$$eval('#review-chart [data-move]', (m) => m.map((e) => +e.dataset.move));
+    const total = await page.$$eval('#moves [data-move]', (m) => m.length);
+    assert.deepStrictEqual(marks, Array.from({ length: total }, (_, i) => i + 1));
+    await page.click('#review-chart [data-move="3"]');
+    assert.strictEqual(await page.$eval('[aria-current="step"]', (e) => +e.dataset.move), 3);
+    assert.strictEqual((await stones(page)).length, 3);
+    await page.click('#reasons');
+    await page.waitForSelector('#overlay .heat-cell');
+    await accessibility(page, 'during a review');
+    await page.click('#reasons');
+
+    // A share link restores its game at its last move; a malformed one says so.
+    await page.goto(`http://127.0.0.1:${port}/#n=15&moves=h8i9j10`);
+    await page.waitForFunction(() => document.querySelectorAll('.point[data-stone]').length === 3);
+    assert.deepStrictEqual(sorted(await stones(page)), sorted([{ x: 7, y: 7, stone: 'x' }, { x: 8, y: 6, stone: 'o' },
+      { x: 9, y: 5, stone: 'x' }]));
+    for (const bad of ['#n=99&moves=h8', '#n=15&moves=h8h8', '#moves=h8']) {
+      await page.goto(`http://127.0.0.1:${port}/${bad}`);
+      await page.waitForFunction(() => /link/.test(document.getElementById('status').textContent));
+      assert.strictEqual((await stones(page)).length, 0, bad);
+    }
+
+    // The hint is the native brain's move on the position; nothing is played.
+    await page.goto(`http://127.0.0.1:${port}/#n=15&moves=h8i9j10k11`);
+    await page.waitForFunction(() => document.querySelectorAll('.point[data-stone]').length === 4);
+    await settled(page);
+    await page.click('#hint');
+    await page.waitForSelector('.point[data-hint="true"]');
+    const hinted = await page.$eval('.point[data-hint="true"]', (p) => `${p.dataset.x},${p.dataset.y}`);
+    const shown = await stones(page);
+    assert.strictEqual(shown.length, 4);
+    assert.strictEqual(hinted, await brain.answer(15, shown.filter((p) => p.stone === 'x'), shown.filter((p) => p.stone === 'o')));
+
+    // The beginner level plays the native greedy answers.
+    await page.goto(`http://127.0.0.1:${port}/`);
+    await settled(page);
+    checked += await playGame(page, brain, 15, 'x', true);
+
+    // Offline: after the first visit the page loads and answers without the network.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload();
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await page.setOfflineMode(true);
+    await page.goto(`http://127.0.0.1:${port}/`);
+    await page.select('#level', 'classic');
+    await page.select('#side', 'x');
+    await settled(page);
+    await page.click('.point[data-x="7"][data-y="7"]');
+    await page.waitForFunction(() => document.querySelectorAll('.point[data-stone]').length === 2);
+    await page.setOfflineMode(false);
+
+    // A 200-move game is reviewed in under a second (the figure is printed).
+    // x and o in the pattern xxoo along the rows (shifted two a row) hold no five.
+    const xs = [], os = [];
+    for (let i = 0; i < 400; ++i) {
+      const x = i % 20, y = Math.floor(i / 20);
+      ((x + 1 + 2 * (y + 1)) % 4 < 2 ? xs : os).push({ x, y });
+    }
+    let sgf = '(;GM[4]SZ[20]';
+    for (let i = 0; i < 100; ++i)
+      for (const [tag, p] of [['B', xs[i]], ['W', os[i]]]) sgf += `;${tag}[${String.fromCharCode(97 + p.x, 97 + p.y)}]`;
+    await page.$eval('#record', (t, v) => { t.value = v; }, sgf + ')');
+    await page.click('#import');
+    await page.waitForFunction(() => document.querySelectorAll('#moves [data-move]').length === 200);
+    await page.click('#review');
+    await page.waitForFunction(() => document.querySelectorAll('#review-chart [data-move]').length === 200,
+      { timeout: 30000 });
+    const reviewMs = await page.evaluate(() => window.fiverowReviewMs);
+    console.log(`# the review of a 200-move game on the page took ${reviewMs.toFixed(0)} ms`);
+
     console.log(`# click to stone, in order (ms): ${times.map((t) => t.toFixed(0)).join(' ')}`);
     times.sort((a, b) => a - b);
     console.log(`# ${checked} engine moves checked; click to the engine's stone: median ` +
