@@ -16,12 +16,12 @@ public:
 
     bool Ok() const { return Held.has_value(); }
     explicit operator bool() const { return Ok(); }
-    // The value; only when Ok.
-    const T& Value() const& { return *Held; }
-    T& Value() & { return *Held; }
-    T&& Value() && { return std::move(*Held); }
-    const T* operator->() const { return &*Held; }
-    const T& operator*() const { return *Held; }
+    // The value; asking a failed result for one throws std::bad_optional_access.
+    const T& Value() const& { return Held.value(); }
+    T& Value() & { return Held.value(); }
+    T&& Value() && { return std::move(Held.value()); }
+    const T* operator->() const { return &Held.value(); }
+    const T& operator*() const { return Held.value(); }
     // Why it failed; empty when Ok.
     const std::string& Error() const { return Why; }
 
