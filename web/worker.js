@@ -5,14 +5,9 @@
 importScripts('fiverow.js');
 const ready = createFiverow().then((engine) => {
   // Warm the engine while the page loads: the first decisions of a fresh
-  // module are slow while the browser compiles its code.
-  const empty = (n) => Array(n).fill('-'.repeat(n));
-  for (const n of [15, 20]) {
-    const rows = empty(n);
-    rows[7] = '-'.repeat(6) + 'xo' + '-'.repeat(n - 8);
-    rows[8] = '-'.repeat(7) + 'x' + '-'.repeat(n - 8);
-    for (let i = 0; i < 3; ++i) engine.decide(rows.join('\n'), 'o');
-  }
+  // module are slow while the browser compiles its code, so the built-in
+  // bench positions are decided once before the page is told it is ready.
+  engine.bench();
   return engine;
 });
 onmessage = async (event) => {
