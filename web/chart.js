@@ -3,13 +3,7 @@
 // goes to that move.
 (function (exports) {
   'use strict';
-  const NS = 'http://www.w3.org/2000/svg';
-  function element(name, attributes, parent) {
-    const e = document.createElementNS(NS, name);
-    for (const [k, v] of Object.entries(attributes)) e.setAttribute(k, v);
-    if (parent) parent.appendChild(e);
-    return e;
-  }
+  const element = Svg.element;
 
   function draw(svg, moves, total, goTo) {
     svg.replaceChildren();

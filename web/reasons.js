@@ -3,14 +3,7 @@
 // picture of --explain draws them, and told in a few lines of text.
 (function (exports) {
   'use strict';
-  const NS = 'http://www.w3.org/2000/svg';
-
-  function element(name, attributes, parent) {
-    const e = document.createElementNS(NS, name);
-    for (const [k, v] of Object.entries(attributes)) e.setAttribute(k, v);
-    if (parent) parent.appendChild(e);
-    return e;
-  }
+  const element = Svg.element;
 
   // isFree(x, y): whether a point is free now. The explanation is of the
   // position before the engine's stone, so the heat and the ghost stones are

@@ -4,7 +4,7 @@
 'use strict';
 const CACHE = 'fiverow-site-1';
 const SITE = ['./', 'index.html', 'style.css', 'app.js', 'board.js', 'notation.js', 'moves.js', 'records.js',
-  'chart.js', 'reasons.js', 'worker.js', 'fiverow.js', 'fiverow.wasm', 'manifest.webmanifest', 'icon.svg'];
+  'chart.js', 'svg.js', 'reasons.js', 'worker.js', 'fiverow.js', 'fiverow.wasm', 'manifest.webmanifest', 'icon.svg'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(SITE)).then(() => self.skipWaiting()));

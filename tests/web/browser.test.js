@@ -138,14 +138,7 @@ async function playGame(page, brain, size, human, greedy = false) {
 }
 
 
-// The record files of the repository, and those beside it when present.
-function recordFiles() {
-  const files = [];
-  for (const dir of [path.join(root, 'tests', 'data', 'records'), path.join(root, '..', 'shared', 'records')])
-    if (fs.existsSync(dir))
-      for (const name of fs.readdirSync(dir).sort()) if (name.endsWith('.sgf')) files.push(path.join(dir, name));
-  return files;
-}
+const { recordFiles } = require('./record-files.js');
 
 // The games of an SGF file as the test reads them: the size and the moves.
 function sgfGames(file) {

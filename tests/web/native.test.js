@@ -14,14 +14,7 @@ const native = path.join(root, 'build', 'fiverow');
 const createFiverow = require(path.join(web, 'fiverow.js'));
 const engine = createFiverow({ wasmBinary: fs.readFileSync(path.join(web, 'fiverow.wasm')) });
 
-// The record files of the repository, and those beside it when present.
-function recordFiles() {
-  const files = [];
-  for (const dir of [path.join(root, 'tests', 'data', 'records'), path.join(root, '..', 'shared', 'records')])
-    if (fs.existsSync(dir))
-      for (const name of fs.readdirSync(dir).sort()) if (name.endsWith('.sgf')) files.push(path.join(dir, name));
-  return files;
-}
+const { recordFiles } = require('./record-files.js');
 
 test('the bench signature equals the native build', async () => {
   assert.ok(fs.existsSync(native), `${native} is missing: build the native programs first`);
