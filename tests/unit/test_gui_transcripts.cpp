@@ -268,3 +268,14 @@ TEST(GuiTranscripts, UnknownCommandsAreNamed) {
     EXPECT_EQ(replies[2], "UNKNOWN ??ZZ is not a command of this brain");
     EXPECT_TRUE(Matches("ERROR YXNBEST needs*", replies[3]));
 }
+
+TEST(GuiTranscripts, StartKeepsTheInfoSettings) {
+    // The GUI sends start before each board block: the settings told before it hold.
+    const std::vector<std::string> replies = Replies(
+        std::vector<std::string>{"info timeout_turn 0", "info message 1", "start 15", "start 15"} +
+        Block("board", {}, {{7, 7}}));
+    ASSERT_EQ(replies.size(), 4u);
+    EXPECT_NE(replies[2].find("without look-ahead (timeout_turn 0)"), std::string::npos)
+        << replies[2];
+    CheckForms(replies, {replies[3]});
+}

@@ -275,6 +275,7 @@ test('games in the browser are the native engine\'s games', async () => {
     await page.click('#reasons');
     await page.waitForSelector('#overlay .heat-cell');
     await accessibility(page, 'during a review');
+    await page.screenshot({ path: path.join(root, 'build-wasm', 'review.png'), fullPage: true });
     await page.click('#reasons');
 
     // A share link restores its game at its last move; a malformed one says so.
