@@ -23,7 +23,7 @@ json Record(const MoveRecord& r) {
 
 } // namespace
 
-std::string ReportJson(const Explanation& e) {
+std::string ReportJson(const Explanation& e, bool withTime) {
     json board = json::array();
     for (const std::string& row : BoardRows(e.Cells)) board.push_back(row);
     json doc = {
@@ -38,8 +38,8 @@ std::string ReportJson(const Explanation& e) {
         {"answer", Point({e.Answer.X, e.Answer.Y})},
         {"reason", AnswerName(e.Reason)},
         {"reason_text", AnswerSentence(e.Reason)},
-        {"milliseconds", e.Milliseconds},
     };
+    if (withTime) doc["milliseconds"] = e.Milliseconds;
     if (e.Searched) {
         json lines = json::array();
         for (const ExplainedLine& line : e.Lines) {
@@ -80,12 +80,13 @@ std::string ReportJson(const Explanation& e) {
     const HeatScale scale(e.Heat);
     json heat = json::array();
     for (const HeatPoint& h : e.Heat)
-        heat.push_back({{"point", Point(h.Point)}, {"total", h.Total}, {"colour", scale.ColourOf(h.Total)}});
+        heat.push_back(
+            {{"point", Point(h.Point)}, {"total", h.Total}, {"colour", scale.ColourOf(h.Total)}});
     doc["greedy_totals"] = heat;
     json stops = json::array();
     for (int i = 0; i <= 4; ++i) stops.push_back(HeatScale::ColourAt(i / 4.0));
-    doc["heat_scale"] = {{"lowest", scale.Lowest()}, {"highest", scale.Highest()},
-                         {"log", true}, {"stops", stops}};
+    doc["heat_scale"] = {
+        {"lowest", scale.Lowest()}, {"highest", scale.Highest()}, {"log", true}, {"stops", stops}};
     // Board characters above 127 are not always UTF-8: they are replaced, never fatal.
     return doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }

@@ -7,6 +7,8 @@
 
 namespace fiverow {
 
-std::string ReportJson(const Explanation& e);
+// withTime false leaves out "milliseconds", for documents that must read the
+// same on every run (the review).
+std::string ReportJson(const Explanation& e, bool withTime = true);
 
 } // namespace fiverow

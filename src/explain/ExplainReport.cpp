@@ -63,7 +63,7 @@ void Lines(std::ostringstream& out, const Explanation& e) {
 }
 } // namespace
 
-std::string ReportText(const Explanation& e) {
+std::string ReportText(const Explanation& e, bool withTime) {
     std::ostringstream out;
     Board(out, e);
     out << "Side to play: " << Symbol(e.Own) << "\n";
@@ -91,9 +91,11 @@ std::string ReportText(const Explanation& e) {
         out << "\nAnswer: " << FormatAnswer(e.Answer) << "\n";
         out << "Reason: " << AnswerSentence(e.Reason) << "\n";
     }
-    char time[64];
-    std::snprintf(time, sizeof time, "%.3f ms", e.Milliseconds);
-    out << "Decision time: " << time << "\n";
+    if (withTime) {
+        char time[64];
+        std::snprintf(time, sizeof time, "%.3f ms", e.Milliseconds);
+        out << "Decision time: " << time << "\n";
+    }
     return out.str();
 }
 

@@ -7,6 +7,8 @@
 
 namespace fiverow {
 
-std::string ReportText(const Explanation& e);
+// withTime false leaves out how long the decision took, for reports that
+// must read the same on every run (the review).
+std::string ReportText(const Explanation& e, bool withTime = true);
 
 } // namespace fiverow

@@ -60,8 +60,7 @@ json SideObject(const SideSummary& s, bool withGame) {
 
 json NextObject(const GameReview& game) {
     if (!game.Next) return nullptr;
-    json explanation = json::parse(ReportJson(*game.Next));
-    explanation.erase("milliseconds"); // a review reads the same on every run
+    const json explanation = json::parse(ReportJson(*game.Next, false));
     return {{"side", std::string(1, Symbol(game.Next->Own))},
             {"answer", FormatAnswer(game.Next->Answer)},
             {"explanation", explanation}};

@@ -47,10 +47,9 @@ std::string SideLine(char side, const SideSummary& s, bool withGame) {
 // The report of the decision after the last move, indented, without the
 // time it took: a review reads the same on every run.
 std::string NextReport(const Explanation& next) {
-    std::istringstream lines(ReportText(next));
+    std::istringstream lines(ReportText(next, false));
     std::string out, line;
-    while (std::getline(lines, line))
-        if (line.rfind("Decision time:", 0) != 0) out += (line.empty() ? "" : "    ") + line + "\n";
+    while (std::getline(lines, line)) out += (line.empty() ? "" : "    ") + line + "\n";
     return out;
 }
 

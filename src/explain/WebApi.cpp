@@ -27,6 +27,14 @@ std::string Error(const std::string& why) {
     return Text(json{{"error", why}});
 }
 
+// Stones as [c, r, "x"], 0-based.
+json Stones(const std::vector<RecordMove>& stones) {
+    json list = json::array();
+    for (const RecordMove& m : stones)
+        list.push_back(json::array({m.Point.X - 1, m.Point.Y - 1, std::string(1, Symbol(m.Side))}));
+    return list;
+}
+
 // The options of a record: "rows", "size" (and "side" for a review), from
 // JSON text that may be empty.
 struct RecordChoices {
@@ -135,21 +143,13 @@ std::string ReadRecordJson(std::string_view record, std::string_view options) {
                      {"error", "game " + std::to_string(g.Index) + ": " + g.Game.Error()}});
                 continue;
             }
-            json moves = json::array();
-            for (const RecordMove& m : g.Game->Moves)
-                moves.push_back(
-                    json::array({m.Point.X - 1, m.Point.Y - 1, std::string(1, Symbol(m.Side))}));
-            json setup = json::array();
-            for (const RecordMove& m : g.Game->Setup)
-                setup.push_back(
-                    json::array({m.Point.X - 1, m.Point.Y - 1, std::string(1, Symbol(m.Side))}));
             games.push_back({{"game", g.Index},
                              {"size", g.Game->Size},
                              {"black", g.Game->Black},
                              {"white", g.Game->White},
                              {"result", g.Game->Result},
-                             {"setup", setup},
-                             {"moves", moves}});
+                             {"setup", Stones(g.Game->Setup)},
+                             {"moves", Stones(g.Game->Moves)}});
         }
         return Text(json{{"games", games}, {"warnings", read.Warnings}});
     } catch (...) {
