@@ -87,13 +87,14 @@ Result<BoardLoaded> cGameArray::LoadFromLines(const std::vector<std::string>& li
     struct {
         bool Complete;
         std::string Message;
-        std::string Warning;
-    } report{true, {}, {}};
+        std::string Capitals;
+        std::string LongRow;
+    } report{true, {}, {}, {}};
     Cells.Size = size; // the board file's board is 20 by 20
     const std::string n = std::to_string(size);
     auto fail = [&](size_t line, const std::string& why) {
         if (report.Complete)
-            report = {false, fileName + ": line " + std::to_string(line) + ": " + why, {}};
+            report = {false, fileName + ": line " + std::to_string(line) + ": " + why, {}, {}};
     };
     int32_t rows = 0;
     bool ended = false;
@@ -119,18 +120,25 @@ Result<BoardLoaded> cGameArray::LoadFromLines(const std::vector<std::string>& li
             }
             const char c = line[x - 1];
             Cells.At(x, y) = c == '-' ? ' ' : c;
-            if ((c == 'X' || c == 'O') && report.Warning.empty())
-                report.Warning = fileName + ": line " + std::to_string(i + 1) +
-                                 ": 'X' and 'O' (capitals) are free cells, not stones";
+            if ((c == 'X' || c == 'O') && report.Capitals.empty())
+                report.Capitals = fileName + ": line " + std::to_string(i + 1) +
+                                  ": 'X' and 'O' (capitals) are free cells, not stones";
         }
         if (ended) break;
+        if (line.size() > static_cast<size_t>(size) && report.LongRow.empty())
+            report.LongRow = fileName + ": line " + std::to_string(i + 1) + ": the row has " +
+                             std::to_string(line.size()) + " characters; those after the " + n +
+                             "th are ignored";
     }
     if (!ended && rows < size)
         fail(lines.size() + 1,
              "the file ends after " + std::to_string(rows) + " rows; " + n + " are needed");
     CopyCells(cells);
     if (!report.Complete) return Result<BoardLoaded>::Failure(report.Message);
-    return Result<BoardLoaded>::Success({report.Warning});
+    BoardLoaded loaded;
+    for (std::string* warning : {&report.Capitals, &report.LongRow})
+        if (!warning->empty()) loaded.Warnings.push_back(std::move(*warning));
+    return Result<BoardLoaded>::Success(std::move(loaded));
 }
 
 bool cGameArray::HasStoneNear(BoardPoint point, int32_t radius) const {

@@ -39,8 +39,10 @@ TBoardCells EmptyCells(int32_t size = BoardSize);
 // of 20 cells were read; when not, its Result says why, naming the file and
 // the line.
 struct BoardLoaded {
-    // Set when the file holds 'X' or 'O': capitals are free cells, not stones.
-    std::string Warning;
+    // At most one line for each thing read that may not be what was meant:
+    // capitals, which are free cells and not stones, and rows longer than
+    // the board, whose further characters are ignored.
+    std::vector<std::string> Warnings;
 };
 
 class cGameArray {

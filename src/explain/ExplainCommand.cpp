@@ -113,7 +113,7 @@ int ExplainCommand(const std::vector<std::string>& args, std::ostream& out, std:
         err << "fiverow: " << game.Error() << "\n";
         return ExitBadInput;
     }
-    if (!game->Warning.empty()) err << "fiverow: warning: " << game->Warning << "\n";
+    TellBoardWarnings(*game, err);
     const Explanation e = Explain(game->Cells, game->Own);
     out << (json ? ReportJson(e) : ReportText(e));
     if (!svg.empty()) {

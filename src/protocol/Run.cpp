@@ -43,8 +43,12 @@ Result<Game> ReadGame(const std::filesystem::path& dir) {
     cGameArray board(game.Own);
     const Result<BoardLoaded> loaded = board.LoadFromFile(boardFile.string(), game.Cells);
     if (!loaded) return Read::Failure(loaded.Error());
-    game.Warning = loaded->Warning;
+    game.Warnings = loaded->Warnings;
     return Read::Success(std::move(game));
+}
+
+void TellBoardWarnings(const Game& game, std::ostream& err) {
+    for (const std::string& warning : game.Warnings) err << "fiverow: warning: " << warning << "\n";
 }
 
 int RunInDirectory(const std::filesystem::path& dir, std::ostream& err) {
@@ -53,7 +57,7 @@ int RunInDirectory(const std::filesystem::path& dir, std::ostream& err) {
         err << "fiverow: " << game.Error() << "\n";
         return ExitBadInput;
     }
-    if (!game->Warning.empty()) err << "fiverow: warning: " << game->Warning << "\n";
+    TellBoardWarnings(*game, err);
     const MoveRecord answer = Decide(game->Cells, game->Own).Answer;
     const Result<void> written =
         platform::ReplaceFileAtomically(game->Exchange, FormatAnswer(answer));

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Side.h"
 #include "engine/UGameArray.h"
@@ -22,12 +23,15 @@ Result<Side> ReadOwnSymbol(std::string_view text, const std::string& fileName);
 struct Game {
     Side Own = Side::X;
     TBoardCells Cells;
-    std::filesystem::path Exchange; // the exchange file that the answer replaces
-    std::string Warning;            // capitals in the board file, which are free cells
+    std::filesystem::path Exchange;    // the exchange file that the answer replaces
+    std::vector<std::string> Warnings; // what the board file holds that may not be meant
 };
 
 // Reads the exchange files of dir.
 Result<Game> ReadGame(const std::filesystem::path& dir);
+
+// One line on err for each warning of the game's board file.
+void TellBoardWarnings(const Game& game, std::ostream& err);
 
 // The run in dir; problems go to err as one line each. Returns the exit status.
 int RunInDirectory(const std::filesystem::path& dir, std::ostream& err);

@@ -116,3 +116,49 @@ TEST(BoardFile, MissingFileLeavesTheGridAndStillCopiesItOut) {
     EXPECT_EQ(out, board.Cells);
     EXPECT_EQ(out.At(3, 3), 'o');
 }
+
+TEST(BoardFile, WarnsOnceForCapitalsAndOnceForLongRows) {
+    const std::vector<std::string> plain(BoardSize, std::string(BoardSize, '-'));
+    auto with = [&](std::vector<std::pair<size_t, std::string>> changes) {
+        std::vector<std::string> rows = plain;
+        for (auto& [row, text] : changes) rows[row - 1] = text;
+        return rows;
+    };
+    // A plain row with c at column x (0: none) and the given characters after the 20th.
+    auto row = [](int32_t x, char c, const char* after) {
+        std::string r(BoardSize, '-');
+        if (x > 0) r[x - 1] = c;
+        r.append(after);
+        return r;
+    };
+    const struct {
+        const char* name;
+        std::vector<std::string> rows;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {"a plain board", plain, {}},
+        {"capitals in rows 3 and 5",
+         with({{3, row(1, 'X', "")}, {5, row(1, 'O', "")}}),
+         {"plocha.dat: line 3: 'X' and 'O' (capitals) are free cells, not stones"}},
+        {"long rows 4 and 9",
+         with({{4, row(0, ' ', "xo")}, {9, row(0, ' ', "---")}}),
+         {"plocha.dat: line 4: the row has 22 characters; those after the 20th are ignored"}},
+        {"a capital after the 20th character is only a long row",
+         with({{2, row(0, ' ', "X")}}),
+         {"plocha.dat: line 2: the row has 21 characters; those after the 20th are ignored"}},
+        {"both",
+         with({{7, row(0, ' ', " ")}, {8, row(2, 'X', "")}}),
+         {"plocha.dat: line 8: 'X' and 'O' (capitals) are free cells, not stones",
+          "plocha.dat: line 7: the row has 21 characters; those after the 20th are ignored"}},
+    };
+    for (const auto& c : cases) {
+        cGameArray board(Side::X);
+        TBoardCells out;
+        const Result<BoardLoaded> loaded = board.LoadFromLines(c.rows, "plocha.dat", out);
+        ASSERT_TRUE(loaded.Ok()) << c.name << ": " << loaded.Error();
+        EXPECT_EQ(loaded->Warnings, c.warnings) << c.name;
+        for (int32_t y = 1; y <= BoardSize; ++y)
+            for (int32_t x = 1; x <= BoardSize; ++x)
+                ASSERT_EQ(out.At(x, y), Stored(c.rows[y - 1][x - 1])) << c.name;
+    }
+}
