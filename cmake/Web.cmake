@@ -7,9 +7,10 @@ set_target_properties(fiverow_web PROPERTIES OUTPUT_NAME fiverow SUFFIX .js
     RUNTIME_OUTPUT_DIRECTORY ${web})
 target_link_options(fiverow_web PRIVATE --bind -sMODULARIZE=1 -sEXPORT_NAME=createFiverow
     -sENVIRONMENT=web,worker,node -sALLOW_MEMORY_GROWTH=1 -sFILESYSTEM=0
+    --pre-js ${PROJECT_SOURCE_DIR}/web/module-pre.js
     --post-js ${PROJECT_SOURCE_DIR}/web/module-post.js)
 set_property(TARGET fiverow_web APPEND PROPERTY LINK_DEPENDS
-    ${PROJECT_SOURCE_DIR}/web/module-post.js)
+    ${PROJECT_SOURCE_DIR}/web/module-pre.js ${PROJECT_SOURCE_DIR}/web/module-post.js)
 
 # The page: copied as it is.
 set(page index.html app.js board.js notation.js moves.js records.js chart.js svg.js reasons.js worker.js sw.js

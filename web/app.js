@@ -5,7 +5,21 @@
   'use strict';
   const $ = (id) => document.getElementById(id);
   const boardEl = $('board'), overlay = $('overlay'), status = $('status');
-  const worker = new Worker('worker.js');
+  // Opened as a file (file://), a browser starts no Web Worker: say how to serve the page.
+  const serveIt = 'The engine cannot start on a page opened as a file: browsers run its Web Worker ' +
+    'only on pages from a server. Serve this folder, for instance with ' +
+    '"python3 -m http.server -b 127.0.0.1 -d FOLDER", and open http://127.0.0.1:8000/.';
+  let worker;
+  try {
+    worker = new Worker('worker.js');
+  } catch (e) {
+    status.textContent = location.protocol === 'file:' ? serveIt : `The engine cannot start: ${e.message}`;
+    return;
+  }
+  worker.addEventListener('error', (e) => {
+    e.preventDefault();
+    status.textContent = location.protocol === 'file:' ? serveIt : 'The engine cannot start: its worker did not load.';
+  });
   let game = null, human = 'x', ready = false, thinking = false;
   let explanations = new Map(); // move number -> the engine's reasons for that move
   let shownReasons = null; // {explanation, hint} drawn now

@@ -7,8 +7,10 @@
 // trip), the share link, the hint and the beginner level against the native
 // brain, the review and its chart, the page offline, and axe-core's checks of
 // accessibility. A screenshot of a finished game with its reasons is saved to
-// build-wasm/page.png.
+// build-wasm/page.png. The page opened as a file says how to serve it.
 //   node --test tests/web/browser.test.js   (after the native and wasm builds)
+// FIVEROW_SITE names another copy of the site to test (an unpacked release),
+// PBRAIN_UNDER_TEST another native brain.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -21,7 +23,18 @@ const { spawn, execFileSync } = require('node:child_process');
 const puppeteer = require('puppeteer-core');
 
 const root = path.join(__dirname, '..', '..');
-const site = path.join(root, 'build-wasm', 'web');
+const site = path.resolve(process.env.FIVEROW_SITE || path.join(root, 'build-wasm', 'web'));
+const nativeBrain = path.resolve(process.env.PBRAIN_UNDER_TEST || path.join(root, 'build', 'pbrain-fiverow'));
+
+function launch() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'fiverow-chromium-'));
+  return puppeteer.launch({
+    executablePath: '/usr/bin/chromium', headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      `--user-data-dir=${profile}`],
+  }).then((browser) => ({ browser, profile }));
+}
 
 // A static server on 127.0.0.1 for the site, on a free port.
 function serve(dir) {
@@ -40,7 +53,7 @@ function serve(dir) {
 // The native brain, asked for its move on a position by BOARD.
 class NativeBrain {
   constructor() {
-    this.process = spawn(path.join(root, 'build', 'pbrain-fiverow'));
+    this.process = spawn(nativeBrain);
     this.lines = [];
     this.waiting = [];
     readline.createInterface({ input: this.process.stdout }).on('line', (line) => {
@@ -164,15 +177,9 @@ async function accessibility(page, when) {
 
 test('games in the browser are the native engine\'s games', async () => {
   assert.ok(fs.existsSync(path.join(site, 'fiverow.wasm')), 'build the wasm preset first');
-  assert.ok(fs.existsSync(path.join(root, 'build', 'pbrain-fiverow')), 'build the native programs first');
+  assert.ok(fs.existsSync(nativeBrain), 'build the native programs first');
   const server = await serve(site);
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'fiverow-chromium-'));
-  const browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium', headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      `--user-data-dir=${profile}`],
-  });
+  const { browser, profile } = await launch();
   const brain = new NativeBrain();
   try {
     const page = await browser.newPage();
@@ -346,6 +353,22 @@ test('games in the browser are the native engine\'s games', async () => {
     brain.close();
     await browser.close();
     server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+});
+
+test('the page opened as a file says how to serve it', async () => {
+  const { browser, profile } = await launch();
+  try {
+    const page = await browser.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(String(e)));
+    await page.goto(`file://${path.join(site, 'index.html')}`);
+    await page.waitForFunction(() => /server/.test(document.getElementById('status').textContent));
+    assert.match(await page.$eval('#status', (e) => e.textContent), /python3 -m http\.server/);
+    assert.deepStrictEqual(errors, []);
+  } finally {
+    await browser.close();
     fs.rmSync(profile, { recursive: true, force: true });
   }
 });

@@ -12,7 +12,19 @@ const path = require('node:path');
 const web = process.env.FIVEROW_WEB;
 const source = process.env.FIVEROW_SOURCE_DIR;
 const createFiverow = require(path.join(web, 'fiverow.js'));
-const engine = createFiverow({ wasmBinary: fs.readFileSync(path.join(web, 'fiverow.wasm')) });
+// The README's form: the module finds its binary beside fiverow.js.
+const engine = createFiverow();
+
+test('the module loads with a binary of the caller, from any working directory', async () => {
+  const m = await createFiverow({ wasmBinary: fs.readFileSync(path.join(web, 'fiverow.wasm')) });
+  const pinned = fs.readFileSync(path.join(source, 'tests', 'data', 'bench-signature.txt'), 'utf8').trim();
+  assert.strictEqual(JSON.parse(m.bench()).signature, pinned);
+  const child = require('node:child_process').spawnSync(process.execPath, ['-e',
+    `require(${JSON.stringify(path.join(web, 'fiverow.js'))})().then((m) => console.log(m.version()))`],
+  { cwd: require('node:os').tmpdir(), encoding: 'utf8' });
+  assert.strictEqual(child.status, 0, child.stderr);
+  assert.match(child.stdout, /^\d+\.\d+\.\d+\n$/);
+});
 
 // Blocks of 21 lines: "s c,r ..." and the 20 board rows.
 function positions(file) {
