@@ -1,5 +1,6 @@
-# The Windows build: executables named as tournaments take them, the ZIP
-# package, and Wine to run the tests and the programs on this machine.
+# The Windows build: executables named as tournaments take them, what the
+# release's ZIP holds, and Wine to run the tests and the programs on this
+# machine.
 
 # Every program of the build, the tests too, links the C++ runtime statically:
 # it then runs wherever the system's own DLLs are, also under Wine.
@@ -9,16 +10,10 @@ add_link_options(-static)
 set_target_properties(fiverow PROPERTIES OUTPUT_NAME fiverow64)
 set_target_properties(pbrain-fiverow PROPERTIES OUTPUT_NAME pbrain-fiverow64)
 
-# The package: both programs, stripped, and a README at the root of the ZIP.
+# What the ZIP of a release holds at its root (scripts/release installs it
+# stripped): both programs and a README for Windows users.
 install(TARGETS fiverow pbrain-fiverow RUNTIME DESTINATION .)
 install(FILES packaging/windows/README.txt DESTINATION .)
-set(CPACK_GENERATOR ZIP)
-set(CPACK_PACKAGE_NAME fiverow)
-set(CPACK_PACKAGE_FILE_NAME fiverow-${PROJECT_VERSION}-win64)
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
-include(CPack)
 
 # Wine, with a prefix inside the build tree, for ctest and for the process
 # tests of the Linux build, which start these wrappers in place of the Linux
