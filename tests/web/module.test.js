@@ -23,7 +23,8 @@ test('the module loads with a binary of the caller, from any working directory',
     `require(${JSON.stringify(path.join(web, 'fiverow.js'))})().then((m) => console.log(m.version()))`],
   { cwd: require('node:os').tmpdir(), encoding: 'utf8' });
   assert.strictEqual(child.status, 0, child.stderr);
-  assert.match(child.stdout, /^\d+\.\d+\.\d+\n$/);
+  const project = /project\(fiverow VERSION ([0-9.]+)/.exec(fs.readFileSync(path.join(source, 'CMakeLists.txt'), 'utf8'));
+  assert.strictEqual(child.stdout, `${project[1]}\n`, 'the version of CMakeLists.txt');
 });
 
 // Blocks of 21 lines: "s c,r ..." and the 20 board rows.
