@@ -40,13 +40,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string expected = Expected(lines);
     if (loaded.Ok() != expected.empty() || loaded.Error() != expected) __builtin_trap();
     if (!loaded) return 0;
-    bool capitals = false;
-    for (int32_t y = 1; y <= 20; ++y)
+    bool capitals = false, longRow = false;
+    for (int32_t y = 1; y <= 20; ++y) {
         for (int32_t x = 1; x <= 20; ++x) {
             const char c = lines[y - 1][x - 1];
             if (cells.At(x, y) != (c == '-' ? ' ' : c)) __builtin_trap();
             capitals = capitals || c == 'X' || c == 'O';
         }
-    if (loaded->Warning.empty() == capitals) __builtin_trap();
+        longRow = longRow || lines[y - 1].size() > 20;
+    }
+    // One warning for capitals, then one for rows longer than the board.
+    const std::vector<std::string>& warnings = loaded->Warnings;
+    if (warnings.size() != static_cast<size_t>(capitals) + static_cast<size_t>(longRow))
+        __builtin_trap();
+    if (capitals && warnings.front().find("capitals") == std::string::npos) __builtin_trap();
+    if (longRow && warnings.back().find("are ignored") == std::string::npos) __builtin_trap();
     return 0;
 }
