@@ -16,7 +16,9 @@
     status.textContent = location.protocol === 'file:' ? serveIt : `The engine cannot start: ${e.message}`;
     return;
   }
+  // A worker that fails before it is ready never answers: say so instead of "Loading".
   worker.addEventListener('error', (e) => {
+    if (ready) return;
     e.preventDefault();
     status.textContent = location.protocol === 'file:' ? serveIt : 'The engine cannot start: its worker did not load.';
   });
