@@ -6,21 +6,24 @@
   const $ = (id) => document.getElementById(id);
   const boardEl = $('board'), overlay = $('overlay'), status = $('status');
   // Opened as a file (file://), a browser starts no Web Worker: say how to serve the page.
-  const serveIt = 'The engine cannot start on a page opened as a file: browsers run its Web Worker ' +
-    'only on pages from a server. Serve this folder, for instance with ' +
-    '"python3 -m http.server -b 127.0.0.1 -d FOLDER", and open http://127.0.0.1:8000/.';
+  function cannotStart(why) {
+    status.textContent = location.protocol !== 'file:' ? `The engine cannot start: ${why}`
+      : 'The engine cannot start on a page opened as a file: browsers run its Web Worker ' +
+        'only on pages from a server. Serve this folder, for instance with ' +
+        '"python3 -m http.server -b 127.0.0.1 -d FOLDER", and open http://127.0.0.1:8000/.';
+  }
   let worker;
   try {
     worker = new Worker('worker.js');
   } catch (e) {
-    status.textContent = location.protocol === 'file:' ? serveIt : `The engine cannot start: ${e.message}`;
+    cannotStart(e.message);
     return;
   }
   // A worker that fails before it is ready never answers: say so instead of "Loading".
   worker.addEventListener('error', (e) => {
     if (ready) return;
     e.preventDefault();
-    status.textContent = location.protocol === 'file:' ? serveIt : 'The engine cannot start: its worker did not load.';
+    cannotStart('its worker did not load.');
   });
   let game = null, human = 'x', ready = false, thinking = false;
   let explanations = new Map(); // move number -> the engine's reasons for that move

@@ -69,6 +69,21 @@ Result<RecordChoices> ChoicesOf(std::string_view options) {
     }
     return Read::Success(choices);
 }
+
+// A record's text with the options it was given, when it holds a game.
+struct RecordWithChoices {
+    RecordChoices Choices;
+    RecordsRead Read;
+};
+
+Result<RecordWithChoices> ReadWithChoices(std::string_view record, std::string_view options) {
+    using Read = Result<RecordWithChoices>;
+    const Result<RecordChoices> choices = ChoicesOf(options);
+    if (!choices) return Read::Failure(choices.Error());
+    RecordsRead read = ReadRecords(record, choices->Strings);
+    if (read.Games.empty()) return Read::Failure("the record holds no game");
+    return Read::Success({*choices, std::move(read)});
+}
 } // namespace
 
 std::string DecideJson(std::string_view board, std::string_view symbol) {
@@ -111,11 +126,9 @@ std::string BenchJson() {
 
 std::string ReviewJsonText(std::string_view record, std::string_view options) {
     try {
-        const Result<RecordChoices> choices = ChoicesOf(options);
-        if (!choices) return Error(choices.Error());
-        const RecordsRead read = ReadRecords(record, choices->Strings);
-        if (read.Games.empty()) return Error("the record holds no game");
-        const FileReview review = ReviewFile(read, {.Side = choices->Only, .Jobs = 1});
+        const Result<RecordWithChoices> given = ReadWithChoices(record, options);
+        if (!given) return Error(given.Error());
+        const FileReview review = ReviewFile(given->Read, {.Side = given->Choices.Only, .Jobs = 1});
         json objects = json::array();
         const std::string lines = ReviewJson(review);
         for (size_t at = 0; at < lines.size();) {
@@ -131,10 +144,9 @@ std::string ReviewJsonText(std::string_view record, std::string_view options) {
 
 std::string ReadRecordJson(std::string_view record, std::string_view options) {
     try {
-        const Result<RecordChoices> choices = ChoicesOf(options);
-        if (!choices) return Error(choices.Error());
-        const RecordsRead read = ReadRecords(record, choices->Strings);
-        if (read.Games.empty()) return Error("the record holds no game");
+        const Result<RecordWithChoices> given = ReadWithChoices(record, options);
+        if (!given) return Error(given.Error());
+        const RecordsRead& read = given->Read;
         json games = json::array();
         for (const GameRead& g : read.Games) {
             if (!g.Game) {
