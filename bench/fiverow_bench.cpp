@@ -16,17 +16,17 @@
 #include "engine/PackedLines.h"
 #include "engine/UJudge.h"
 #include "engine/UPoint.h"
+#include "formats/PositionFile.h"
 #include "platform/TextFile.h"
-#include "protocol/Positions.h"
 
 using namespace fiverow;
 
 namespace {
-std::vector<Position> positions;
+std::vector<PositionBlock> positions;
 
 // A middle-game position: the first in the file with between 20 and 40 stones.
-const Position& MiddleGame() {
-    for (const Position& p : positions) {
+const PositionBlock& MiddleGame() {
+    for (const PositionBlock& p : positions) {
         const int32_t n = cGameArray::CreateFrom(p.Cells, p.Own).CountStones('a');
         if (n >= 20 && n <= 40) return p;
     }
@@ -51,7 +51,7 @@ void BM_PatternScore(benchmark::State& state) {
 }
 
 void BM_PointValue(benchmark::State& state) {
-    const Position& p = MiddleGame();
+    const PositionBlock& p = MiddleGame();
     const MoveRecord best = Decide(p.Cells, p.Own, {.LookAhead = false}).Best;
     const BoardPoint point{best.X, best.Y};
     for (auto _ : state) {
@@ -62,7 +62,7 @@ void BM_PointValue(benchmark::State& state) {
 
 // The valuation the judges use: both values of a point from the board's packed lines.
 void BM_PackedPointValues(benchmark::State& state) {
-    const Position& p = MiddleGame();
+    const PositionBlock& p = MiddleGame();
     const MoveRecord best = Decide(p.Cells, p.Own, {.LookAhead = false}).Best;
     const BoardPoint point{best.X, best.Y};
     const PackedLines lines(p.Cells, p.Own);
@@ -70,19 +70,19 @@ void BM_PackedPointValues(benchmark::State& state) {
 }
 
 void BM_GreedyAnalysis(benchmark::State& state) {
-    const Position& p = MiddleGame();
+    const PositionBlock& p = MiddleGame();
     for (auto _ : state) {
         benchmark::DoNotOptimize(Decide(p.Cells, p.Own, {.LookAhead = false}).Best);
     }
 }
 
 // The full decision, one position an iteration, cycling through the group.
-void BM_Decision(benchmark::State& state, std::vector<const Position*> group) {
+void BM_Decision(benchmark::State& state, std::vector<const PositionBlock*> group) {
     platform::FrozenClock clock; // the budget never ends an examination here
     std::vector<double> times;
     size_t i = 0;
     for (auto _ : state) {
-        const Position& p = *group[i];
+        const PositionBlock& p = *group[i];
         const auto start = std::chrono::steady_clock::now();
         const MoveRecord answer = Decide(p.Cells, p.Own, {.Clock = &clock}).Answer;
         benchmark::DoNotOptimize(answer);
@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     positions = std::move(parsed.Value());
-    std::erase_if(positions, [](const Position& p) {
+    std::erase_if(positions, [](const PositionBlock& p) {
         return cGameArray::CreateFrom(p.Cells, p.Own).IsEmpty(); // the opening is a random draw
     });
 
@@ -136,12 +136,12 @@ int main(int argc, char** argv) {
 
     struct Group {
         const char* name;
-        std::vector<const Position*> members;
+        std::vector<const PositionBlock*> members;
     };
     std::vector<Group> groups = {{"Decision/all", {}},           {"Decision/search", {}},
                                  {"Decision/stones:0-20", {}},   {"Decision/stones:21-60", {}},
                                  {"Decision/stones:61-100", {}}, {"Decision/stones:101+", {}}};
-    for (const Position& p : positions) {
+    for (const PositionBlock& p : positions) {
         const int32_t n = cGameArray::CreateFrom(p.Cells, p.Own).CountStones('a');
         groups[0].members.push_back(&p);
         if (Decide(p.Cells, p.Own, {.LookAhead = false}).Best.Total <= StrengthGate)

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Review.h"
 #include "engine/Decision.h"
-#include "explain/Review.h"
+#include "formats/RecordFile.h"
 #include "platform/TextFile.h"
-#include "record/RecordFile.h"
 
 using namespace fiverow;
 

@@ -1,8 +1,8 @@
 # The WebAssembly build (Emscripten): fiverow.js and fiverow.wasm, and the
 # page that plays against them, all in build-wasm/web/.
 set(web ${CMAKE_BINARY_DIR}/web)
-add_executable(fiverow_web src/WebModule.cpp)
-target_link_libraries(fiverow_web PRIVATE fiverow_explain)
+add_executable(fiverow_web src/wasm/WebModule.cpp)
+target_link_libraries(fiverow_web PRIVATE fiverow_wasm)
 set_target_properties(fiverow_web PROPERTIES OUTPUT_NAME fiverow SUFFIX .js
     RUNTIME_OUTPUT_DIRECTORY ${web})
 target_link_options(fiverow_web PRIVATE --bind -sMODULARIZE=1 -sEXPORT_NAME=createFiverow

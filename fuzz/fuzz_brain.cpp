@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string>
 
+#include "brain/Brain.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
-#include "protocol/Brain.h"
 
 using namespace fiverow;
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/Decision.h"
-#include "protocol/Positions.h"
+#include "formats/PositionFile.h"
 
 using namespace fiverow;
 

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <string_view>
 
-#include "record/MoveString.h"
-#include "record/RecordFile.h"
-#include "record/Sgf.h"
+#include "formats/MoveString.h"
+#include "formats/RecordFile.h"
+#include "formats/Sgf.h"
 
 using namespace fiverow;
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "protocol/Run.h"
+#include "cli/Run.h"
 
 using namespace fiverow;
 

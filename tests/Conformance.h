@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "formats/PositionFile.h"
 #include "platform/TextFile.h"
-#include "protocol/Positions.h"
 
-inline const fiverow::Result<std::vector<fiverow::Position>>& ConformancePositions() {
-    using Read = fiverow::Result<std::vector<fiverow::Position>>;
+inline const fiverow::Result<std::vector<fiverow::PositionBlock>>& ConformancePositions() {
+    using Read = fiverow::Result<std::vector<fiverow::PositionBlock>>;
     static const Read read = [] {
         const std::string path =
             std::string(FIVEROW_SOURCE_DIR) + "/tests/data/conformance/positions.txt";

@@ -54,7 +54,7 @@ inline std::string Join(const std::vector<std::string>& lines, const std::string
 inline constexpr const char* BuiltInBenchSignature = FIVEROW_BENCH_SIGNATURE;
 
 // A block of a position file: its first line, then the 20 board rows.
-inline std::string PositionBlock(const std::string& head, const TBoardCells& cells) {
+inline std::string PositionBlockText(const std::string& head, const TBoardCells& cells) {
     return head + "\n" + Join(RowsOf(cells), "\n");
 }
 

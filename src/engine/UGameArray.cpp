@@ -18,8 +18,10 @@ TBoardCells EmptyCells(int32_t size) {
     return cells;
 }
 
-cGameArray::cGameArray(Side toMove, int32_t size)
-    : Cells(EmptyCells(size)), Other(~toMove), ToMove(toMove) {}
+cGameArray::cGameArray(Side toMove, int32_t size) : Other(~toMove), ToMove(toMove) {
+    Cells.Size = size;
+    Clear();
+}
 
 cGameArray cGameArray::CreateFrom(const TBoardCells& cells, Side toMove) {
     cGameArray board(toMove);
@@ -168,6 +170,14 @@ bool cGameArray::FiveThrough(BoardPoint point) const {
         if (run >= 5) return true;
     }
     return false;
+}
+
+std::optional<Side> FiveOwner(const TBoardCells& cells) {
+    return SideOfSymbol(cGameArray::CreateFrom(cells, Side::X).Winner());
+}
+
+int32_t StoneCount(const TBoardCells& cells) {
+    return cGameArray::CreateFrom(cells, Side::X).CountStones('a');
 }
 
 bool cGameArray::IsEmpty() const {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,13 @@ public:
     bool IsEmpty() const;
     int32_t CountStones(char selector) const;
 };
+
+// The side with five or more in a row on cells, as Winner() finds it, or
+// nothing: what callers outside the engine ask instead of Winner()'s 'n'.
+std::optional<Side> FiveOwner(const TBoardCells& cells);
+
+// The stones on cells, of both sides.
+int32_t StoneCount(const TBoardCells& cells);
 
 // The board's rows as the board file writes them: '-' for a blank.
 std::vector<std::string> BoardRows(const TBoardCells& cells);

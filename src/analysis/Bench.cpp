@@ -1,0 +1,51 @@
+#include "analysis/Bench.h"
+
+#include <cstdio>
+
+#include "engine/Decision.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+
+namespace fiverow {
+
+namespace {
+constexpr uint64_t FnvOffset = 14695981039346656037ULL;
+constexpr uint64_t FnvPrime = 1099511628211ULL;
+
+uint64_t Mix(uint64_t hash, std::string_view text) {
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= FnvPrime;
+    }
+    return hash;
+}
+} // namespace
+
+BenchResult Bench(const std::vector<PositionBlock>& positions) {
+    platform::FrozenClock frozen; // the time budget never ends an examination
+    platform::FixedRandom random; // the opening on an empty board is always the same
+    platform::Clock& clock = platform::DefaultClock();
+    BenchResult result;
+    result.Signature = FnvOffset;
+    const int64_t start = clock.NowUs();
+    for (const PositionBlock& p : positions) {
+        const Decision d = Decide(p.Cells, p.Own, {.Clock = &frozen, .Random = &random});
+        result.Signature = Mix(result.Signature, FormatAnswer(d.Answer) + "\n");
+        result.Counts += d.Counts;
+    }
+    result.Milliseconds = static_cast<double>(clock.NowUs() - start) / 1000.0;
+    // The work after the answers: the same answers reached along other lines
+    // give another signature.
+    result.Signature =
+        Mix(result.Signature, "nodes " + std::to_string(result.Counts.Nodes()) + "\n");
+    result.Positions = positions.size();
+    return result;
+}
+
+std::string SignatureText(uint64_t signature) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(signature));
+    return text;
+}
+
+} // namespace fiverow

@@ -1,0 +1,347 @@
+#include "brain/Brain.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <vector>
+
+#include "brain/BrainUsage.h"
+#include "brain/MoveMessage.h"
+#include "engine/Decision.h"
+#include "engine/TimeControl.h"
+
+namespace fiverow {
+
+namespace {
+std::string Upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string Trim(const std::string& s) {
+    size_t a = 0, b = s.size();
+    while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
+    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t')) --b;
+    return s.substr(a, b - a);
+}
+
+// Integers separated by commas, with optional blanks around each.
+std::optional<std::vector<int64_t>> Numbers(const std::string& text, size_t count) {
+    std::vector<int64_t> values;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = text.find(',', start);
+        const std::string part = Trim(
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        int64_t value = 0;
+        const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (part.empty() || ec != std::errc() || end != part.data() + part.size())
+            return std::nullopt;
+        values.push_back(value);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    if (values.size() != count) return std::nullopt;
+    return values;
+}
+
+const std::string Sizes = "boards from " + std::to_string(MinBoardSize) + " by " +
+                          std::to_string(MinBoardSize) + " to " + std::to_string(MaxBoardSize) +
+                          " by " + std::to_string(MaxBoardSize) + " are played";
+} // namespace
+
+Brain::Brain(std::istream& in, std::ostream& out, platform::Clock& clock,
+             platform::RandomSource& random)
+    : In(in), Out(out), Clock(clock), Random(random) {}
+
+bool Brain::ReadBlock(std::vector<std::string>& items) {
+    std::string line;
+    bool tooLong = false;
+    while (ReadLine(line, tooLong)) {
+        std::string item = tooLong ? "?" : Trim(line); // a line too long is malformed
+        if (item.empty()) continue;
+        if (Upper(item) == "DONE") return true;
+        // No block has more lines than the largest board has points: one more
+        // is kept as a malformed line, and the rest are read and dropped.
+        constexpr size_t Limit = MaxBoardSize * MaxBoardSize;
+        if (items.size() < Limit)
+            items.push_back(std::move(item));
+        else if (items.size() == Limit)
+            items.emplace_back("?");
+    }
+    return false;
+}
+
+bool Brain::ReadLine(std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    std::streambuf* buffer = In.rdbuf();
+    while (true) {
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) return !line.empty() || tooLong;
+        if (c == '\n' || c == '\r') return true;
+        if (line.size() < MaxLine)
+            line.push_back(static_cast<char>(c));
+        else
+            tooLong = true;
+    }
+}
+
+void Brain::Reply(const std::string& line) {
+    Out << line << '\n';
+    Out.flush();
+}
+
+int Brain::Run() {
+    std::string line;
+    bool tooLong = false;
+    while (!Ended && ReadLine(line, tooLong)) {
+        if (tooLong) {
+            Reply("ERROR the line is longer than " + std::to_string(MaxLine) + " characters");
+            continue;
+        }
+        if (Trim(line).empty()) continue;
+        Handle(line);
+    }
+    return ExitBrainEnded;
+}
+
+void Brain::Handle(const std::string& text) {
+    const std::string line = Trim(text);
+    const size_t space = line.find_first_of(" \t");
+    Request request;
+    request.Name = Upper(line.substr(0, space));
+    request.Args = space == std::string::npos ? "" : Trim(line.substr(space + 1));
+    const Command* command = FindCommand(request.Name);
+    if (!command) {
+        // The command as it came, in printable characters, cut short when long.
+        std::string shown;
+        for (const char c : request.Name.substr(0, 40))
+            shown += static_cast<unsigned char>(c) >= 32 && static_cast<unsigned char>(c) < 127
+                         ? c
+                         : '?';
+        return Reply("UNKNOWN " + shown + " is not a command of this brain");
+    }
+    if (command->Block) {
+        request.BlockComplete = ReadBlock(request.Block);
+        if (!request.BlockComplete) Ended = true;
+    }
+    // A block the input cut short leaves the command to say what it can.
+    if (request.BlockComplete)
+        if (const auto error = Unmet(command->Required)) return Reply(*error);
+    command->Run(*this, request);
+}
+
+std::optional<std::string> Brain::Unmet(Needs needs) const {
+    if (needs == Needs::Nothing) return std::nullopt;
+    if (!Started) return "ERROR no game started: send START 20 first";
+    if (needs == Needs::Move && Rule != 0)
+        return "ERROR rule " + std::to_string(Rule) +
+               " is not supported: only freestyle (rule 0) is played";
+    return std::nullopt;
+}
+
+void Brain::StartGame(int64_t width, int64_t height, const std::string& form) {
+    if (width != height || width < MinBoardSize || width > MaxBoardSize)
+        return Reply("ERROR square " + Sizes + ", as in " + form);
+    Started = true;
+    Stones = BrainBoard(static_cast<int32_t>(width));
+    Reply("OK");
+}
+
+void Brain::Start(const std::string& args) {
+    const std::string form = "START 20 or START 15";
+    const auto size = Numbers(args, 1);
+    if (!size) return Reply("ERROR START takes one board size: " + Sizes + ", as in " + form);
+    StartGame((*size)[0], (*size)[0], form);
+}
+
+void Brain::RectStart(const std::string& args) {
+    const std::string form = "RECTSTART 20,20";
+    const auto size = Numbers(args, 2);
+    if (!size)
+        return Reply("ERROR RECTSTART takes a width and a height: square " + Sizes + ", as in " +
+                     form);
+    StartGame((*size)[0], (*size)[1], form);
+}
+
+void Brain::Restart() {
+    Stones = BrainBoard(Stones.Size());
+    Reply("OK");
+}
+
+MoveRecord Brain::DecideFor(Side own, SearchObserver* extra) {
+    MoveMessage message;
+    ObserverPair observers(Messages ? &message : nullptr, extra);
+    // INFO timeout_turn 0 asks for an answer at once: the greedy best point.
+    const bool lookAhead = TimeoutTurn != 0;
+    const int64_t start = Clock.NowUs();
+    const MoveRecord answer = Decide(Stones.CellsFor(own), own,
+                                     {.Clock = &Clock,
+                                      .Random = &Random,
+                                      .BudgetMs = DecisionBudgetMs({TimeoutTurn, TimeLeft}),
+                                      .Observer = &observers,
+                                      .LookAhead = lookAhead})
+                                  .Answer;
+    if (Messages) {
+        const double ms = static_cast<double>(Clock.NowUs() - start) / 1000.0;
+        Reply("MESSAGE " + message.Text(answer, lookAhead, ms));
+    }
+    return answer;
+}
+
+void Brain::Move(SearchObserver* extra, const std::function<void(const MoveRecord&)>& announce) {
+    if (Stones.IsFull()) return Reply("ERROR the board is full");
+    const MoveRecord answer = DecideFor(Stones.OwnSide(), extra);
+    const BoardPoint point{answer.X, answer.Y};
+    if (!Stones.OnBoard(point) || Stones.At(point) != Owner::None)
+        return Reply("ERROR no move found");
+    if (announce) announce(answer);
+    Stones.Set(point, Owner::Mine);
+    Reply(FormatAnswer(point));
+}
+
+void Brain::Begin() {
+    if (Stones.Stones() != 0)
+        return Reply("ERROR BEGIN opens a game on an empty board; this one holds "
+                     "stones (send RESTART first, or TURN for a move)");
+    Move();
+}
+
+std::optional<BoardPoint> Brain::PointArgument(const std::string& command, const std::string& args,
+                                               PointMust must) {
+    const auto p = Numbers(args, 2);
+    if (!p) {
+        Reply("ERROR " + command + " needs a point, as in " + command + " 9,10");
+        return std::nullopt;
+    }
+    const std::optional<BoardPoint> point = Stones.PointAt((*p)[0], (*p)[1]);
+    if (!point) {
+        Reply("ERROR the point is off the board");
+        return std::nullopt;
+    }
+    const bool free = Stones.At(*point) == Owner::None;
+    if (must == PointMust::BeFree && !free) {
+        Reply("ERROR the point is already taken");
+        return std::nullopt;
+    }
+    if (must == PointMust::HoldStone && free) {
+        Reply("ERROR there is no stone at the point");
+        return std::nullopt;
+    }
+    return point;
+}
+
+void Brain::Turn(const std::string& args) {
+    const auto p = PointArgument("TURN", args, PointMust::BeFree);
+    if (!p) return;
+    Stones.Set(*p, Owner::Theirs);
+    Move();
+}
+
+std::optional<BrainBoard> Brain::ReadPosition(const Request& request,
+                                              std::optional<std::string>& error) const {
+    BrainBoard next(Stones.Size());
+    for (const std::string& item : request.Block) {
+        const auto v = Numbers(item, 3);
+        if (!v) {
+            error = "ERROR a BOARD line must be x,y,f";
+            return std::nullopt;
+        }
+        const std::optional<BoardPoint> p = next.PointAt((*v)[0], (*v)[1]);
+        if (!p)
+            error = "ERROR a BOARD point is off the board";
+        else if (next.At(*p) != Owner::None)
+            error = "ERROR a BOARD point is given twice";
+        else if ((*v)[2] == 3)
+            error = "ERROR stones of field 3 are not supported: only freestyle (rule 0) is played";
+        else if ((*v)[2] != 1 && (*v)[2] != 2)
+            error = "ERROR a BOARD field must be 1 (own) or 2 (opponent)";
+        if (error) return std::nullopt;
+        next.Set(*p, (*v)[2] == 1 ? Owner::Mine : Owner::Theirs);
+    }
+    return next;
+}
+
+void Brain::Board(const Request& request) {
+    // The position arrives line by line up to DONE; it replaces the board only
+    // when every line was good.
+    if (!request.BlockComplete) return;
+    std::optional<std::string> error;
+    const std::optional<BrainBoard> next = ReadPosition(request, error);
+    if (!next) return Reply(*error);
+    Stones = *next;
+    Move();
+}
+
+void Brain::Swap2Board(const Request& request) {
+    // The stones placed so far, in order, the first player's first. The brain
+    // answers once after DONE; a bad block changes nothing.
+    if (!request.BlockComplete) {
+        if (const auto error = Unmet(Needs::Move)) return Reply(*error);
+        return Reply("ERROR the input ended inside SWAP2BOARD, before DONE");
+    }
+    BrainBoard given(Stones.Size());
+    std::vector<BoardPoint> stones;
+    for (const std::string& item : request.Block) {
+        const auto v = Numbers(item, 2);
+        if (!v) return Reply("ERROR a SWAP2BOARD line must be x,y");
+        const std::optional<BoardPoint> p = given.PointAt((*v)[0], (*v)[1]);
+        if (!p) return Reply("ERROR a SWAP2BOARD point is off the board");
+        if (given.At(*p) != Owner::None) return Reply("ERROR a SWAP2BOARD point is given twice");
+        given.Set(*p, Owner::Mine);
+        stones.push_back(*p);
+    }
+    if (stones.size() != 0 && stones.size() != 3 && stones.size() != 5)
+        return Reply("ERROR SWAP2BOARD takes 0, 3 or 5 stones, not " +
+                     std::to_string(stones.size()));
+    Stones = BrainBoard(Stones.Size());
+    if (stones.empty()) {
+        // Three opening stones, the first player's, the second's, the first's;
+        // the brain keeps the first player's side for the game that follows.
+        std::string reply;
+        for (int i = 0; i < 3; ++i) {
+            const bool first = i % 2 == 0;
+            const MoveRecord m = DecideFor(first ? Side::X : Side::O);
+            Stones.Set({m.X, m.Y}, first ? Owner::Mine : Owner::Theirs);
+            if (i > 0) reply += ' ';
+            reply += FormatAnswer(m);
+        }
+        return Reply(reply);
+    }
+    // 3 or 5 stones: the brain takes the second player's side, whose move it is.
+    for (size_t i = 0; i < stones.size(); ++i)
+        Stones.Set(stones[i], i % 2 == 0 ? Owner::Theirs : Owner::Mine);
+    Move();
+}
+
+void Brain::Info(const std::string& args) {
+    const size_t space = args.find_first_of(" \t");
+    std::string key = args.substr(0, space);
+    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string value = space == std::string::npos ? "" : Trim(args.substr(space + 1));
+    int64_t number = 0;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
+    const bool numeric = !value.empty() && ec == std::errc() && end == value.data() + value.size();
+    if (!numeric) return; // values of other keys, and malformed numbers, change nothing
+    if (key == "timeout_turn") TimeoutTurn = number;
+    if (key == "time_left") TimeLeft = number;
+    if (key == "rule") Rule = number;
+    if (key == "message") Messages = number != 0;
+}
+
+void Brain::TakeBack(const std::string& args) {
+    const auto p = PointArgument("TAKEBACK", args, PointMust::HoldStone);
+    if (!p) return;
+    Stones.Set(*p, Owner::None);
+    Reply("OK");
+}
+
+void Brain::Play(const std::string& args) {
+    const auto p = PointArgument("PLAY", args, PointMust::BeFree);
+    if (!p) return;
+    Stones.Set(*p, Owner::Mine);
+    Reply(FormatAnswer(*p));
+}
+
+} // namespace fiverow

@@ -1,0 +1,120 @@
+// The brain: the line protocol that game managers speak over standard input
+// and output, one command a line, one reply a line. The session keeps the
+// board of one game after another (square, 5 by 5 to 22 by 22) and answers
+// every move with the engine's decision on it, after a MESSAGE line that says
+// how the move was decided.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "brain/BrainBoard.h"
+#include "engine/Decision.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+
+namespace fiverow {
+
+class Brain {
+public:
+    Brain(std::istream& in, std::ostream& out, platform::Clock& clock = platform::DefaultClock(),
+          platform::RandomSource& random = platform::DefaultRandom());
+
+    // Answers commands until END or the end of the input; the exit status.
+    int Run();
+
+    // The longest line read whole; the rest of a longer line is dropped.
+    static constexpr size_t MaxLine = 4096;
+
+private:
+    // What a command must find before it runs: nothing, a started game, or a
+    // game in which the brain can move (started, and freestyle).
+    enum class Needs { Nothing, Game, Move };
+
+    // A command as it came: its word, the rest of its line, and for a command
+    // followed by a block, the block's lines up to DONE.
+    struct Request {
+        std::string Name;
+        std::string Args;
+        std::vector<std::string> Block;
+        bool BlockComplete = true; // false: the input ended inside the block
+    };
+
+    // Every command of the brain, the standard ones and the analysis GUI's
+    // (BrainCommands.cpp).
+    struct Command {
+        const char* Name;
+        Needs Required;
+        bool Block; // lines up to DONE follow the command's line
+        void (*Run)(Brain& brain, const Request& request);
+    };
+    static const Command* FindCommand(const std::string& name);
+
+    bool ReadLine(std::string& line, bool& tooLong);
+    // The lines of a block up to DONE, trimmed, empty lines left out (a line
+    // too long to read whole is kept as "?", which no command takes); false
+    // when the input ended first.
+    bool ReadBlock(std::vector<std::string>& items);
+    void Reply(const std::string& line);
+    void Handle(const std::string& line);
+    // The error of a command whose needs the session does not meet, or nothing.
+    std::optional<std::string> Unmet(Needs needs) const;
+
+    // The position a block of x,y,f lines gives (BOARD, YXBOARD), or the error
+    // of its first bad line.
+    std::optional<BrainBoard> ReadPosition(const Request& request,
+                                           std::optional<std::string>& error) const;
+
+    void StartGame(int64_t width, int64_t height, const std::string& form);
+    void Start(const std::string& args);
+    void RectStart(const std::string& args);
+    void Restart();
+    void Begin();
+    void Turn(const std::string& args);
+    void Board(const Request& request);
+    void Swap2Board(const Request& request);
+    void Info(const std::string& args);
+    void TakeBack(const std::string& args);
+    void Play(const std::string& args);
+
+    // The analysis GUI's commands (GuiCommands.cpp).
+    void YxBoard(const Request& request);
+    void YxNBest(const std::string& args);
+    void YxShowInfo();
+    void YxShowForbid();
+    void Unsupported(const std::string& command);
+
+    // What a point argument must name.
+    enum class PointMust { BeFree, HoldStone };
+    // The point named by args, or nullopt once the error is answered.
+    std::optional<BoardPoint> PointArgument(const std::string& command, const std::string& args,
+                                            PointMust must);
+    // The engine's decision for own on the board, its message sent first;
+    // extra, when given, is told the decision too.
+    MoveRecord DecideFor(Side own, SearchObserver* extra = nullptr);
+    // Decides, places and answers the brain's own move (extra as for
+    // DecideFor); announce, when given, is called with the answer before it
+    // is placed and sent.
+    void Move(SearchObserver* extra = nullptr,
+              const std::function<void(const MoveRecord&)>& announce = {});
+
+    std::istream& In;
+    std::ostream& Out;
+    platform::Clock& Clock;
+    platform::RandomSource& Random;
+
+    bool Started = false;
+    bool Ended = false;
+    BrainBoard Stones;
+    int64_t TimeoutTurn = -1; // not given; passed on to the time control
+    int64_t TimeLeft = -1;    // not given; passed on to the time control
+    int64_t Rule = 0;
+    bool Messages = true; // INFO message 0 turns the MESSAGE lines off
+};
+
+} // namespace fiverow

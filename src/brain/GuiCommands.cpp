@@ -1,0 +1,115 @@
+// The commands of the analysis GUI Yixin-Board that the standard protocol
+// does not have: its yx commands, STOP, and the replies it expects to them.
+// The GUI reads every reply line as it comes and waits only for a move line
+// after it has asked for one; a line beginning with two numbers and a comma
+// is a move to it, and a MESSAGE must not begin with the words it parses.
+#include <algorithm>
+#include <charconv>
+
+#include "brain/Brain.h"
+#include "engine/UJudge.h"
+
+namespace fiverow {
+
+namespace {
+// The GUI shows its own thread setting only when a brain offers more than one.
+constexpr const char* ThreadsLine = "MESSAGE INFO MAX_THREAD_NUM 1";
+
+// The examined candidates of a decision and the lines they were played out along.
+class CandidateLines final : public SearchObserver {
+public:
+    struct Line {
+        int32_t Slot = 0;
+        std::vector<BoardPoint> Points; // the stones of the line, the candidate first
+        int32_t Difference = 0;
+    };
+    void Depth(int32_t, int32_t depth) override { LineDepth = depth; }
+    void Candidate(int32_t slot, const MoveRecord& candidate) override {
+        Lines.push_back({slot, {}, 0});
+        Named = candidate.X > 0;
+        if (!Named) Lines.pop_back();
+    }
+    void Ply(int32_t, Side, BoardPoint point, bool placed) override {
+        if (Named && placed) Lines.back().Points.push_back(point);
+    }
+    void Examined(int32_t, const MoveRecord&, int32_t difference, bool) override {
+        if (Named) Lines.back().Difference = difference;
+    }
+
+    int32_t LineDepth = 0; // 0: no look-ahead ran
+    std::vector<Line> Lines;
+
+private:
+    bool Named = false;
+};
+
+std::string Points(const std::vector<BoardPoint>& points) {
+    std::string text;
+    for (const BoardPoint& p : points) {
+        if (!text.empty()) text += ' ';
+        text += FormatAnswer(p);
+    }
+    return text;
+}
+} // namespace
+
+void Brain::YxBoard(const Request& request) {
+    // As BOARD, but nothing is played: the GUI sets the position after an
+    // undo or an edit. Only a bad block is answered.
+    if (!request.BlockComplete) return;
+    std::optional<std::string> error;
+    const std::optional<BrainBoard> next = ReadPosition(request, error);
+    if (!next) return Reply(*error);
+    Stones = *next;
+}
+
+void Brain::YxNBest(const std::string& args) {
+    int64_t wanted = 0;
+    const auto [end, ec] = std::from_chars(args.data(), args.data() + args.size(), wanted);
+    if (args.empty() || ec != std::errc() || end != args.data() + args.size() || wanted < 1)
+        return Reply("ERROR YXNBEST needs a number of moves from 1, as in YXNBEST 3");
+    CandidateLines lines;
+    // The decision is made once; its candidates are told before its move.
+    Move(&lines, [&](const MoveRecord& answer) {
+        // The candidates ranked by their line's difference, the later slot
+        // first among equals, as the answer is the last best line.
+        std::vector<CandidateLines::Line> ranked = lines.Lines;
+        std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+            return a.Difference != b.Difference ? a.Difference > b.Difference : a.Slot > b.Slot;
+        });
+        // With no line played out, the answer is the greedy best point, with its total.
+        const bool searched = !ranked.empty() && lines.LineDepth > 0;
+        if (!searched) ranked = {{0, {BoardPoint{answer.X, answer.Y}}, answer.Total}};
+        const size_t count = std::min<size_t>(
+            ranked.size(), static_cast<size_t>(std::min<int64_t>(wanted, ExaminedCandidates)));
+        for (size_t i = 0; i < count; ++i) {
+            Reply("INFO PV " + std::to_string(i + 1));
+            Reply("INFO NUMPV " + std::to_string(count));
+            Reply("INFO DEPTH " + std::to_string(lines.LineDepth));
+            Reply("INFO EVAL " + std::to_string(ranked[i].Difference));
+            Reply("INFO BESTLINE " + Points(ranked[i].Points));
+            Reply("INFO PV DONE");
+        }
+        Reply(searched ? "MESSAGE these are the engine's five greedy candidates, each played out "
+                         "along one line of greedy replies, not a full search"
+                       : "MESSAGE this is the engine's greedy best point alone, valued by its "
+                         "total: no line was played out");
+    });
+}
+
+void Brain::YxShowInfo() {
+    Reply("MESSAGE fiverow " FIVEROW_VERSION ", freestyle five-in-a-row on boards from " +
+          std::to_string(MinBoardSize) + " by " + std::to_string(MinBoardSize) + " to " +
+          std::to_string(MaxBoardSize) + " by " + std::to_string(MaxBoardSize));
+    Reply(ThreadsLine);
+}
+
+void Brain::YxShowForbid() {
+    Reply("FORBID ."); // freestyle has no forbidden points
+}
+
+void Brain::Unsupported(const std::string& command) {
+    Reply("ERROR " + command + " is not supported: this engine has no such search or rule");
+}
+
+} // namespace fiverow

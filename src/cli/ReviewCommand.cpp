@@ -1,0 +1,92 @@
+#include "cli/ReviewCommand.h"
+
+#include <nlohmann/json.hpp>
+
+#include "analysis/ExplanationSvg.h"
+#include "analysis/JsonText.h"
+#include "analysis/Review.h"
+#include "analysis/ReviewJson.h"
+#include "analysis/ReviewSvg.h"
+#include "analysis/ReviewText.h"
+#include "cli/ErrorLine.h"
+#include "cli/ExitStatus.h"
+#include "cli/Options.h"
+#include "cli/RecordInput.h"
+#include "cli/Usage.h"
+#include "formats/RecordFile.h"
+#include "platform/Parallel.h"
+#include "platform/TextFile.h"
+
+namespace fiverow {
+
+namespace {
+// The pictures of a game: its chart, and the explanation of each side's
+// worst move.
+Result<void> WritePictures(const std::filesystem::path& dir, const GameReview& game) {
+    const std::string stem = "game-" + std::to_string(game.Index);
+    const Result<void> chart =
+        platform::ReplaceFileAtomically(dir / (stem + ".svg"), ReviewChartSvg(game));
+    if (!chart) return Result<void>::Failure(stem + ".svg: " + chart.Error());
+    for (const auto& [side, summary] : {std::pair{'x', &game.X}, std::pair{'o', &game.O}}) {
+        if (summary->Worst.empty()) continue;
+        const std::string name = stem + "-" + side + "-worst.svg";
+        const Explanation e = ExplainBefore(game.Game, summary->Worst.front().Move);
+        const Result<void> written = platform::ReplaceFileAtomically(dir / name, ExplanationSvg(e));
+        if (!written) return Result<void>::Failure(name + ": " + written.Error());
+    }
+    return Result<void>::Success();
+}
+} // namespace
+
+int ReviewCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+    std::string file, svg;
+    bool json = false;
+    MoveStringOptions records;
+    ReviewOptions options;
+    options.Jobs = platform::MachineCores();
+    for (size_t i = 0; i < args.size(); ++i) {
+        OptionTaken taken = TakeRecordOption(args, i, records, err);
+        if (taken == OptionTaken::No) taken = TakeJobs(args, i, options.Jobs, err);
+        if (taken == OptionTaken::No && !options.Side) taken = TakeSide(args, i, options.Side, err);
+        if (taken == OptionTaken::No && svg.empty()) taken = TakeValue(args, i, "--svg", svg, err);
+        if (taken == OptionTaken::Bad) return ExitBadInput;
+        if (taken == OptionTaken::Yes) continue;
+        if (args[i] == "--json") {
+            json = true;
+        } else if (file.empty() && !args[i].empty() && args[i][0] != '-') {
+            file = args[i];
+        } else {
+            ErrorLine(err) << "--review: unknown or repeated argument " << args[i] << "\n"
+                           << UsageOf("--review");
+            return ExitBadInput;
+        }
+    }
+    if (file.empty()) {
+        ErrorLine(err) << "--review needs a record file\n" << UsageOf("--review");
+        return ExitBadInput;
+    }
+    const Result<RecordsRead> read = ReadRecordFile(file, records);
+    if (!read) {
+        ErrorLine(err) << read.Error() << "\n";
+        return ExitBadInput;
+    }
+    const bool refused = TellReading(file, *read, err);
+    const FileReview review = ReviewFile(*read, options);
+    if (json)
+        for (const auto& line : ReviewJson(review)) out << JsonText(line) << "\n";
+    else
+        out << ReviewText(review);
+    if (!svg.empty()) {
+        Result<void> written = platform::MakeDirectories(svg);
+        for (size_t g = 0; written && g < review.Games.size(); ++g)
+            written = WritePictures(svg, review.Games[g]);
+        if (!written) {
+            ErrorLine(err) << svg << ": the pictures cannot be written (" << written.Error()
+                           << ")\n";
+            return ExitWriteFailed;
+        }
+    }
+    return refused ? ExitGameRefused : ExitPlayed;
+}
+
+} // namespace fiverow

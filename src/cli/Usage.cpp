@@ -1,0 +1,149 @@
+#include "cli/Usage.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace fiverow {
+
+namespace {
+// Each form begins "fiverow" after the first column; the lines below it that
+// begin further in tell what it does. A line "NAME: ..." is a note, which the
+// forms that name it in brackets carry along.
+constexpr const char* Forms =
+    "usage: fiverow                  play one move in the working directory\n"
+    "       fiverow --positions FILE [--jobs N]\n"
+    "                                decide every position of FILE\n"
+    "       fiverow --explain [DIR] [--svg FILE] [--json]\n"
+    "                                explain the move for the game in DIR\n"
+    "       fiverow --explain RECORD [--game G] [--move K] [RECORD OPTIONS] [--svg FILE] [--json]\n"
+    "                                explain the move after move K of a game record\n"
+    "       fiverow --review RECORD [--side x|o] [--json] [--svg DIR] [RECORD OPTIONS] [--jobs N]\n"
+    "                                review every move of every game of RECORD\n"
+    "       fiverow --convert RECORD --to sgf|moves [RECORD OPTIONS]\n"
+    "                                print the games of RECORD as SGF or move strings\n"
+    "       RECORD OPTIONS: [--rows bottom|top] [--size N] (for move strings)\n"
+    "       fiverow --bench [FILE]   decide every position of FILE (default: the\n"
+    "                                built-in set) and print a signature and the time\n"
+    "       fiverow --help | --version\n";
+
+constexpr const char* Details =
+    "fiverow chooses one move of five-in-a-row (freestyle, 20 by 20).\n"
+    "\n"
+    "With no arguments it reads its symbol ('x' or 'o') from the first character\n"
+    "of \"Tah.dat\" and the position from \"plocha.dat\" (20 lines of 20 characters:\n"
+    "'-' empty, 'x' and 'o' stones) in the working directory, and replaces the\n"
+    "content of \"Tah.dat\" with its move: 0-based column, ',', 0-based row.\n"
+    "\n"
+    "  --positions FILE  decide each position of FILE (blocks of a line \"s\" or\n"
+    "                    \"s c,r\" and 20 board rows; \"s n=N\" and N rows for an\n"
+    "                    N by N board) and print one answer a line; with\n"
+    "                    expected answers, print mismatches and a summary\n"
+    "    --jobs N        decide on N threads (default: the machine's cores); the\n"
+    "                    answers come in file order for every N\n"
+    "  --explain [DIR]   decide as the run does for the exchange files of DIR\n"
+    "                    (default: the working directory), write nothing into\n"
+    "                    them, and print why the move was chosen\n"
+    "    --svg FILE      also draw the decision as an SVG picture into FILE\n"
+    "    --json          print the explanation as JSON instead of text\n"
+    "  --explain RECORD  the same for the position after the last move of the first\n"
+    "                    game of a record file (SGF or move strings), at any size\n"
+    "    --game G        the G-th game of the file\n"
+    "    --move K        the position after move K (0: before the first)\n"
+    "  --review RECORD   for every move of every game: the engine's answer on the\n"
+    "                    position before it, whether the two agree, the greedy totals\n"
+    "                    of both, the played point's place among the examined\n"
+    "                    candidates, a five missed or a four left open; a summary a\n"
+    "                    game and for the file; the engine's next move\n"
+    "    --side x|o      review only that side's moves\n"
+    "    --json          JSON lines: one object a move, then a game, then the file\n"
+    "    --svg DIR       draw game-N.svg (the gap chart) and each side's worst move\n"
+    "    --jobs N        decide on N threads (default: the machine's cores)\n"
+    "  --convert RECORD --to sgf|moves\n"
+    "                    print the games of a record file in the form asked for\n"
+    "  Record files: a file whose first character is '(' is SGF (FF[4], GM[4]);\n"
+    "  any other is one move string a line, as h8i9j10: a column letter from 'a'\n"
+    "  and a row number from 1. --rows bottom (the default: h8 is the centre of\n"
+    "  15 by 15) or top says where rows are counted from, --size N (default 15)\n"
+    "  the board of move strings.\n"
+    "  --bench [FILE]    decide every position of FILE (default: the 200 built\n"
+    "                    in) and print their number, a signature of the answers\n"
+    "                    (equal wherever the engine decides alike) and the time\n"
+    "  --help            show this text\n"
+    "  --version         show the version\n"
+    "\n"
+    "Exit status: 0 move written (or all positions passed), 1 the answer could not\n"
+    "be written (or a position failed, or a picture could not be written), 2 bad\n"
+    "input or bad usage, 3 some game of a record file was refused (the others\n"
+    "were reviewed or converted).\n"
+    "\n"
+    "The manual page fiverow(6) tells more: man fiverow once installed, or\n"
+    "man -l build/man/fiverow.6 in a build tree.\n";
+
+struct UsageLine {
+    std::string Text; // without the column of "usage: "
+    bool Form = false;
+};
+
+std::vector<UsageLine> Lines() {
+    std::vector<UsageLine> lines;
+    const std::string_view all = Forms;
+    for (size_t at = 0; at < all.size();) {
+        const size_t end = all.find('\n', at);
+        std::string_view line = all.substr(at, end - at);
+        line.remove_prefix(std::min<size_t>(line.size(), 7)); // "usage: " or its blank column
+        lines.push_back({std::string(line), line.substr(0, 8) == "fiverow "});
+        at = end + 1;
+    }
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        text.append(i == 0 ? "usage: " : "       ");
+        text.append(lines[i]).push_back('\n');
+    }
+    return text;
+}
+} // namespace
+
+std::string UsageText() {
+    return Forms;
+}
+
+std::string UsageOf(std::string_view command) {
+    std::vector<std::string> chosen;
+    std::vector<std::string> notes;
+    bool taking = false;
+    for (const UsageLine& line : Lines()) {
+        if (line.Form) {
+            taking =
+                line.Text.compare(8, command.size(), command) == 0 &&
+                (line.Text.size() == 8 + command.size() || line.Text[8 + command.size()] == ' ');
+        } else if (const size_t colon = line.Text.find(": ");
+                   line.Text[0] != ' ' && colon != std::string::npos) {
+            // A note: kept when a chosen form names it.
+            std::string name = "[";
+            name.append(line.Text, 0, colon).push_back(']');
+            for (const std::string& form : chosen)
+                if (form.find(name) != std::string::npos) {
+                    notes.push_back(line.Text);
+                    break;
+                }
+            taking = false;
+            continue;
+        }
+        if (taking) chosen.push_back(line.Text);
+    }
+    if (chosen.empty()) return UsageText();
+    chosen.insert(chosen.end(), notes.begin(), notes.end());
+    return Joined(chosen);
+}
+
+std::string HelpText() {
+    std::string text = Forms;
+    text.append("\n").append(Details);
+    return text;
+}
+
+} // namespace fiverow

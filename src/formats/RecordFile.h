@@ -1,0 +1,25 @@
+// A file of game records in either form, told apart by its content: a text
+// whose first character other than white space is '(' is SGF; any other text
+// is one move string a line.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "formats/MoveString.h"
+#include "formats/RecordsRead.h"
+
+namespace fiverow {
+
+enum class RecordForm { Sgf, MoveStrings };
+
+RecordForm FormOf(std::string_view text);
+
+// Every game of the text in its form; options apply to move strings only.
+RecordsRead ReadRecords(std::string_view text, const MoveStringOptions& options = {});
+
+// The games of the record file; a file that cannot be read or holds no game
+// fails, naming the file.
+Result<RecordsRead> ReadRecordFile(const std::string& fileName, const MoveStringOptions& options);
+
+} // namespace fiverow

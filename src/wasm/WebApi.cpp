@@ -1,0 +1,205 @@
+#include "wasm/WebApi.h"
+
+#include <exception>
+
+#include <nlohmann/json.hpp>
+
+#include "analysis/Bench.h"
+#include "analysis/Explanation.h"
+#include "analysis/ExplanationJson.h"
+#include "analysis/JsonText.h"
+#include "analysis/Review.h"
+#include "analysis/ReviewJson.h"
+#include "formats/BenchPositions.h"
+#include "formats/BoardText.h"
+#include "formats/RecordFile.h"
+#include "formats/Sgf.h"
+
+namespace fiverow {
+
+namespace {
+using nlohmann::json;
+
+std::string Text(const json& doc) {
+    return JsonText(doc);
+}
+
+std::string Error(const std::string& why) {
+    return Text(json{{"error", why}});
+}
+
+// Stones as [c, r, "x"], 0-based.
+json Stones(const std::vector<RecordMove>& stones) {
+    json list = json::array();
+    for (const RecordMove& m : stones)
+        list.push_back(json::array({m.Point.X - 1, m.Point.Y - 1, std::string(1, Symbol(m.Side))}));
+    return list;
+}
+
+// The options of a record: "rows", "size" (and "side" for a review), from
+// JSON text that may be empty.
+struct RecordChoices {
+    MoveStringOptions Strings;
+    std::optional<Side> Only;
+};
+
+Result<RecordChoices> ChoicesOf(std::string_view options) {
+    using Read = Result<RecordChoices>;
+    RecordChoices choices;
+    if (options.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        return Read::Success(choices);
+    const json doc = json::parse(options, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object())
+        return Read::Failure("the options are not a JSON object");
+    if (doc.contains("rows")) {
+        if (doc["rows"] == "bottom" || doc["rows"] == "top")
+            choices.Strings.Rows = doc["rows"] == "top" ? RowOrder::Top : RowOrder::Bottom;
+        else
+            return Read::Failure("\"rows\" is \"bottom\" or \"top\"");
+    }
+    if (doc.contains("size")) {
+        if (!doc["size"].is_number_integer() || doc["size"] < MinBoardSize ||
+            doc["size"] > MaxBoardSize)
+            return Read::Failure("\"size\" is a board size from 5 to 22");
+        choices.Strings.Size = doc["size"].get<int32_t>();
+    }
+    if (doc.contains("side")) {
+        if (doc["side"] != "x" && doc["side"] != "o")
+            return Read::Failure("\"side\" is \"x\" or \"o\"");
+        choices.Only = doc["side"] == "x" ? Side::X : Side::O;
+    }
+    return Read::Success(choices);
+}
+
+// A record's text with the options it was given, when it holds a game.
+struct RecordWithChoices {
+    RecordChoices Choices;
+    RecordsRead Read;
+};
+
+Result<RecordWithChoices> ReadWithChoices(std::string_view record, std::string_view options) {
+    using Read = Result<RecordWithChoices>;
+    const Result<RecordChoices> choices = ChoicesOf(options);
+    if (!choices) return Read::Failure(choices.Error());
+    RecordsRead read = ReadRecords(record, choices->Strings);
+    if (read.Games.empty()) return Read::Failure("the record holds no game");
+    return Read::Success({*choices, std::move(read)});
+}
+} // namespace
+
+std::string DecideJson(std::string_view board, std::string_view symbol, std::string_view level) {
+    try {
+        if (level != "classic" && level != "beginner")
+            return Error("the level must be \"classic\" or \"beginner\"");
+        const std::optional<Side> own = symbol.size() == 1 ? SideOfSymbol(symbol[0]) : std::nullopt;
+        if (!own) return Error("the symbol must be \"x\" or \"o\"");
+        const Result<TBoardCells> cells = ParseBoardText(board);
+        if (!cells) return Error(cells.Error());
+        const Explanation e =
+            Explain(*cells, *own, platform::DefaultClock(), nullptr, level == "classic");
+        // The decision's document keeps the form the page has always read:
+        // the explanation indented as fiverow --explain --json prints it.
+        return "{\"answer\": " + JsonText(json(FormatAnswer(e.Answer))) +
+               ", \"explanation\": " + JsonText(ExplanationJson(e), 2) + "\n}";
+    } catch (const std::exception& failure) {
+        return Error(std::string("the decision failed: ") + failure.what());
+    } catch (...) {
+        return Error("the decision failed");
+    }
+}
+
+std::string BenchJson() {
+    try {
+        const Result<std::vector<PositionBlock>> read =
+            ParsePositions(BuiltInBenchText(), "built-in");
+        if (!read) return Error(read.Error());
+        const BenchResult r = Bench(*read);
+        return Text(json{{"positions", r.Positions},
+                         {"signature", SignatureText(r.Signature)},
+                         {"nodes", r.Counts.Nodes()},
+                         {"milliseconds", r.Milliseconds}});
+    } catch (...) {
+        return Error("the bench failed");
+    }
+}
+
+std::string ReviewJsonText(std::string_view record, std::string_view options) {
+    try {
+        const Result<RecordWithChoices> given = ReadWithChoices(record, options);
+        if (!given) return Error(given.Error());
+        const FileReview review = ReviewFile(given->Read, {.Side = given->Choices.Only, .Jobs = 1});
+        // The module's objects have their keys in order of name.
+        json objects = json::array();
+        for (const nlohmann::ordered_json& object : ReviewJson(review))
+            objects.push_back(json(object));
+        return Text(objects);
+    } catch (...) {
+        return Error("the review failed");
+    }
+}
+
+std::string ReadRecordJson(std::string_view record, std::string_view options) {
+    try {
+        const Result<RecordWithChoices> given = ReadWithChoices(record, options);
+        if (!given) return Error(given.Error());
+        const RecordsRead& read = given->Read;
+        json games = json::array();
+        for (const GameRead& g : read.Games) {
+            if (!g.Game) {
+                games.push_back(
+                    {{"game", g.Index},
+                     {"error", "game " + std::to_string(g.Index) + ": " + g.Game.Error()}});
+                continue;
+            }
+            games.push_back({{"game", g.Index},
+                             {"size", g.Game->Size},
+                             {"black", g.Game->Black},
+                             {"white", g.Game->White},
+                             {"result", g.Game->Result},
+                             {"setup", Stones(g.Game->Setup)},
+                             {"moves", Stones(g.Game->Moves)}});
+        }
+        return Text(json{{"games", games}, {"warnings", read.Warnings}});
+    } catch (...) {
+        return Error("the record cannot be read");
+    }
+}
+
+std::string WriteRecordJson(std::string_view game, std::string_view form,
+                            std::string_view options) {
+    try {
+        const Result<RecordChoices> choices = ChoicesOf(options);
+        if (!choices) return Error(choices.Error());
+        if (form != "sgf" && form != "moves") return Error("the form is \"sgf\" or \"moves\"");
+        const json doc = json::parse(game, nullptr, false);
+        if (doc.is_discarded() || !doc.is_object() || !doc.contains("size") ||
+            !doc["size"].is_number_integer() || !doc.contains("moves") || !doc["moves"].is_array())
+            return Error("a game is {\"size\": n, \"moves\": [[c, r], ...]}");
+        GameRecord record;
+        record.Size = doc["size"].get<int32_t>();
+        Side side = Side::X;
+        for (const json& m : doc["moves"]) {
+            if (!m.is_array() || m.size() < 2 || !m[0].is_number_integer() ||
+                !m[1].is_number_integer())
+                return Error("a move is [c, r]");
+            record.Moves.push_back({{m[0].get<int32_t>() + 1, m[1].get<int32_t>() + 1}, side, {}});
+            side = ~side;
+        }
+        for (const char* name : {"black", "white", "result"})
+            if (doc.contains(name) && !doc[name].is_string())
+                return Error(std::string(name) + " is text");
+        record.Black = doc.value("black", "");
+        record.White = doc.value("white", "");
+        record.Result = doc.value("result", "");
+        const Result<void> checked = CheckGame(record);
+        if (!checked) return Error("game 1: " + checked.Error());
+        if (form == "sgf") return Text(json{{"text", WriteSgf(record, 1)}});
+        const Result<std::string> moves = WriteMoveString(record, choices->Strings.Rows);
+        if (!moves) return Error("game 1: " + moves.Error());
+        return Text(json{{"text", *moves}});
+    } catch (...) {
+        return Error("the record cannot be written");
+    }
+}
+
+} // namespace fiverow

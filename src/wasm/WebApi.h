@@ -1,0 +1,38 @@
+// What the web module offers, as JSON text: the decision with its explanation
+// for a board given as text, the bench over the built-in positions, and the
+// records and the review of games through the same readers and writers as the
+// command line.
+// Nothing here throws: every failure is a document {"error": "..."}.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace fiverow {
+
+// {"answer": "c,r", "explanation": {...}}: the explanation is the document of
+// fiverow --explain --json for the position. board: see BoardText.h; symbol
+// "x" or "o"; level "classic", the engine as it is, or "beginner", the
+// greedy best point alone without look-ahead.
+std::string DecideJson(std::string_view board, std::string_view symbol, std::string_view level);
+
+// {"positions": N, "signature": "...", "nodes": N, "milliseconds": T}, as fiverow --bench.
+std::string BenchJson();
+
+// The review of a record (SGF or move strings), as fiverow --review --json:
+// a JSON array of the objects it prints a line each. options: JSON text with
+// "side" ("x" or "o"), "rows" ("bottom" or "top"), "size" (5 to 22), all
+// optional. A refused game is left out, as the command leaves it out
+// (ReadRecordJson tells why).
+std::string ReviewJsonText(std::string_view record, std::string_view options);
+
+// The games of a record: {"games": [{"game": N, "size": n, "black", "white",
+// "result", "moves": [[c, r, "x"], ...]} or {"game": N, "error": "game N: ..."}],
+// "warnings": [...]}; options as for ReviewJsonText (rows and size).
+std::string ReadRecordJson(std::string_view record, std::string_view options);
+
+// A game written as a record: game is {"size": n, "moves": [[c, r], ...]} (x
+// first, the sides in turn), form "sgf" or "moves"; {"text": "..."}.
+std::string WriteRecordJson(std::string_view game, std::string_view form, std::string_view options);
+
+} // namespace fiverow

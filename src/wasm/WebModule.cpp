@@ -1,0 +1,40 @@
+// fiverow.js: the engine as a WebAssembly module for browser pages, Web
+// Workers and node. The factory createFiverow() resolves to a module with
+// decide(board, symbol[, level]), bench(), review(record[, options]),
+// readRecord(record[, options]) and writeRecord(game, form[, options]), all
+// returning JSON text (WebApi.h).
+#include <emscripten/bind.h>
+
+#include <string>
+
+#include "wasm/WebApi.h"
+
+namespace {
+std::string DecideText(const std::string& board, const std::string& symbol,
+                       const std::string& level) {
+    return fiverow::DecideJson(board, symbol, level);
+}
+std::string ReviewText(const std::string& record, const std::string& options) {
+    return fiverow::ReviewJsonText(record, options);
+}
+std::string ReadRecordText(const std::string& record, const std::string& options) {
+    return fiverow::ReadRecordJson(record, options);
+}
+std::string WriteRecordText(const std::string& game, const std::string& form,
+                            const std::string& options) {
+    return fiverow::WriteRecordJson(game, form, options);
+}
+std::string Version() {
+    return FIVEROW_VERSION;
+}
+} // namespace
+
+EMSCRIPTEN_BINDINGS(fiverow) {
+    // The functions of module-post.js check their arguments, then call these.
+    emscripten::function("decideText", &DecideText);
+    emscripten::function("reviewText", &ReviewText);
+    emscripten::function("readRecordText", &ReadRecordText);
+    emscripten::function("writeRecordText", &WriteRecordText);
+    emscripten::function("bench", &fiverow::BenchJson);
+    emscripten::function("version", &Version);
+}

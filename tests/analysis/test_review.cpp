@@ -1,0 +1,112 @@
+// The review of whole games: the engine's answer before every move, the
+// totals, the facts, the summaries, and the same review for any number of jobs.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "analysis/JsonText.h"
+#include "analysis/Review.h"
+#include "analysis/ReviewJson.h"
+#include "engine/Decision.h"
+#include "formats/MoveString.h"
+#include "formats/Sgf.h"
+
+using namespace fiverow;
+
+namespace {
+RecordsRead Top15(const std::string& text) {
+    return ReadMoveStrings(text, {RowOrder::Top, 15});
+}
+
+// x builds four in a row on row 8 (h8 to k8); o answers on column a, then
+// leaves the four open (b15), and x does not complete it (n1).
+const char* const LeftOpen = "h8a1i8a2j8a3k8b15n1";
+} // namespace
+
+TEST(Review, FactsOfAMissedFiveAndAFourLeftOpen) {
+    const FileReview review = ReviewFile(Top15(LeftOpen), {});
+    ASSERT_EQ(review.Games.size(), 1u);
+    const std::vector<ReviewedMove>& moves = review.Games[0].Moves;
+    ASSERT_EQ(moves.size(), 9u);
+    struct Row {
+        size_t move;
+        bool missedFive, leftFour;
+    };
+    for (const Row& row : std::vector<Row>{
+             {6, false, false}, {7, false, false}, {8, false, true}, {9, true, false}}) {
+        SCOPED_TRACE("move " + std::to_string(row.move));
+        EXPECT_EQ(moves[row.move - 1].MissedFive, row.missedFive);
+        EXPECT_EQ(moves[row.move - 1].LeftFour, row.leftFour);
+    }
+    // The engine completes the five itself, and the gap says how far n1 fell.
+    const ReviewedMove& missed = moves[8];
+    EXPECT_FALSE(missed.Agree);
+    EXPECT_TRUE(missed.Engine.X == 7 || missed.Engine.X == 12) << FormatAnswer(missed.Engine);
+    EXPECT_FALSE(missed.PlayedTotal) << "n1 is next to no stone";
+    EXPECT_FALSE(missed.Gap);
+}
+
+TEST(Review, EveryAnswerIsTheDecisionOnTheBoardBeforeTheMove) {
+    const RecordsRead read = ReadSgf("(;GM[4]SZ[20];B[jj];W[kk];B[jk];W[ki];B[jl];W[jm];B[kj])");
+    const FileReview review = ReviewFile(read, {});
+    const GameRecord& game = *read.Games[0].Game;
+    ASSERT_EQ(review.Games[0].Moves.size(), game.Moves.size());
+    for (const ReviewedMove& m : review.Games[0].Moves) {
+        SCOPED_TRACE("move " + std::to_string(m.Move));
+        const Decision d = Decide(BoardAfter(game, m.Move - 1), m.Side);
+        if (m.Move == 1) {
+            EXPECT_TRUE(m.Opening);
+            EXPECT_FALSE(m.Agree) << "an opening is never counted as agreeing";
+            continue;
+        }
+        EXPECT_EQ(m.Engine.X, d.Answer.X);
+        EXPECT_EQ(m.Engine.Y, d.Answer.Y);
+        EXPECT_EQ(m.Best.Total, d.Best.Total);
+        EXPECT_EQ(m.Agree, m.Engine.X == m.Played.X && m.Engine.Y == m.Played.Y);
+        ASSERT_TRUE(m.PlayedTotal);
+        EXPECT_EQ(*m.Gap, m.Best.Total - *m.PlayedTotal);
+        EXPECT_GE(*m.Gap, 0);
+    }
+    const SideSummary& x = review.Games[0].X;
+    EXPECT_EQ(x.Reviewed, 4u);
+    EXPECT_EQ(x.Compared, 3u);
+    ASSERT_TRUE(review.Games[0].Next) << "the game is not over";
+    EXPECT_EQ(review.Games[0].Next->Own, Side::O);
+}
+
+TEST(Review, SideFilterSummariesAndTheWorstMoves) {
+    const FileReview both = ReviewFile(Top15(LeftOpen), {});
+    const FileReview onlyO = ReviewFile(Top15(LeftOpen), {.Side = Side::O, .Jobs = 1});
+    ASSERT_EQ(onlyO.Games[0].Moves.size(), 4u);
+    for (const ReviewedMove& m : onlyO.Games[0].Moves) EXPECT_EQ(m.Side, Side::O);
+    EXPECT_EQ(onlyO.X.Reviewed, 0u);
+    EXPECT_EQ(onlyO.O.Reviewed, both.O.Reviewed);
+    for (const FileReview* r : {&both, &onlyO}) {
+        const std::vector<WorstMove>& worst = r->O.Worst;
+        ASSERT_LE(worst.size(), WorstMovesShown);
+        for (size_t i = 1; i < worst.size(); ++i) EXPECT_GE(worst[i - 1].Gap, worst[i].Gap);
+        for (const WorstMove& w : worst) EXPECT_GT(w.Gap, 0);
+    }
+}
+
+TEST(Review, TheSameForEveryNumberOfJobsAndRefusedGamesCounted) {
+    const RecordsRead read = Top15(std::string(LeftOpen) + "\nh8h8\nh8i9j10k11\ng7h8i9\n");
+    std::string one, three;
+    for (const auto& line : ReviewJson(ReviewFile(read, {.Side = std::nullopt, .Jobs = 1})))
+        one += JsonText(line) + "\n";
+    for (const auto& line : ReviewJson(ReviewFile(read, {.Side = std::nullopt, .Jobs = 3})))
+        three += JsonText(line) + "\n";
+    EXPECT_EQ(three, one);
+    const FileReview review = ReviewFile(read, {.Side = std::nullopt, .Jobs = 2});
+    EXPECT_EQ(review.Refused, 1u);
+    ASSERT_EQ(review.Games.size(), 3u);
+    EXPECT_EQ(review.Games[1].Index, 3u);
+    EXPECT_EQ(one.find("\"game\":2"), std::string::npos) << "a refused game has no report";
+}
+
+TEST(Review, FivePointsFindEveryCompletingPoint) {
+    const GameRecord game = *Top15("b2a1c2a3d2a5e2").Games[0].Game;
+    const std::vector<BoardPoint> x = FivePoints(BoardAfter(game, 7), Side::X);
+    EXPECT_EQ(x, (std::vector<BoardPoint>{{1, 2}, {6, 2}}));
+    EXPECT_TRUE(FivePoints(BoardAfter(game, 7), Side::O).empty());
+}

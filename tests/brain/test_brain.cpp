@@ -1,0 +1,297 @@
+// The brain's protocol session, driven in-process: a table of exchanges.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "Conformance.h"
+#include "Fixtures.h"
+#include "brain/Brain.h"
+#include "engine/Decision.h"
+#include "formats/PositionFile.h"
+
+namespace {
+const std::string About = std::string("name=\"fiverow\", version=\"") + FIVEROW_VERSION +
+                          "\", author=\"fiverow developers\", country=\"-\"";
+
+// The replies of a session over the given input (lines ended with CR LF);
+// the MESSAGE lines before the moves only when asked for.
+std::vector<std::string> Session(const std::vector<std::string>& input,
+                                 platform::Clock* clock = nullptr, bool messages = false) {
+    std::string text;
+    for (const std::string& line : input) text += line + "\r\n";
+    std::istringstream in(text);
+    std::ostringstream out;
+    ScriptedClock frozen({0});
+    FixedDraws draws({0.5, 0.25}); // the opening point (10,7), answered 9,6
+    Brain brain(in, out, clock ? *clock : frozen, draws);
+    EXPECT_EQ(brain.Run(), 0);
+    std::vector<std::string> replies;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);)
+        if (messages || line.rfind("MESSAGE ", 0) != 0) replies.push_back(line);
+    return replies;
+}
+
+// The file engine's answer for own stones and opponent stones (0-based points).
+std::string EngineAnswer(const std::vector<BoardPoint>& mine, const std::vector<BoardPoint>& theirs,
+                         int32_t size = BoardSize) {
+    const Side own = mine.size() == theirs.size() ? Side::X : Side::O;
+    TBoardCells cells = EmptyCells(size);
+    for (BoardPoint p : mine) cells.At(p.X + 1, p.Y + 1) = Symbol(own);
+    for (BoardPoint p : theirs) cells.At(p.X + 1, p.Y + 1) = Symbol(~own);
+    return FormatAnswer(Decide(cells, own).Answer);
+}
+
+// The position as a BOARD command (own stones field 1, the opponent's 2);
+// false when the board holds characters other than stones and blanks.
+bool AppendBoard(const PositionBlock& p, std::vector<std::string>& input) {
+    input.push_back("BOARD");
+    bool plain = true;
+    for (int32_t y = 1; y <= BoardSize; ++y)
+        for (int32_t x = 1; x <= BoardSize; ++x) {
+            const char c = p.Cells.At(x, y);
+            if (c == ' ') continue;
+            if (!IsStone(c)) plain = false;
+            input.push_back(std::to_string(x - 1) + "," + std::to_string(y - 1) + "," +
+                            (c == Symbol(p.Own) ? "1" : "2"));
+        }
+    input.push_back("DONE");
+    return plain;
+}
+
+bool IsError(const std::string& reply) {
+    return reply.rfind("ERROR ", 0) == 0;
+}
+} // namespace
+
+TEST(Brain, Exchanges) {
+    const std::string afterTurn = EngineAnswer({}, {{9, 9}});
+    const std::string afterBoard = EngineAnswer({{9, 9}, {10, 9}}, {{9, 10}, {11, 11}});
+    struct Case {
+        const char* name;
+        std::vector<std::string> input;
+        std::vector<std::string> replies; // "ERROR" / "UNKNOWN": any message after the word
+    } cases[] = {
+        // clang-format off
+        {"start and about", {"START 20", "ABOUT"}, {"OK", About}},
+        {"letter case does not matter", {"start 20", "About", "rEsTaRt"}, {"OK", About, "OK"}},
+        {"sizes from 5 to 22", {"START 5", "START 15", "START 22", "RECTSTART 20,20", "RECTSTART 6, 6"}, {"OK", "OK", "OK", "OK", "OK"}},
+        {"other sizes are refused", {"START 4", "START 23", "START", "START x", "START 20 20", "RECTSTART 20,15", "RECTSTART 20", "RECTSTART 4,4"}, {"ERROR", "ERROR", "ERROR", "ERROR", "ERROR", "ERROR", "ERROR", "ERROR"}},
+        {"a refused size keeps the game", {"START 15", "START 30", "TURN 14,14", "TURN 15,15"}, {"OK", "ERROR", EngineAnswer({}, {{14, 14}}, 15), "ERROR"}},
+        {"moves before START", {"BEGIN", "TURN 1,1", "RESTART", "TAKEBACK 1,1", "PLAY 1,1"}, {"ERROR", "ERROR", "ERROR", "ERROR", "ERROR"}},
+        {"begin opens with the draws", {"START 20", "BEGIN"}, {"OK", "9,6"}},
+        {"begin opens 15 by 15 in its middle half", {"START 15", "BEGIN"}, {"OK", "5,3"}},
+        {"begin on a board with stones", {"START 20", "TURN 9,9", "BEGIN", "RESTART", "BEGIN"}, {"OK", afterTurn, "ERROR", "OK", "9,6"}},
+        {"turn answers the engine's move", {"START 20", "TURN 9,9"}, {"OK", afterTurn}},
+        {"bad turns leave the board", {"START 20", "TURN 20,5", "TURN -1,0", "TURN a,b", "TURN 9", "TURN 9,9"}, {"OK", "ERROR", "ERROR", "ERROR", "ERROR", afterTurn}},
+        {"a turn onto a stone", {"START 20", "PLAY 9,9", "TURN 9,9"}, {"OK", "9,9", "ERROR"}},
+        {"board replaces the position", {"START 20", "TURN 1,1", "BOARD", "9,9,1", "10,9,1", "9,10,2", "11,11,2", "DONE"}, {"OK", EngineAnswer({}, {{1, 1}}), afterBoard}},
+        {"a bad board changes nothing", {"START 20", "BOARD", "9,9,1", "9,9,2", "DONE", "BOARD", "1,1,5", "DONE", "BOARD", "25,1,1", "DONE", "TURN 9,9"}, {"OK", "ERROR", "ERROR", "ERROR", afterTurn}},
+        {"field 3 is not supported", {"START 20", "BOARD", "9,9,3", "DONE"}, {"OK", "ERROR"}},
+        {"other rules are refused until rule 0", {"START 20", "INFO rule 4", "TURN 9,9", "BEGIN", "INFO rule 0", "TURN 9,9"}, {"OK", "ERROR", "ERROR", afterTurn}},
+        {"info has no reply", {"INFO timeout_turn 5000", "INFO max_memory 83886080", "INFO folder /tmp", "INFO unknown_key 7", "INFO", "ABOUT"}, {About}},
+        {"takeback", {"START 20", "PLAY 3,4", "TAKEBACK 3,4", "TAKEBACK 3,4", "TAKEBACK 30,4"}, {"OK", "3,4", "OK", "ERROR", "ERROR"}},
+        {"play places the own stone", {"START 20", "PLAY 3,4", "PLAY 3,4", "PLAY 3"}, {"OK", "3,4", "ERROR", "ERROR"}},
+        {"unknown commands", {"SWAP", "HELLO there", "\x01\x02\xff"}, {"UNKNOWN", "UNKNOWN", "UNKNOWN"}},
+        {"empty lines are ignored", {"", "   ", "START 20", ""}, {"OK"}},
+        {"end stops the session", {"START 20", "END", "ABOUT"}, {"OK"}},
+        {"board cut off by the end of input", {"START 20", "BOARD", "9,9,1"}, {"OK"}},
+        {"a very long line", {std::string(10 * 1024 * 1024, 'A'), "ABOUT"}, {"ERROR", About}},
+        // clang-format on
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> replies = Session(c.input);
+        ASSERT_EQ(replies.size(), c.replies.size()) << c.name;
+        for (size_t i = 0; i < replies.size(); ++i) {
+            if (c.replies[i] == "ERROR" || c.replies[i] == "UNKNOWN")
+                EXPECT_EQ(replies[i].rfind(c.replies[i] + " ", 0), 0u)
+                    << c.name << ": " << replies[i];
+            else
+                EXPECT_EQ(replies[i], c.replies[i]) << c.name << " reply " << i;
+        }
+    }
+}
+
+TEST(Brain, FullBoardIsAnError) {
+    std::vector<std::string> input = {"START 20", "BOARD"};
+    for (int y = 0; y < BoardSize; ++y)
+        for (int x = 0; x < BoardSize; ++x)
+            input.push_back(std::to_string(x) + "," + std::to_string(y) + "," +
+                            ((x + 2 * y) % 4 < 2 ? "1" : "2"));
+    input.push_back("DONE");
+    const std::vector<std::string> replies = Session(input);
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_TRUE(IsError(replies[1])) << replies[1];
+}
+
+TEST(Brain, TimeLimitsLowerTheBudget) {
+    // A position where the search runs: the clock is read at the start and after each candidate.
+    const std::vector<std::string> board = {"START 20", "BOARD", "9,9,1", "10,10,2", "DONE"};
+    struct Case {
+        std::vector<std::string> info;
+        int64_t afterFirst; // ms elapsed after the first candidate
+        size_t reads;       // 2: the search stopped after it
+    } cases[] = {
+        {{}, 2400, 6},
+        {{}, 2401, 2},
+        {{"INFO timeout_turn 1000"}, 450, 6}, // budget 900
+        {{"INFO timeout_turn 1000"}, 451, 2},
+        {{"INFO time_left 10000"}, 1000, 6}, // budget 2000
+        {{"INFO time_left 10000"}, 1001, 2},
+        {{"INFO time_left 0", "INFO timeout_turn 0"}, 0, 0},  // no search at all
+        {{"INFO timeout_turn 9223372036854775807"}, 2400, 6}, // no overflow: the budget stays 4800
+        {{"INFO time_left 9223372036854775807"}, 2400, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Join(c.info, "; ") + " then " + std::to_string(c.afterFirst) + " ms");
+        std::vector<std::string> input = c.info;
+        input.insert(input.end(), board.begin(), board.end());
+        ScriptedClock clock({0, c.afterFirst});
+        const std::vector<std::string> replies = Session(input, &clock);
+        ASSERT_EQ(replies.size(), 2u);
+        EXPECT_EQ(clock.Reads(), c.reads) << c.afterFirst;
+    }
+}
+
+TEST(Brain, TimeoutTurnZeroAnswersTheGreedyBest) {
+    const auto& read = ConformancePositions();
+    ASSERT_TRUE(read) << read.Error();
+    for (const PositionBlock& p : read.Value()) {
+        const MoveRecord best = Decide(p.Cells, p.Own, {.LookAhead = false}).Best;
+        if (FormatAnswer(best) == *p.Expected) continue;
+        std::vector<std::string> input = {"INFO timeout_turn 0", "START 20"};
+        ASSERT_TRUE(AppendBoard(p, input));
+        const std::vector<std::string> replies = Session(input);
+        ASSERT_EQ(replies.size(), 2u);
+        EXPECT_EQ(replies[1], FormatAnswer(best));
+        return;
+    }
+    FAIL() << "no position where the search changes the greedy answer";
+}
+
+TEST(Brain, ConformancePositionsThroughBoard) {
+    const auto& read = ConformancePositions();
+    ASSERT_TRUE(read) << read.Error();
+    size_t checked = 0;
+    for (const PositionBlock& p : read.Value()) {
+        std::vector<std::string> input = {"START 20"};
+        if (!AppendBoard(p, input)) continue; // only stones and empty cells can be sent
+        const std::vector<std::string> replies = Session(input);
+        ASSERT_EQ(replies.size(), 2u) << p.Line;
+        EXPECT_EQ(replies[1], *p.Expected) << "block at line " << p.Line;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0u);
+}
+
+namespace {
+BoardPoint Parse(const std::string& answer) {
+    return {std::stoi(answer), std::stoi(answer.substr(answer.find(',') + 1))};
+}
+} // namespace
+
+TEST(Brain, Swap2BoardWithNoStonesOpensWithThreeAndKeepsTheFirstSide) {
+    const std::vector<std::string> replies =
+        Session({"START 20", "SWAP2BOARD", "DONE", "TURN 0,0"});
+    ASSERT_EQ(replies.size(), 3u);
+    // The opening point from the draws (9,6), then the engine for o, then for x.
+    const BoardPoint first{9, 6};
+    const BoardPoint second = Parse(EngineAnswer({}, {first}));
+    const BoardPoint third = Parse(EngineAnswer({first}, {second}));
+    EXPECT_EQ(replies[1], FormatAnswer(BoardPoint{first.X + 1, first.Y + 1}) + " " +
+                              FormatAnswer(BoardPoint{second.X + 1, second.Y + 1}) + " " +
+                              FormatAnswer(BoardPoint{third.X + 1, third.Y + 1}));
+    // The brain plays on as the first player: its stones are the first and third.
+    EXPECT_EQ(replies[2], EngineAnswer({first, third}, {second, {0, 0}}));
+}
+
+TEST(Brain, Swap2BoardWithThreeOrFiveStonesPlaysTheSecondSide) {
+    const std::string afterTurn = EngineAnswer({}, {{9, 9}});
+    struct Case {
+        const char* name;
+        std::vector<std::string> input;
+        std::vector<std::string> replies; // "ERROR": any message after the word
+    } cases[] = {
+        // clang-format off
+        {"three stones", {"START 20", "SWAP2BOARD", "9,9", "10,10", "9,10", "DONE"}, {"OK", EngineAnswer({{10, 10}}, {{9, 9}, {9, 10}})}},
+        {"five stones", {"START 15", "SWAP2BOARD", "7,7", "8,8", "7,8", "6,6", " 7 , 9 ", "DONE"}, {"OK", EngineAnswer({{8, 8}, {6, 6}}, {{7, 7}, {7, 8}, {7, 9}}, 15)}},
+        {"the game goes on", {"START 20", "SWAP2BOARD", "9,9", "10,10", "9,10", "DONE", "TAKEBACK 9,9", "TAKEBACK 9,9"}, {"OK", EngineAnswer({{10, 10}}, {{9, 9}, {9, 10}}), "OK", "ERROR"}},
+        {"two stones", {"START 20", "SWAP2BOARD", "9,9", "10,10", "DONE", "TURN 9,9"}, {"OK", "ERROR", afterTurn}},
+        {"a bad line", {"START 20", "SWAP2BOARD", "9,9", "10;10", "9,10", "DONE", "TURN 9,9"}, {"OK", "ERROR", afterTurn}},
+        {"off the board", {"START 15", "SWAP2BOARD", "9,9", "15,1", "9,10", "DONE"}, {"OK", "ERROR"}},
+        {"a point twice", {"START 20", "SWAP2BOARD", "9,9", "10,10", "9,9", "DONE", "TURN 9,9"}, {"OK", "ERROR", afterTurn}},
+        {"a bad block keeps the board", {"START 20", "TURN 9,9", "SWAP2BOARD", "1,1", "DONE", "TAKEBACK 9,9"}, {"OK", afterTurn, "ERROR", "OK"}},
+        {"before START", {"SWAP2BOARD", "DONE"}, {"ERROR"}},
+        {"cut off by the end of input", {"START 20", "SWAP2BOARD", "9,9"}, {"OK", "ERROR"}},
+        // clang-format on
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> replies = Session(c.input);
+        ASSERT_EQ(replies.size(), c.replies.size()) << c.name;
+        for (size_t i = 0; i < replies.size(); ++i) {
+            if (c.replies[i] == "ERROR")
+                EXPECT_EQ(replies[i].rfind("ERROR ", 0), 0u) << c.name << ": " << replies[i];
+            else
+                EXPECT_EQ(replies[i], c.replies[i]) << c.name << " reply " << i;
+        }
+    }
+}
+
+TEST(Brain, MessageLineBeforeEachMove) {
+    // x has an open four: the greedy point is decisive.
+    const std::vector<std::string> four = {"START 20", "BOARD", "7,9,1", "8,9,1", "9,9,1",
+                                           "10,9,1",   "2,2,2", "3,3,2", "4,4,2", "DONE"};
+    // The explain example: two lines, the second a clear win.
+    const std::vector<std::string> example = {"START 20", "BOARD",  "9,9,2",  "9,8,1",
+                                              "8,8,1",    "7,8,2",  "10,7,1", "8,10,2",
+                                              "11,6,2",   "10,9,1", "8,9,2",  "DONE"};
+    auto with = [](std::vector<std::string> head, const std::vector<std::string>& tail) {
+        head.insert(head.end(), tail.begin(), tail.end());
+        return head;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> input;
+        std::vector<std::string> replies; // a reply ending in "..." is a prefix
+    } cases[] = {
+        {"the gate decides", four, {"OK", "MESSAGE greedy point 11,9 (total ...", "11,9"}},
+        {"a search to a clear win",
+         example,
+         {"OK",
+          "MESSAGE depth 8, 2 lines examined, stopped by: a clear win (Attack above 800 with a "
+          "positive difference); answer 8,7: the best line, difference 2001, 0.00 ms",
+          "8,7"}},
+        {"no look-ahead",
+         with({"INFO timeout_turn 0"}, four),
+         {"OK", "MESSAGE greedy point 11,9 without look-ahead (timeout_turn 0), 0.00 ms", "11,9"}},
+        {"turned off and on",
+         with({"INFO message 0"}, with(four, {"INFO message 1", "TURN 0,0"})),
+         {"OK", "11,9", "MESSAGE ...", "..."}},
+        {"none for an error",
+         {"START 20", "TURN 20,20", "INFO message 7", "TURN 9,9"},
+         {"OK", "ERROR ...",
+          "MESSAGE depth 8, 5 lines examined, stopped by: five candidates examined; answer ...",
+          "..."}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> replies = Session(c.input, nullptr, true);
+        ASSERT_EQ(replies.size(), c.replies.size()) << c.name;
+        for (size_t i = 0; i < replies.size(); ++i) {
+            const std::string& want = c.replies[i];
+            if (want.size() >= 3 && want.compare(want.size() - 3, 3, "...") == 0)
+                EXPECT_EQ(replies[i].rfind(want.substr(0, want.size() - 3), 0), 0u)
+                    << c.name << ": " << replies[i];
+            else
+                EXPECT_EQ(replies[i], want) << c.name << " reply " << i;
+        }
+    }
+    // The time rule: the first line takes the whole budget.
+    ScriptedClock slow({0, 5000});
+    const std::vector<std::string> timed = Session(example, &slow, true);
+    ASSERT_EQ(timed.size(), 3u);
+    EXPECT_EQ(timed[1].rfind("MESSAGE depth 8, 1 line examined, stopped by: the time budget; "
+                             "answer ",
+                             0),
+              0u)
+        << timed[1];
+}

@@ -1,0 +1,297 @@
+// fiverow --review, --convert and --explain of a record as processes: the
+// review's answers are those of --positions, bad records are refused with a
+// message and a status, and the output is the same for every number of jobs.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "Fixtures.h"
+#include "Process.h"
+
+namespace {
+// The record fixtures of the repository, and those beside it when present.
+std::vector<std::filesystem::path> RecordFiles() {
+    std::vector<std::filesystem::path> files;
+    for (const std::string& dir : {std::string(FIVEROW_SOURCE_DIR) + "/tests/data/records",
+                                   std::string(FIVEROW_SHARED_DIR) + "/records"}) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+            if (entry.path().extension() == ".sgf") files.push_back(entry.path());
+    }
+    return files;
+}
+
+std::vector<nlohmann::json> JsonLines(const std::string& text) {
+    std::vector<nlohmann::json> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+const std::string Fixture15 =
+    std::string(FIVEROW_SOURCE_DIR) + "/tests/data/records/match-self15.sgf";
+} // namespace
+
+TEST(ReviewCommand, EveryAnswerIsWhatPositionsAnswersOnTheSameBoard) {
+    const std::vector<std::filesystem::path> files = RecordFiles();
+    ASSERT_GE(files.size(), 4u);
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.string());
+        TempDir dir;
+        const ProcessResult review =
+            RunProcess(FiverowBinary(), {"--review", file.string(), "--json"}, dir.Path);
+        ASSERT_EQ(review.Status, 0) << review.Err;
+        std::string blocks, expected;
+        size_t moves = 0, openings = 0;
+        for (const nlohmann::json& line : JsonLines(review.Out)) {
+            if (line["type"] != "move") continue;
+            ++moves;
+            if (line["opening"]) {
+                ++openings;
+                continue;
+            }
+            blocks += line["side"].get<std::string>() +
+                      " n=" + std::to_string(line["board"].size()) + "\n";
+            for (const auto& row : line["board"]) blocks += row.get<std::string>() + "\n";
+            expected += line["engine"].get<std::string>() + "\n";
+        }
+        EXPECT_GT(moves, openings);
+        WriteFile(dir.Path / "p.txt", blocks);
+        const ProcessResult positions =
+            RunProcess(FiverowBinary(), {"--positions", "p.txt"}, dir.Path);
+        EXPECT_EQ(positions.Status, 0) << positions.Err;
+        EXPECT_EQ(positions.Out, expected);
+    }
+}
+
+TEST(ReviewCommand, OutputIsTheSameForEveryNumberOfJobs) {
+    TempDir dir;
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"--review", Fixture15},
+          {"--review", Fixture15, "--json"},
+          {"--positions", std::string(FIVEROW_SOURCE_DIR) + "/bench/positions.txt"}}) {
+        std::vector<std::string> one = command, two = command;
+        one.insert(one.end(), {"--jobs", "1"});
+        two.insert(two.end(), {"--jobs", "2"});
+        const ProcessResult a = RunProcess(FiverowBinary(), one, dir.Path);
+        const ProcessResult b = RunProcess(FiverowBinary(), two, dir.Path);
+        EXPECT_EQ(a.Status, 0) << a.Err;
+        EXPECT_FALSE(a.Out.empty());
+        EXPECT_EQ(a.Out, b.Out) << command[0];
+    }
+}
+
+TEST(ReviewCommand, RefusedGamesAndBadUsageHaveAMessageAndAStatus) {
+    struct Case {
+        const char* name;
+        std::string record; // written to game.sgf when not empty
+        std::vector<std::string> args;
+        int status;
+        std::string message; // a part of standard error
+    };
+    const std::string good = "(;GM[4]SZ[15];B[hh];W[hi])\n";
+    const std::vector<Case> cases = {
+        {"no game", "\n\n", {"--review", "game.sgf"}, 2, "game.sgf: the file holds no game"},
+        {"missing file", "", {"--review", "none.sgf"}, 2, "none.sgf"},
+        {"no file named", "", {"--review"}, 2, "needs a record file"},
+        {"bad side", good, {"--review", "game.sgf", "--side", "b"}, 2, "--side is x or o, not b"},
+        {"bad jobs", good, {"--review", "game.sgf", "--jobs", "0"}, 2, "--jobs is a number"},
+        {"bad rows",
+         good,
+         {"--review", "game.sgf", "--rows", "left"},
+         2,
+         "--rows is bottom or top"},
+        {"bad size", good, {"--review", "game.sgf", "--size", "23"}, 2, "--size is a board size"},
+        {"size",
+         "(;SZ[30];B[aa])\n" + good,
+         {"--review", "game.sgf"},
+         3,
+         "game.sgf: game 1: the board size 30 is outside 5 to 22"},
+        {"not square",
+         good + "(;SZ[15:17])",
+         {"--review", "game.sgf"},
+         3,
+         "game.sgf: game 2: the board is 15 by 17, not square"},
+        {"not gomoku", "(;GM[1];B[aa])" + good, {"--review", "game.sgf"}, 3, "game 1: GM[1]"},
+        {"off the board",
+         "(;SZ[15];B[zz])" + good,
+         {"--review", "game.sgf"},
+         3,
+         "game 1: move 1 (B[zz]) is off the 15 by 15 board"},
+        {"on a stone",
+         "(;SZ[15];B[aa];W[aa])" + good,
+         {"--review", "game.sgf"},
+         3,
+         "game 1: move 2 (W[aa]) is on a stone"},
+        {"after a five",
+         "a1b1a2b2a3b3a4b4a5b5\nh8\n",
+         {"--review", "game.sgf"},
+         3,
+         "game 1: move 10 (b5) comes after a five"},
+        {"brackets",
+         good + "(;SZ[15];B[hh",
+         {"--review", "game.sgf"},
+         3,
+         "game 2: unbalanced brackets"},
+        {"variations",
+         "(;SZ[15];B[hh](;W[hi])(;W[ii]))",
+         {"--review", "game.sgf"},
+         0,
+         "warning: game 1: it has variations"},
+        {"convert to nothing",
+         good,
+         {"--convert", "game.sgf", "--to", "png"},
+         2,
+         "--to sgf or --to moves"},
+        {"convert setup stones",
+         "(;SZ[15]AB[aa];W[hh])",
+         {"--convert", "game.sgf", "--to", "moves"},
+         3,
+         "game 1: it has setup stones"},
+        {"explain beyond the moves",
+         good,
+         {"--explain", "game.sgf", "--move", "3"},
+         2,
+         "game 1 has 2 moves; --move 3 is beyond them"},
+        {"explain a refused game",
+         "(;SZ[4])",
+         {"--explain", "game.sgf"},
+         2,
+         "game 1: the board size 4"},
+        {"explain a missing game",
+         good,
+         {"--explain", "game.sgf", "--game", "2"},
+         2,
+         "there is no game 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        if (!c.record.empty()) WriteFile(dir.Path / "game.sgf", c.record);
+        const ProcessResult r = RunProcess(FiverowBinary(), c.args, dir.Path);
+        EXPECT_EQ(r.Status, c.status) << r.Err;
+        EXPECT_NE(r.Err.find(c.message), std::string::npos) << r.Err;
+        if (c.status == 2 && c.args[0] == "--review") {
+            EXPECT_EQ(r.Out, "");
+        }
+    }
+}
+
+TEST(ReviewCommand, ARefusedGamePrintsNoHalfReport) {
+    TempDir dir;
+    WriteFile(dir.Path / "g.txt", "h8i9j10\nh8h8\nh8i8\n");
+    const ProcessResult r = RunProcess(FiverowBinary(), {"--review", "g.txt", "--json"}, dir.Path);
+    EXPECT_EQ(r.Status, 3);
+    EXPECT_NE(r.Err.find("g.txt: game 2: move 2 (h8) is on a stone"), std::string::npos) << r.Err;
+    std::set<int> games;
+    for (const nlohmann::json& line : JsonLines(r.Out))
+        if (line.contains("game")) games.insert(line["game"].get<int>());
+    EXPECT_EQ(games, (std::set<int>{1, 3}));
+    EXPECT_EQ(JsonLines(r.Out).back()["refused"], 1);
+}
+
+TEST(ReviewCommand, LargeAndDeepRecordsAreReadWithoutHarm) {
+    TempDir dir;
+    // 50 MB of games, converted; a value of 1 MB and a million open brackets, reviewed.
+    const std::string game =
+        "(;GM[4]SZ[15]C[" + std::string(1000, 'c') + "];B[hh];W[hi];B[ii]C[a note])\n";
+    std::string big;
+    big.reserve(50u << 20);
+    while (big.size() < (50u << 20)) big += game;
+    WriteFile(dir.Path / "big.sgf", big);
+    const ProcessResult convert =
+        RunProcess(FiverowBinary(), {"--convert", "big.sgf", "--to", "moves"}, dir.Path,
+                   {.Input = "", .TimeoutSeconds = 120});
+    EXPECT_EQ(convert.Status, 0) << convert.Err;
+    EXPECT_EQ(std::count(convert.Out.begin(), convert.Out.end(), '\n'),
+              static_cast<long>(big.size() / game.size()));
+    EXPECT_EQ(convert.Out.substr(0, 9), "h8h7i7\nh8");
+
+    WriteFile(dir.Path / "note.sgf",
+              "(;GM[4]SZ[15];B[hh]C[" + std::string(1 << 20, 'n') + "];W[hi])");
+    const ProcessResult note = RunProcess(FiverowBinary(), {"--review", "note.sgf"}, dir.Path);
+    EXPECT_EQ(note.Status, 0) << note.Err;
+    EXPECT_NE(note.Out.find("Over the file: 1 game reviewed, 0 refused"), std::string::npos);
+
+    WriteFile(dir.Path / "deep.sgf", "(;SZ[15]" + std::string(1'000'000, '('));
+    const ProcessResult deep = RunProcess(FiverowBinary(), {"--review", "deep.sgf"}, dir.Path);
+    EXPECT_EQ(deep.Status, 3);
+    EXPECT_NE(deep.Err.find("game 1: unbalanced brackets"), std::string::npos) << deep.Err;
+}
+
+TEST(ConvertCommand, SgfToMovesAndBackGivesTheSameGames) {
+    for (const auto& file : RecordFiles()) {
+        SCOPED_TRACE(file.string());
+        TempDir dir;
+        const ProcessResult moves =
+            RunProcess(FiverowBinary(),
+                       {"--convert", file.string(), "--to", "moves", "--rows", "top"}, dir.Path);
+        ASSERT_EQ(moves.Status, 0) << moves.Err;
+        WriteFile(dir.Path / "moves.txt", moves.Out);
+        const std::string size = file.string().find("20") != std::string::npos ? "20" : "15";
+        const ProcessResult sgf = RunProcess(
+            FiverowBinary(),
+            {"--convert", "moves.txt", "--to", "sgf", "--rows", "top", "--size", size}, dir.Path);
+        ASSERT_EQ(sgf.Status, 0) << sgf.Err;
+        WriteFile(dir.Path / "back.sgf", sgf.Out);
+        const ProcessResult again = RunProcess(
+            FiverowBinary(), {"--convert", "back.sgf", "--to", "moves", "--rows", "top"}, dir.Path);
+        EXPECT_EQ(again.Out, moves.Out);
+        // The move points, as the review sees them, are the same as in the original.
+        const ProcessResult a =
+            RunProcess(FiverowBinary(), {"--review", file.string(), "--json"}, dir.Path);
+        const ProcessResult b =
+            RunProcess(FiverowBinary(), {"--review", "back.sgf", "--json"}, dir.Path);
+        std::vector<std::string> pa, pb;
+        for (const auto& l : JsonLines(a.Out))
+            if (l["type"] == "move") pa.push_back(l["played"]);
+        for (const auto& l : JsonLines(b.Out))
+            if (l["type"] == "move") pb.push_back(l["played"]);
+        EXPECT_EQ(pa, pb);
+        EXPECT_FALSE(pa.empty());
+    }
+}
+
+TEST(ExplainCommand, ARecordExplainsAsTheExchangeFilesOfTheSamePosition) {
+    TempDir dir;
+    // After move 6 of h8 i9 j10 k11 ... on 20 by 20 (rows from the top): x to play.
+    WriteFile(dir.Path / "g.txt", "j10k11j11k12l10m10\n");
+    const ProcessResult record =
+        RunProcess(FiverowBinary(),
+                   {"--explain", "g.txt", "--rows", "top", "--size", "20", "--json"}, dir.Path);
+    ASSERT_EQ(record.Status, 0) << record.Err;
+    TempDir game;
+    TBoardCells cells = CellsWith(
+        {{10, 10, 'x'}, {11, 11, 'o'}, {10, 11, 'x'}, {11, 12, 'o'}, {12, 10, 'x'}, {13, 10, 'o'}});
+    WriteFile(game.Path / "Tah.dat", "x");
+    WriteFile(game.Path / "plocha.dat", Join(RowsOf(cells), "\n"));
+    const ProcessResult files =
+        RunProcess(FiverowBinary(), {"--explain", game.Path.string(), "--json"}, dir.Path);
+    ASSERT_EQ(files.Status, 0) << files.Err;
+    nlohmann::json a = nlohmann::json::parse(record.Out), b = nlohmann::json::parse(files.Out);
+    a.erase("milliseconds");
+    b.erase("milliseconds");
+    EXPECT_EQ(a, b);
+    const ProcessResult earlier = RunProcess(
+        FiverowBinary(), {"--explain", "g.txt", "--move", "5", "--size", "20", "--json"}, dir.Path);
+    EXPECT_EQ(nlohmann::json::parse(earlier.Out)["side"], "o");
+}
+
+TEST(ReviewCommand, PicturesForEveryGame) {
+    TempDir dir;
+    const ProcessResult r =
+        RunProcess(FiverowBinary(), {"--review", Fixture15, "--svg", "pictures/sub"}, dir.Path);
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    for (int g = 1; g <= 6; ++g) {
+        const std::string chart =
+            ReadFile(dir.Path / "pictures/sub" / ("game-" + std::to_string(g) + ".svg"));
+        EXPECT_NE(chart.find("class=\"mark\""), std::string::npos) << g;
+        EXPECT_NE(chart.find("</svg>"), std::string::npos) << g;
+    }
+    EXPECT_NE(ReadFile(dir.Path / "pictures/sub/game-1-o-worst.svg").find("class=\"answer\""),
+              std::string::npos);
+    WriteFile(dir.Path / "file", "");
+    EXPECT_EQ(
+        RunProcess(FiverowBinary(), {"--review", Fixture15, "--svg", "file"}, dir.Path).Status, 1);
+}
