@@ -26,7 +26,8 @@
     cannotStart('its worker did not load.');
   });
   let game = null, human = 'x', ready = false, thinking = false;
-  let explanations = new Map(); // move number -> the engine's reasons for that move
+  let explanations = new Map(); // move number -> the engine's reasons for its move there
+  let reviewExplanations = new Map(); // reviewed move number -> the reasons of the engine's choice
   let shownReasons = null; // {explanation, hint} drawn now
   let review = null; // the review objects of the game reviewed
   let requestId = 0, clickedAt = 0, message = '';
@@ -236,6 +237,7 @@
     thinking = false;
     game = new Game(size, moves);
     explanations = new Map();
+    reviewExplanations = new Map();
     shownReasons = null;
     review = null;
     $('review-chart').replaceChildren();
@@ -307,11 +309,11 @@
   function showReviewed() {
     const next = review.find((o) => o.type === 'move' && o.move === game.shown);
     if (!next) return;
-    const explained = explanations.get(`review ${next.move}`);
+    const explained = reviewExplanations.get(next.move);
     if (explained) shownReasons = { explanation: explained, hint: next.engine.split(',').map(Number) };
     else call('decide', next.board.join('\n'), next.side).then((r) => {
       if (r.error || !review) return;
-      explanations.set(`review ${next.move}`, r.explanation);
+      reviewExplanations.set(next.move, r.explanation);
       if (game.shown === next.move) { shownReasons = { explanation: r.explanation, hint: next.engine.split(',').map(Number) }; render(); }
     });
     message = `Move ${next.move}, ${next.side}: played ${Notation.answer(next.played, game.size)}, the engine ` +

@@ -19,11 +19,6 @@ CandidateRows StoneRows(const TBoardCells& cells);
 // of size by size.
 CandidateRows NearStones(const CandidateRows& stones, int32_t size);
 
-// The same points as IsFree and HasStoneNear with radius 1, for the whole board at once.
-inline CandidateRows FreePointsNearStones(const TBoardCells& cells) {
-    return NearStones(StoneRows(cells), cells.Size);
-}
-
 // Calls visit(point) for every candidate in scan order: row by row, then by column.
 template <typename Visit> void ForEachCandidate(const CandidateRows& rows, Visit&& visit) {
     for (int32_t y = 1; y <= MaxBoardSize; ++y) {

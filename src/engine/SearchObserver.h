@@ -11,7 +11,6 @@
 
 namespace fiverow {
 
-
 class SearchObserver {
 public:
     virtual ~SearchObserver() = default;

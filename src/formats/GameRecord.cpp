@@ -26,7 +26,7 @@ Result<void> CheckGame(const GameRecord& game, const std::vector<std::string>& l
         if (!board.IsFree(stone.Point)) return Result<void>::Failure(name + " is on a stone");
         board.Cells.At(stone.Point.X, stone.Point.Y) = Symbol(stone.Side);
     }
-    bool five = board.Winner() != 'n';
+    bool five = FiveOwner(board.Cells).has_value();
     for (size_t i = 0; i < game.Moves.size(); ++i) {
         const RecordMove& move = game.Moves[i];
         const std::string name =
@@ -56,8 +56,8 @@ Side SideAfter(const GameRecord& game, size_t count) {
 }
 
 bool GameIsOver(const GameRecord& game) {
-    const cGameArray board = cGameArray::CreateFrom(BoardAfter(game, game.Moves.size()), Side::X);
-    return board.Winner() != 'n' || board.CountStones('a') == game.Size * game.Size;
+    const TBoardCells cells = BoardAfter(game, game.Moves.size());
+    return FiveOwner(cells) || StoneCount(cells) == game.Size * game.Size;
 }
 
 } // namespace fiverow

@@ -240,7 +240,7 @@ GameRead Interpret(const Tree& tree, size_t index, std::vector<std::string>& war
                 game.Moves.push_back(move);
                 labels.push_back(label);
             } else if (id == "AB" || id == "AW") {
-                if (!game.Moves.empty() || game.Moves.size() > movesBefore)
+                if (!game.Moves.empty())
                     return refuse(id +
                                   " after the first move: setup stones are read only before it");
                 for (const std::string& v : p.Values) {

@@ -12,6 +12,12 @@ TBoardCells Sized(int32_t n, const std::vector<Stone>& stones) {
     for (const Stone& s : stones) cells.At(s.X, s.Y) = s.Symbol;
     return cells;
 }
+
+// The free points next to a stone, as IsFree and HasStoneNear with radius 1
+// give them, for the whole board at once.
+CandidateRows FreePointsNearStones(const TBoardCells& cells) {
+    return NearStones(StoneRows(cells), cells.Size);
+}
 } // namespace
 
 TEST(BoardSizes, FivesAtTheFarEdgeAndInTheCorner) {

@@ -13,7 +13,7 @@ source=$(cd "$(dirname "$0")/../.." && pwd)
 dist=$(cd "${1:-$source/dist}" && pwd)
 fail() { echo "check-downloads: FAIL: $*" >&2; exit 1; }
 
-version=$(sed -n 's/^project(fiverow VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")
+version=$(head -n 1 "$source/VERSION")
 signature=$(head -n 1 "$source/tests/data/bench-signature.txt")
 linux=fiverow-$version-linux-x86_64
 windows=fiverow-$version-win64
@@ -55,6 +55,10 @@ for page in fiverow pbrain-fiverow; do
     man -l "$file" 2>/dev/null | grep -q "fiverow $version" || fail "man -l $file shows no version"
 done
 [ -f "$linux/share/doc/fiverow/README.md" ] || fail "the README is missing"
+# Every picture and file the README links to is in the archive beside it.
+for target in $(grep -o '](examples/[^)]*)' "$linux/share/doc/fiverow/README.md" | sed 's/^](//; s/)$//'); do
+    [ -f "$linux/share/doc/fiverow/$target" ] || fail "the README links $target, which the archive lacks"
+done
 
 # Windows
 listing=$(unzip -Z1 "$dist/$windows.zip" | LC_ALL=C sort | tr '\n' ' ')

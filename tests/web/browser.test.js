@@ -152,6 +152,7 @@ async function playGame(page, brain, size, human, greedy = false) {
 
 
 const { recordFiles } = require('./record-files.js');
+const projectVersion = require('./project-version.js');
 
 // The games of an SGF file as the test reads them: the size and the moves.
 function sgfGames(file) {
@@ -189,9 +190,8 @@ test('games in the browser are the native engine\'s games', async () => {
     await page.goto(`http://127.0.0.1:${server.address().port}/`);
     await settled(page);
     // The footer says the project's version.
-    const project = /project\(fiverow VERSION ([0-9.]+)/.exec(fs.readFileSync(path.join(root, 'CMakeLists.txt'), 'utf8'));
     await page.waitForFunction(() => document.getElementById('version').textContent !== '');
-    assert.strictEqual(await page.$eval('#version', (e) => e.textContent), project[1]);
+    assert.strictEqual(await page.$eval('#version', (e) => e.textContent), projectVersion);
     let checked = 0;
     for (const [size, human] of [[20, 'x'], [15, 'o'], [15, 'x'], [20, 'o']])
       checked += await playGame(page, brain, size, human);

@@ -8,6 +8,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
+const projectVersion = require('./project-version.js');
 
 const web = process.env.FIVEROW_WEB;
 const source = process.env.FIVEROW_SOURCE_DIR;
@@ -23,8 +24,7 @@ test('the module loads with a binary of the caller, from any working directory',
     `require(${JSON.stringify(path.join(web, 'fiverow.js'))})().then((m) => console.log(m.version()))`],
   { cwd: require('node:os').tmpdir(), encoding: 'utf8' });
   assert.strictEqual(child.status, 0, child.stderr);
-  const project = /project\(fiverow VERSION ([0-9.]+)/.exec(fs.readFileSync(path.join(source, 'CMakeLists.txt'), 'utf8'));
-  assert.strictEqual(child.stdout, `${project[1]}\n`, 'the version of CMakeLists.txt');
+  assert.strictEqual(child.stdout, `${projectVersion}\n`, 'the version of the file VERSION');
 });
 
 // Blocks of 21 lines: "s c,r ..." and the 20 board rows.
