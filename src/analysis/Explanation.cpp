@@ -68,6 +68,10 @@ Explanation Explain(const TBoardCells& cells, Side own, platform::Clock& clock,
                {.Clock = &clock, .Random = random, .Observer = &recorder, .LookAhead = lookAhead});
     e.Answer = d.Answer;
     e.Best = d.Best;
+    // On an empty board no point has a stone next to it: every examined slot
+    // is empty, and the answer is the random opening point. Nothing of the
+    // empty slots is worth telling.
+    if (e.Reason == AnswerReason::Opening) e.Lines.clear();
     e.Milliseconds = static_cast<double>(clock.NowUs() - start) / 1000.0;
     return e;
 }

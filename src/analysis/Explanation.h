@@ -52,7 +52,7 @@ struct Explanation {
     MoveRecord Best;
     bool GateDecided = false;
     std::vector<HeatPoint> Heat; // the greedy analysis's totals, in scan order
-    std::vector<ExplainedLine> Lines;
+    std::vector<ExplainedLine> Lines; // none for the opening of an empty board
     bool Searched = false;
     StopReason Stop = StopReason::FiveExamined;
     MoveRecord Answer;

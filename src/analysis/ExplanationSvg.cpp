@@ -122,9 +122,16 @@ std::string ExplanationSvg(const Explanation& e) {
     line("x moves first and is drawn black, o white", nullptr, 13);
     if (e.Five) line(std::string("the board already holds five of ") + Symbol(*e.Five));
     if (e.FreePoints == 0) line("the board is full: no point is free");
-    line("greedy best " + FormatAnswer(e.Best) + ": total " + std::to_string(e.Best.Total));
-    line(e.GateDecided ? "strength gate decided (total above " + std::to_string(StrengthGate) + ")"
-                       : "look-ahead depth " + std::to_string(e.Depth));
+    const bool opening = e.Reason == AnswerReason::Opening;
+    if (opening) {
+        line("the board is empty: the engine opens at a");
+        line("random point of the middle of the board");
+    } else {
+        line("greedy best " + FormatAnswer(e.Best) + ": total " + std::to_string(e.Best.Total));
+        line(e.GateDecided
+                 ? "strength gate decided (total above " + std::to_string(StrengthGate) + ")"
+                 : "look-ahead depth " + std::to_string(e.Depth));
+    }
     y += 6;
     for (const ExplainedLine& l : e.Lines) {
         const std::string point = l.Candidate.X > 0 ? FormatAnswer(l.Candidate) : "empty slot";
@@ -135,7 +142,7 @@ std::string ExplanationSvg(const Explanation& e) {
     y += 6;
     line("answer " + FormatAnswer(e.Answer) + " (green ring)", nullptr, 16);
     const std::string reason = AnswerSentence(e.Reason);
-    line(reason.substr(0, reason.find(':')), nullptr, 13);
+    if (!opening) line(reason.substr(0, reason.find(':')), nullptr, 13);
 
     const int barY = height - 96 - 40;
     s << "<defs><linearGradient id=\"heat-scale\" x1=\"0\" x2=\"1\">";

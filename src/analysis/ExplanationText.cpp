@@ -72,6 +72,10 @@ std::string ExplanationText(const Explanation& e, bool withTime) {
     if (e.FreePoints == 0) {
         out << "\nThe board is full: no point is free, so the answer is " << FormatAnswer(e.Answer)
             << ".\n";
+    } else if (e.Reason == AnswerReason::Opening) {
+        out << "\nThe board is empty: the engine opens at a random point of the middle of the "
+               "board, "
+            << FormatAnswer(e.Answer) << ".\n";
     } else {
         if (e.Searched)
             out << "Look-ahead depth: " << e.Depth << "\n";

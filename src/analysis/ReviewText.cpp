@@ -69,6 +69,7 @@ std::string ReviewText(const FileReview& review) {
             std::string facts;
             if (m.MissedFive) facts += "missed a five";
             if (m.LeftFour) facts += std::string(facts.empty() ? "" : "; ") + "left a four open";
+            if (m.Opening) facts = "the engine opens at a random point of the middle of the board";
             std::ostringstream cells;
             cells << Padded(std::to_string(m.Move), 5, true) << "  "
                   << Padded(std::string(1, Symbol(m.Side)), 4) << "  "

@@ -20,6 +20,7 @@ public:
 
     // The text after "MESSAGE ", for a decision that took milliseconds; a
     // decision without look-ahead tells the observer nothing but its points.
+    // The opening on an empty board is told as what it is, without numbers.
     std::string Text(const MoveRecord& answer, bool lookAhead, double milliseconds) const;
 
 private:

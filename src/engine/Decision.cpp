@@ -6,7 +6,10 @@ Decision Decide(const TBoardCells& cells, Side own, const DecisionSettings& sett
     platform::RandomSource& random = settings.Random ? *settings.Random : platform::DefaultRandom();
     const cJudge judge(cells, own, random, settings.Observer);
     if (!settings.LookAhead) {
-        if (settings.Observer) settings.Observer->Answered(judge.Best, AnswerReason::GreedyOnly);
+        if (settings.Observer)
+            settings.Observer->Answered(judge.Best, StoneCount(cells) == 0
+                                                        ? AnswerReason::Opening
+                                                        : AnswerReason::GreedyOnly);
         return {judge.Best, judge.Best, judge.Counts()};
     }
     const MoveRecord answer =

@@ -39,6 +39,8 @@ std::string_view AnswerName(AnswerReason reason) {
         return "fall_back";
     case AnswerReason::GreedyOnly:
         return "greedy_only";
+    case AnswerReason::Opening:
+        return "opening";
     }
     return "";
 }
@@ -54,6 +56,8 @@ std::string AnswerSentence(AnswerReason reason) {
         return "fall-back to the greedy best point: no examined line named a point";
     case AnswerReason::GreedyOnly:
         return "the greedy best point, with no look-ahead asked for";
+    case AnswerReason::Opening:
+        return "the opening: a random point of the middle of the board";
     }
     return "";
 }

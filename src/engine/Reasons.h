@@ -10,7 +10,9 @@
 namespace fiverow {
 
 enum class StopReason { FiveExamined, ClearWin, TimeBudget };
-enum class AnswerReason { StrengthGate, BestLine, FallBack, GreedyOnly };
+// Opening: the board is empty, and the answer is the random point of its
+// middle that the greedy analysis drew.
+enum class AnswerReason { StrengthGate, BestLine, FallBack, GreedyOnly, Opening };
 
 // "five_examined", "clear_win", "time_budget".
 std::string_view StopName(StopReason reason);
@@ -18,9 +20,10 @@ std::string_view StopName(StopReason reason);
 // difference)", "the time budget".
 std::string StopSentence(StopReason reason);
 
-// "strength_gate", "best_line", "fall_back", "greedy_only".
+// "strength_gate", "best_line", "fall_back", "greedy_only", "opening".
 std::string_view AnswerName(AnswerReason reason);
-// "the strength gate: ...", "the best line", "fall-back to the greedy best point: ...".
+// "the strength gate: ...", "the best line", "fall-back to the greedy best
+// point: ...", "the opening: a random point of the middle of the board".
 std::string AnswerSentence(AnswerReason reason);
 
 } // namespace fiverow

@@ -131,7 +131,7 @@ MoveRecord cJudge::ChooseMove(int32_t depth, const SearchSettings& settings) con
         [this, observer](BoardPoint point, int32_t d) {
             return Line(Own, Best, point, d, 0, observer);
         },
-        observer);
+        observer, Search.StoneCount() == 0 ? AnswerReason::Opening : AnswerReason::FallBack);
 }
 
 } // namespace fiverow

@@ -95,12 +95,14 @@ MoveRecord Analyse(const SearchBoard& board, Side side, platform::RandomSource& 
 
 // The examination of the ranked candidates: up to five lines played out with
 // lookAhead(point, depth), within the time budget counted from startMs; falls
-// back to best. lookAhead is any callable, called directly: nothing is stored
-// or allocated for it.
+// back to best, which the observer is told with fallBack as its reason.
+// lookAhead is any callable, called directly: nothing is stored or allocated
+// for it.
 template <typename LookAhead>
 MoveRecord ExamineCandidates(const CandidateTable& table, int32_t depth, const MoveRecord& best,
                              int64_t startMs, platform::Clock& clock, int32_t budgetMs,
-                             LookAhead&& lookAhead, SearchObserver* observer = nullptr) {
+                             LookAhead&& lookAhead, SearchObserver* observer = nullptr,
+                             AnswerReason fallBack = AnswerReason::FallBack) {
     MoveRecord result;
     int32_t bestDifference = -WinMarker;
     StopReason stop = StopReason::FiveExamined;
@@ -126,11 +128,11 @@ MoveRecord ExamineCandidates(const CandidateTable& table, int32_t depth, const M
             break;
         }
     }
-    const bool fallBack = result.X <= 0;
-    if (fallBack) result = best;
+    const bool fellBack = result.X <= 0;
+    if (fellBack) result = best;
     if (observer) {
         observer->Stopped(stop);
-        observer->Answered(result, fallBack ? AnswerReason::FallBack : AnswerReason::BestLine);
+        observer->Answered(result, fellBack ? fallBack : AnswerReason::BestLine);
     }
     return result;
 }

@@ -103,6 +103,31 @@ int CountName(xmlNode* node, const std::string& name) {
 #endif
 } // namespace
 
+TEST(Explain, AnEmptyBoardIsToldAsTheOpeningInEveryForm) {
+    platform::FixedRandom draws;
+    const Explanation e = Explain(EmptyCells(15), Side::X, platform::DefaultClock(), &draws);
+    EXPECT_EQ(e.Reason, AnswerReason::Opening);
+    EXPECT_TRUE(e.Lines.empty()) << "no empty candidate slot is told";
+    const std::string point = FormatAnswer(e.Answer);
+    const std::string report = ExplanationText(e);
+    EXPECT_NE(report.find("\nThe board is empty: the engine opens at a random point of the middle "
+                          "of the board, " +
+                          point + ".\n"),
+              std::string::npos)
+        << report;
+    for (const char* internal : {"empty slot", "Candidates examined", "Greedy best",
+                                        "Strength gate", "no stone"})
+        EXPECT_EQ(report.find(internal), std::string::npos) << internal << "\n" << report;
+    const nlohmann::json doc = ExplanationJson(e);
+    EXPECT_EQ(doc["reason"], "opening");
+    EXPECT_EQ(doc["reason_text"], "the opening: a random point of the middle of the board");
+    EXPECT_EQ(doc["candidates"], nlohmann::json::array()) << "the field stays, empty";
+    EXPECT_TRUE(doc["chosen_slot"].is_null());
+    const std::string svg = ExplanationSvg(e);
+    EXPECT_NE(svg.find("random point of the middle of the board"), std::string::npos);
+    EXPECT_EQ(svg.find("empty slot"), std::string::npos);
+}
+
 TEST(Explain, ReportAndJsonForFixedPositions) {
     for (const Fixed& f : Positions()) {
         const TBoardCells cells = CellsWith(f.stones);

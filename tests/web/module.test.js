@@ -27,6 +27,14 @@ test('the module loads with a binary of the caller, from any working directory',
   assert.strictEqual(child.stdout, `${projectVersion}\n`, 'the version of the file VERSION');
 });
 
+test('the README lists every file of the site, and only those', () => {
+  const readme = fs.readFileSync(path.join(source, 'README.md'), 'utf8');
+  const list = readme.slice(readme.indexOf('<!-- site files -->'), readme.indexOf('<!-- end of site files -->'));
+  const named = [...list.matchAll(/`([A-Za-z0-9_-]+\.[a-z]+)`/g)].map((m) => m[1]).sort();
+  assert.ok(named.length > 0, 'the README has its list of the site files');
+  assert.deepStrictEqual(named, fs.readdirSync(web).sort());
+});
+
 // Blocks of 21 lines: "s c,r ..." and the 20 board rows.
 function positions(file) {
   const lines = fs.readFileSync(file, 'latin1').split(/\r\n|\r|\n/);
