@@ -1,0 +1,96 @@
+// The board of the threat solver: stones played and taken back one at a time,
+// and for every window of five cells in a row the stones of each side in it,
+// kept up to date as the stones change. A window with four stones of a side
+// and none of the other holds that side's five point; one with three and none
+// of the other holds its four moves. The solver asks for these without
+// looking at the whole board.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/Side.h"
+#include "engine/UGameArray.h"
+#include "engine/UTypes.h"
+
+namespace fiverow {
+
+class ThreatBoard {
+public:
+    // Cells in a padded grid, four cells of wall around the largest board.
+    static constexpr int Width = MaxBoardSize + 8;
+    static constexpr int Cells = Width * Width;
+    static constexpr int Windows = Cells * 4; // a window: its first cell and a direction
+    // The most points a query gives: every point of the largest board.
+    static constexpr int MaxPoints = MaxBoardSize * MaxBoardSize;
+
+    using Cell = int16_t;
+    struct Points {
+        std::array<Cell, MaxPoints> At;
+        int Count = 0;
+    };
+
+    explicit ThreatBoard(const TBoardCells& cells);
+
+    int32_t Size() const { return BoardSize; }
+    static Cell CellOf(BoardPoint p) { return static_cast<Cell>((p.Y + 3) * Width + p.X + 3); }
+    static BoardPoint PointOf(Cell c) { return {c % Width - 3, c / Width - 3}; }
+    bool IsEmpty(Cell c) const { return Stone[c] == Empty; }
+    bool OnBoard(Cell c) const { return Stone[c] != Wall; }
+
+    // A stone of side on the empty cell c, and the stone on c taken back.
+    void Play(Cell c, Side side);
+    void Undo(Cell c);
+
+    // Whether side has five or more in a row.
+    bool HasFive(Side side) const { return Fives[Index(side)] > 0; }
+    // The points where side would complete five, each once.
+    void FivePoints(Side side, Points& out) const;
+    // The number of them, counting up to two: 0, 1, or 2 for two or more.
+    int FivePointCount(Side side) const;
+    // The moves that give side a five point (its fours and open fours), each once.
+    void FourMoves(Side side, Points& out) const;
+    // The empty points of the windows where side has two stones and the other
+    // side none: every move that can make a three is among them.
+    void TwoWindowPoints(Side side, Points& out) const;
+    // The empty points of the windows where side has three stones and the
+    // other side none: a stone of the other side that stops side's open four
+    // is among them.
+    void ThreeWindowPoints(Side side, Points& out) const { FourMoves(side, out); }
+
+    int32_t Stones() const { return StoneTotal; }
+    // The cells of the board, empty or not, in scan order.
+    const std::array<Cell, MaxPoints>& BoardCells() const { return Order; }
+    int32_t BoardCellCount() const { return BoardSize * BoardSize; }
+
+private:
+    static constexpr uint8_t Empty = 0, Wall = 3;
+    static constexpr int Steps[4] = {1, Width, Width + 1, Width - 1};
+    // The sets of windows kept per side: two, three or four of its stones and
+    // none of the other's.
+    enum Level { Two, Three, Four, Levels };
+
+    struct WindowSet {
+        std::array<int16_t, Windows> Members;
+        std::array<int16_t, Windows> Place; // -1: not a member
+        int Count = 0;
+    };
+
+    void Change(Cell c, Side side, int delta);
+    void Sync(int window);
+    void Collect(const WindowSet& set, Points& out) const;
+
+    int32_t BoardSize;
+    int32_t StoneTotal = 0;
+    std::array<uint8_t, Cells> Stone;
+    std::array<bool, Windows> Valid{};
+    std::array<std::array<uint8_t, Windows>, 2> Count{};
+    std::array<std::array<WindowSet, Levels>, 2> Sets;
+    std::array<uint8_t, Windows> Member{}; // bit side * Levels + level
+    std::array<int, 2> Fives{};
+    std::array<Cell, MaxPoints> Order;
+    mutable std::array<uint32_t, Cells> Seen{};
+    mutable uint32_t Stamp = 0;
+};
+
+} // namespace fiverow

@@ -1,0 +1,183 @@
+// The threat solver on known positions of the fixture games and a few made
+// by hand: every win it claims is replayed move by move, and each row says
+// what the position holds.
+#include <gtest/gtest.h>
+
+#include "Fixtures.h"
+#include "analysis/ThreatBoard.h"
+#include "analysis/ThreatSolver.h"
+#include "formats/GameRecord.h"
+#include "formats/MoveString.h"
+#include "formats/RecordFile.h"
+
+namespace {
+using Outcome = WinAnswer::Result;
+
+// The position after move k of game g of a fixture record, and the side to move.
+struct Place {
+    TBoardCells Cells;
+    Side ToMove = Side::X;
+};
+
+Place FromFixture(const std::string& file, size_t game, size_t k) {
+    const Result<RecordsRead> read =
+        ReadRecordFile(std::string(FIVEROW_SOURCE_DIR) + "/tests/data/records/" + file, {});
+    EXPECT_TRUE(read) << file;
+    const GameRecord& g = *read->Games.at(game - 1).Game;
+    return {BoardAfter(g, k), SideAfter(g, k)};
+}
+
+Place ByHand(int32_t size, const std::vector<Stone>& stones, Side toMove) {
+    TBoardCells cells = EmptyCells(size);
+    for (const Stone& s : stones) cells.At(s.X, s.Y) = s.Symbol;
+    return {cells, toMove};
+}
+
+std::string Named(const std::vector<BoardPoint>& line, int32_t size) {
+    std::string text;
+    for (const BoardPoint& p : line) text += (text.empty() ? "" : " ") + MoveText(p, size);
+    return text;
+}
+
+// Plays a claimed win by fours the literal way: each of the side's moves
+// leaves it a five point (or is five), each reply is the opponent's only
+// move, and the line ends in five.
+void ExpectWinByFours(const Place& place, const ForcedWin& win, const std::string& name) {
+    ThreatBoard board(place.Cells);
+    const Side own = place.ToMove, other = ~own;
+    for (size_t i = 0; i < win.Line.size(); ++i) {
+        const ThreatBoard::Cell c = ThreatBoard::CellOf(win.Line[i]);
+        ASSERT_TRUE(board.IsEmpty(c)) << name << ": point " << i + 1 << " is taken";
+        if (i % 2 == 0) {
+            board.Play(c, own);
+            if (i + 1 == win.Line.size()) {
+                EXPECT_TRUE(board.HasFive(own)) << name << ": the line ends without a five";
+                return;
+            }
+            board.Undo(c);
+            // Short of five, the opponent has no five point, or this move takes it.
+            ThreatBoard::Points threat;
+            board.FivePoints(other, threat);
+            ASSERT_LE(threat.Count, 1) << name;
+            if (threat.Count == 1) {
+                ASSERT_EQ(threat.At[0], c) << name << ": move " << i + 1;
+            }
+            board.Play(c, own);
+            ASSERT_GE(board.FivePointCount(own), 1) << name << ": move " << i + 1 << " is no four";
+        } else {
+            ThreatBoard::Points five;
+            board.FivePoints(own, five);
+            if (five.Count == 1) {
+                ASSERT_EQ(five.At[0], c) << name << ": reply " << i + 1;
+            }
+            board.Play(c, other);
+            ASSERT_FALSE(board.HasFive(other)) << name << ": the reply makes five";
+        }
+    }
+    FAIL() << name << ": the line is empty";
+}
+
+TEST(ThreatSolver, KnownPositions) {
+    struct Case {
+        const char* name;
+        Place place;
+        Outcome fours;    // the win by fours
+        int32_t moves;    // its moves, when a win
+        const char* line; // its line, when given
+        Outcome threats;  // the win by threats (a win by fours is one too)
+        bool lost;        // the side to move is lost by fours
+    };
+    const std::vector<Case> cases = {
+        {"a four with two five points", FromFixture("match-self15.sgf", 1, 21), Outcome::Win, 2,
+         "g8 h8 c8", Outcome::Win, false},
+        {"five at once", FromFixture("match-self15.sgf", 2, 22), Outcome::Win, 1, "f14",
+         Outcome::Win, false},
+        {"a win through the opponent's forced four", FromFixture("match-self20.sgf", 1, 17),
+         Outcome::Win, 6, "e10 d9 e11 d11 e14 d15 e13 e12 g13 i13 d13", Outcome::Win, false},
+        {"a win by threats and none by fours", FromFixture("match-rand15.sgf", 3, 8), Outcome::None,
+         0, nullptr, Outcome::Win, false},
+        {"lost: every move leaves a win by fours", FromFixture("match-self15.sgf", 1, 22),
+         Outcome::None, 0, nullptr, Outcome::None, true},
+        {"an opening with nothing to win", FromFixture("match-self15.sgf", 1, 4), Outcome::None, 0,
+         nullptr, Outcome::None, false},
+        // x's four at e8 would leave two five points, but o's five point f8
+        // comes first: x must take it, and f8 is a four whose five point o
+        // then takes, after which x has no four left; x still wins by threats.
+        {"the line fails where the block makes five",
+         ByHand(15,
+                {{2, 8, 'x'},
+                 {3, 8, 'x'},
+                 {4, 8, 'x'},
+                 {1, 8, 'o'},
+                 {5, 5, 'x'},
+                 {5, 6, 'x'},
+                 {5, 7, 'x'},
+                 {5, 4, 'o'},
+                 {6, 4, 'o'},
+                 {6, 5, 'o'},
+                 {6, 6, 'o'},
+                 {6, 7, 'o'},
+                 {6, 3, 'x'},
+                 {12, 12, 'o'}},
+                Side::X),
+         Outcome::None, 0, nullptr, Outcome::Win, false},
+    };
+    for (const Case& c : cases) {
+        ThreatSolver solver(c.place.Cells);
+        const WinAnswer fours = solver.WinByFours(c.place.ToMove);
+        EXPECT_EQ(fours.Outcome, c.fours) << c.name;
+        if (fours.IsWin()) {
+            EXPECT_EQ(fours.Win->Kind, WinKind::Fours) << c.name;
+            EXPECT_EQ(fours.Win->Moves(), c.moves) << c.name;
+            if (c.line) {
+                EXPECT_EQ(Named(fours.Win->Line, c.place.Cells.Size), c.line) << c.name;
+            }
+            ExpectWinByFours(c.place, *fours.Win, c.name);
+        }
+        EXPECT_EQ(solver.WinByThreats(c.place.ToMove).Outcome, c.threats) << c.name;
+        EXPECT_EQ(solver.LostByFours(c.place.ToMove), c.lost) << c.name;
+    }
+}
+
+TEST(ThreatSolver, ALimitOfNodesGivesNotDecidedNeverNone) {
+    const Place place = FromFixture("match-rand15.sgf", 3, 8);
+    ThreatSolver bounded(place.Cells, {.Moves = 12, .Threes = 3, .Nodes = 50});
+    EXPECT_EQ(bounded.WinByThreats(place.ToMove).Outcome, Outcome::Undecided);
+    EXPECT_LE(bounded.Nodes(), 60u);
+    ThreatSolver full(place.Cells);
+    EXPECT_EQ(full.WinByThreats(place.ToMove).Outcome, Outcome::Win);
+}
+
+TEST(ThreatSolver, TheBoardsWindowsFollowEveryPlayAndUndo) {
+    // Five points and fours of a board built at once and of one built stone by stone.
+    const Place place = FromFixture("match-self20.sgf", 1, 17);
+    ThreatBoard played(EmptyCells(place.Cells.Size));
+    for (int32_t y = 1; y <= place.Cells.Size; ++y)
+        for (int32_t x = 1; x <= place.Cells.Size; ++x)
+            if (const auto side = SideOfSymbol(place.Cells.At(x, y)))
+                played.Play(ThreatBoard::CellOf({x, y}), *side);
+    const ThreatBoard built(place.Cells);
+    for (const Side side : {Side::X, Side::O}) {
+        ThreatBoard::Points a, b;
+        played.FourMoves(side, a);
+        built.FourMoves(side, b);
+        std::vector<ThreatBoard::Cell> left(a.At.begin(), a.At.begin() + a.Count),
+            right(b.At.begin(), b.At.begin() + b.Count);
+        std::sort(left.begin(), left.end());
+        std::sort(right.begin(), right.end());
+        EXPECT_EQ(left, right);
+        EXPECT_EQ(played.FivePointCount(side), built.FivePointCount(side));
+    }
+    // A stone played and taken back leaves everything as it was.
+    const ThreatBoard::Cell c = ThreatBoard::CellOf({1, 1});
+    ASSERT_TRUE(played.IsEmpty(c));
+    ThreatBoard::Points before, after;
+    played.FourMoves(Side::O, before);
+    played.Play(c, Side::O);
+    played.Undo(c);
+    played.FourMoves(Side::O, after);
+    EXPECT_EQ(before.Count, after.Count);
+    EXPECT_EQ(played.Stones(), built.Stones());
+}
+
+} // namespace
