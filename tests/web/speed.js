@@ -19,7 +19,7 @@ createFiverow({ wasmBinary: fs.readFileSync(path.join(web, 'fiverow.wasm')) }).t
     wasm += b.milliseconds / 5;
     signature = b.signature;
   }
-  const set = fs.readFileSync(path.join(root, 'src', 'protocol', 'BenchPositions.txt'), 'latin1');
+  const set = fs.readFileSync(path.join(root, 'src', 'formats', 'BenchPositions.txt'), 'latin1');
   const file = path.join(require('node:os').tmpdir(), `fiverow-speed-${process.pid}.txt`);
   fs.writeFileSync(file, set.repeat(5));
   const out = execFileSync(path.join(root, 'build', 'fiverow'), ['--bench', file], { encoding: 'utf8' });
