@@ -9,6 +9,7 @@
 #include "formats/GameRecord.h"
 #include "formats/MoveString.h"
 #include "formats/RecordFile.h"
+#include "support/FoursFromScratch.h"
 
 namespace {
 using Outcome = WinAnswer::Result;
@@ -136,6 +137,33 @@ TEST(ThreatSolver, KnownPositions) {
         }
         EXPECT_EQ(solver.WinByThreats(c.place.ToMove).Outcome, c.threats) << c.name;
         EXPECT_EQ(solver.LostByFours(c.place.ToMove), c.lost) << c.name;
+    }
+}
+
+TEST(ThreatSolver, EveryFixturePositionAsThePlainSearchFindsIt) {
+    // The shortest win by fours of up to 4 moves, on every position of every
+    // fixture game, against the plain search; each claimed line replayed.
+    for (const char* file :
+         {"match-self15.sgf", "match-rand15.sgf", "match-self20.sgf", "match-rand20.sgf"}) {
+        const Result<RecordsRead> read =
+            ReadRecordFile(std::string(FIVEROW_SOURCE_DIR) + "/tests/data/records/" + file, {});
+        ASSERT_TRUE(read) << file;
+        for (const GameRead& g : read->Games)
+            for (size_t k = 0; k <= g.Game->Moves.size(); ++k) {
+                const TBoardCells cells = BoardAfter(*g.Game, k);
+                const Side side = SideAfter(*g.Game, k);
+                const std::string name = std::string(file) + " game " + std::to_string(g.Index) +
+                                         " after " + std::to_string(k);
+                ThreatSolver solver(cells, {.Moves = 4, .Threes = 0, .Nodes = 10000000});
+                const WinAnswer fours = solver.WinByFours(side);
+                ASSERT_NE(fours.Outcome, Outcome::Undecided) << name;
+                EXPECT_EQ(fours.IsWin() ? fours.Win->Moves() : 0,
+                          ShortestWinByFoursFromScratch(cells, side, 4))
+                    << name;
+                if (fours.IsWin()) {
+                    EXPECT_EQ(WhyLineFails(cells, side, fours.Win->Line), "") << name;
+                }
+            }
     }
 }
 
