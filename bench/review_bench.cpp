@@ -1,6 +1,8 @@
 // Benchmarks of the review of whole games: the review of a file of games
-// against deciding the same positions as --positions does, and the review on
-// two jobs against one.
+// against deciding the same positions as --positions does, the review on two
+// jobs against one, the review without the threat solver's facts against the
+// review with them, and the solver alone over every position, in nodes a
+// second.
 //
 //   build/fiverow_review_bench [--records=DIR] [benchmark options]
 #include <benchmark/benchmark.h>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "analysis/Review.h"
+#include "analysis/ThreatSolver.h"
 #include "engine/Decision.h"
 #include "formats/RecordFile.h"
 #include "platform/TextFile.h"
@@ -29,9 +32,30 @@ struct Board {
 std::vector<Board> boards; // every position the review decides
 
 void BM_Review(benchmark::State& state) {
-    const ReviewOptions options{.Side = std::nullopt,
-                                .Jobs = static_cast<unsigned>(state.range(0))};
+    const ReviewOptions options{.Jobs = static_cast<unsigned>(state.range(0))};
     for (auto _ : state) benchmark::DoNotOptimize(ReviewFile(games, options).Games.size());
+    state.counters["positions"] = static_cast<double>(boards.size());
+}
+
+// One job, with the solver's facts (1) and without them (0).
+void BM_ReviewFacts(benchmark::State& state) {
+    const ReviewOptions options{.Jobs = 1, .Facts = state.range(0) != 0};
+    for (auto _ : state) benchmark::DoNotOptimize(ReviewFile(games, options).Games.size());
+    state.counters["positions"] = static_cast<double>(boards.size());
+}
+
+// The solver's win (fours, else threats) of the side to move on every
+// position, with the review's limits and with its own.
+void BM_Solver(benchmark::State& state) {
+    const ThreatLimits limits = state.range(0) ? ThreatLimits{} : ReviewLimits;
+    uint64_t nodes = 0;
+    for (auto _ : state)
+        for (const Board& b : boards) {
+            ThreatSolver solver(b.Cells, limits);
+            benchmark::DoNotOptimize(solver.Win(b.Own).Outcome);
+            nodes += solver.Nodes();
+        }
+    state.counters["nodes"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
     state.counters["positions"] = static_cast<double>(boards.size());
 }
 
@@ -89,6 +113,14 @@ int main(int argc, char** argv) {
         ->Arg(1)
         ->Arg(2)
         ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Review/facts", BM_ReviewFacts)
+        ->Arg(0)
+        ->Arg(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Solver/limits", BM_Solver)
+        ->Arg(0)
+        ->Arg(1)
         ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

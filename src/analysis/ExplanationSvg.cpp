@@ -23,7 +23,7 @@ int CentreY(int32_t y) {
 }
 } // namespace
 
-std::string ExplanationSvg(const Explanation& e) {
+std::string ExplanationSvg(const Explanation& e, const std::vector<SvgMark>& marks) {
     const int32_t n = e.Cells.Size;
     const int Grid = Cell * n;
     const int Panel = Left + Grid + 30; // the legend beside the board
@@ -99,6 +99,14 @@ std::string ExplanationSvg(const Explanation& e) {
           << CentreY(e.Answer.Y) << "\" r=\"15\" fill=\"none\" stroke=\"#00a000\" "
           << "stroke-width=\"4\"/>\n";
 
+    // The review's marks: a ring and a label each.
+    for (const SvgMark& m : marks)
+        s << "<g class=\"review-mark\"><circle cx=\"" << CentreX(m.Point.X) << "\" cy=\""
+          << CentreY(m.Point.Y) << "\" r=\"12\" fill=\"none\" stroke=\"" << m.Colour
+          << "\" stroke-width=\"3\"/><text x=\"" << CentreX(m.Point.X) - 11 << "\" y=\""
+          << CentreY(m.Point.Y) - 9 << "\" font-size=\"11\" font-weight=\"bold\" fill=\"" << m.Colour
+          << "\">" << SvgEscape(m.Label) << "</text></g>\n";
+
     // The examined candidates, numbered in the order they were played out.
     for (const ExplainedLine& line : e.Lines)
         if (line.Candidate.X > 0)
@@ -143,6 +151,9 @@ std::string ExplanationSvg(const Explanation& e) {
     line("answer " + FormatAnswer(e.Answer) + " (green ring)", nullptr, 16);
     const std::string reason = AnswerSentence(e.Reason);
     if (!opening) line(reason.substr(0, reason.find(':')), nullptr, 13);
+    if (!marks.empty()) y += 6;
+    for (const SvgMark& m : marks)
+        if (!m.Legend.empty()) line(m.Legend, "review-legend", 13);
 
     const int barY = height - 96 - 40;
     s << "<defs><linearGradient id=\"heat-scale\" x1=\"0\" x2=\"1\">";

@@ -6,12 +6,22 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "analysis/Explanation.h"
 
 namespace fiverow {
 
-std::string ExplanationSvg(const Explanation& e);
+// What a review adds to the picture of a decision: a point ringed and
+// labelled, with a line of the legend that says what it is.
+struct SvgMark {
+    BoardPoint Point;
+    std::string Label;  // on the board, a number or a few letters
+    std::string Legend; // what the mark is, once in the legend; empty: none
+    const char* Colour = "#cc0000";
+};
+
+std::string ExplanationSvg(const Explanation& e, const std::vector<SvgMark>& marks = {});
 
 // The picture's size in pixels for a board of size by size (20: 1040 by 780).
 constexpr int SvgWidth(int32_t size) {

@@ -2,9 +2,12 @@
 // before it, the engine's answer there (exactly the answer of the decision,
 // but for the opening point of an empty board, drawn from a fixed seed), the
 // move played, the greedy totals of both, where the played point stood among
-// the examined candidates, and plain facts (a five missed, an opponent's four
-// left open); per game and over a file, a summary of each side; and the
-// engine's answer, with its reasons, after the last move of a game not over.
+// the examined candidates, and the facts the threat solver proves: the
+// mover's forced win before the move, a win missed, a move that lost, a
+// position already lost, a five missed, a four left open that could have
+// been stopped; per game the turning points, and per game and over a file a
+// summary of each side with its worst moves; and the engine's answer, with
+// its reasons, after the last move of a game not over.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "analysis/Explanation.h"
+#include "analysis/ThreatSolver.h"
 #include "engine/UGameArray.h"
 #include "engine/UTypes.h"
 #include "formats/GameRecord.h"
@@ -24,9 +28,20 @@ namespace fiverow {
 constexpr uint32_t ReviewSeed = 1;
 
 struct ReviewOptions {
-    std::optional<fiverow::Side> Side; // that side alone; none: both sides
-    unsigned Jobs = 1;                 // threads for the decisions
+    std::optional<fiverow::Side> Side{}; // that side alone; none: both sides
+    unsigned Jobs = 1;                 // threads for the decisions and the solver
+    bool Facts = true;                 // false: no threat solver (for measuring it)
+    std::optional<size_t> Game{};      // that game of the file alone, by its place from 1
 };
+
+// The limits of the solver in a review: every position of every game is
+// searched, so each search has a smaller budget of nodes than the solver's
+// own; a position it does not decide within them is "undecided".
+constexpr ThreatLimits ReviewLimits{.Moves = 12, .Threes = 3, .Nodes = 3000};
+
+// Whether a record's note marks its move as scripted, as a match tool marks
+// the moves of its opening ("opening move").
+bool ScriptedNote(const std::string& note);
 
 // The position it was played on is BoardAfter(game, Move - 1).
 struct ReviewedMove {
@@ -42,21 +57,48 @@ struct ReviewedMove {
     int32_t Examined = 0;        // candidates the look-ahead played out; 0 when it did not run
     std::optional<int32_t> Rank; // the played point's place among them (1 = examined first)
     bool MissedFive = false;     // the mover could have made five and did not
-    bool LeftFour = false;       // the opponent can make five on the next move
+    // The opponent can make five on the next move, and the mover could have
+    // stopped it (the opponent had one five point, not two).
+    bool LeftFour = false;
+    bool Scripted = false; // the record marks it as scripted (a match tool's opening)
+
+    // The threat solver's facts (none when the review ran without them).
+    WinAnswer WinBefore; // the mover's win on the position before the move
+    // The mover had a win, and after the move the opponent is no longer lost.
+    bool MissedWin = false;
+    // The mover was not lost, and after the move the opponent has a win:
+    // Losing is that win, HeldBy a move that would not have allowed one
+    // (the engine's answer when it holds; none when the search found none).
+    bool LosingMove = false;
+    std::optional<ForcedWin> Losing;
+    std::optional<BoardPoint> HeldBy;
+    bool AlreadyLost = false; // every move of the mover lost: not blamed
 };
 
-// A move of a side whose played total fell below the best.
+// Why a move is among a side's worst: it lost, it missed a win, or it
+// differs from the engine's answer by the greedy valuation's difference.
+enum class WorstWhy { LosingMove, MissedWin, Gap };
+
 struct WorstMove {
     size_t Game = 0;
     size_t Move = 0;
-    int32_t Gap = 0;
+    WorstWhy Why = WorstWhy::Gap;
+    std::optional<int32_t> Gap;
 };
 
 struct SideSummary {
     size_t Reviewed = 0;
-    size_t Compared = 0; // the reviewed moves but the openings
+    size_t Scripted = 0;
+    size_t Compared = 0; // the reviewed moves but the openings and the scripted ones
     size_t Agreed = 0;
-    std::vector<WorstMove> Worst; // up to three, the largest gap first
+    // Up to three: the losing moves and missed wins in the order played, then
+    // the moves that differ from the engine's answer, the largest gap first.
+    // A move that agrees with the engine, a scripted one and one played when
+    // already lost are never among them.
+    std::vector<WorstMove> Worst;
+    // The turning points of a game: the side's first missed win and first losing move.
+    std::optional<size_t> FirstMissedWin;
+    std::optional<size_t> FirstLosingMove;
 };
 
 constexpr size_t WorstMovesShown = 3;
@@ -67,6 +109,9 @@ struct GameReview {
     std::vector<ReviewedMove> Moves;
     SideSummary X, O;
     std::optional<Explanation> Next; // after the last move, when the game is not over
+    // The side to move's win on the position after each number of moves,
+    // from 0 to all of them (empty when the review ran without facts).
+    std::vector<WinAnswer> Wins;
 };
 
 struct FileReview {
@@ -86,5 +131,9 @@ Explanation ExplainBefore(const GameRecord& game, size_t move);
 
 // The points where side would complete five in a row on cells.
 std::vector<BoardPoint> FivePoints(const TBoardCells& cells, Side side);
+
+// The side that holds a win on the position after the game's first count
+// moves: the side to move when it has one; none when neither is known to.
+std::optional<fiverow::Side> WinHolder(const GameReview& game, size_t count);
 
 } // namespace fiverow

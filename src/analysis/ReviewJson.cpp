@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "analysis/ExplanationJson.h"
+#include "analysis/ThreatWords.h"
 
 namespace fiverow {
 
@@ -13,10 +14,45 @@ json Optional(const std::optional<int32_t>& value) {
     return value ? json(*value) : json(nullptr);
 }
 
+// A line as "c,r" points and as the players' names of the same points.
+void AddLine(json& object, const std::vector<BoardPoint>& line, int32_t size) {
+    json points = json::array(), names = json::array();
+    for (const BoardPoint& p : line) {
+        points.push_back(FormatAnswer(p));
+        names.push_back(PointName(p, size));
+    }
+    object["line"] = points;
+    object["line_names"] = names;
+}
+
+json WinObject(const ForcedWin& win, int32_t size) {
+    json object = {{"kind", win.Kind == WinKind::Fours ? "fours" : "threats"},
+                   {"moves", win.Moves()}};
+    AddLine(object, win.Line, size);
+    return object;
+}
+
+json WinBefore(const WinAnswer& answer, int32_t size) {
+    if (answer.Outcome == WinAnswer::Result::Undecided) return "undecided";
+    return answer.IsWin() ? WinObject(*answer.Win, size) : json(nullptr);
+}
+
+json Losing(const ReviewedMove& m, int32_t size) {
+    if (!m.LosingMove) return nullptr;
+    json object = WinObject(*m.Losing, size);
+    object["held_by"] = m.HeldBy ? json(FormatAnswer(*m.HeldBy)) : json(nullptr);
+    object["held_by_name"] = m.HeldBy ? json(PointName(*m.HeldBy, size)) : json(nullptr);
+    return object;
+}
+
 json MoveObject(const GameReview& game, const ReviewedMove& m) {
+    const int32_t size = game.Game.Size;
     json facts = json::array();
     if (m.MissedFive) facts.push_back("missed_five");
     if (m.LeftFour) facts.push_back("left_four");
+    if (m.MissedWin) facts.push_back("missed_win");
+    if (m.LosingMove) facts.push_back("losing_move");
+    if (m.AlreadyLost) facts.push_back("already_lost");
     json board = json::array();
     for (const std::string& row : BoardRows(BoardAfter(game.Game, m.Move - 1)))
         board.push_back(row);
@@ -35,22 +71,40 @@ json MoveObject(const GameReview& game, const ReviewedMove& m) {
             {"examined", m.Examined},
             {"rank", Optional(m.Rank)},
             {"facts", facts},
-            {"board", board}};
+            {"board", board},
+            {"played_name", PointName(m.Played, size)},
+            {"engine_name", PointName({m.Engine.X, m.Engine.Y}, size)},
+            {"best_name", m.Best.X > 0 ? json(PointName({m.Best.X, m.Best.Y}, size)) : json(nullptr)},
+            {"scripted", m.Scripted},
+            {"win_before", WinBefore(m.WinBefore, size)},
+            {"missed_win", m.MissedWin},
+            {"losing_move", m.LosingMove},
+            {"already_lost", m.AlreadyLost},
+            {"losing", Losing(m, size)}};
 }
 
 json SideObject(const SideSummary& s, bool withGame) {
     json worst = json::array();
     for (const WorstMove& w : s.Worst) {
-        json entry = {{"move", w.Move}, {"gap", w.Gap}};
+        const char* why = w.Why == WorstWhy::LosingMove  ? "losing_move"
+                          : w.Why == WorstWhy::MissedWin ? "missed_win"
+                                                         : "gap";
+        json entry = {{"move", w.Move}, {"why", why}, {"gap", Optional(w.Gap)}};
         if (withGame) entry["game"] = w.Game;
         worst.push_back(entry);
     }
     return {
         {"reviewed", s.Reviewed},
+        {"scripted", s.Scripted},
         {"compared", s.Compared},
         {"agreed", s.Agreed},
         {"share", s.Compared ? json(static_cast<double>(s.Agreed) / s.Compared) : json(nullptr)},
         {"worst", worst}};
+}
+
+json TurningPoints(const SideSummary& s) {
+    return {{"missed_win", s.FirstMissedWin ? json(*s.FirstMissedWin) : json(nullptr)},
+            {"losing_move", s.FirstLosingMove ? json(*s.FirstLosingMove) : json(nullptr)}};
 }
 
 json NextObject(const GameReview& game) {
@@ -76,7 +130,9 @@ std::vector<json> ReviewJson(const FileReview& review) {
                        {"moves", game.Game.Moves.size()},
                        {"x", SideObject(game.X, false)},
                        {"o", SideObject(game.O, false)},
-                       {"next", NextObject(game)}});
+                       {"next", NextObject(game)},
+                     {"turning_points",
+                      {{"x", TurningPoints(game.X)}, {"o", TurningPoints(game.O)}}}});
     }
     out.push_back({{"type", "file"},
                    {"games", review.Games.size() + review.Refused},

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "analysis/SvgParts.h"
+#include "analysis/ThreatWords.h"
 
 namespace fiverow {
 
@@ -13,6 +14,8 @@ constexpr int Cell = 24;
 constexpr int Margin = 36;
 constexpr int ChartWidth = 560;
 constexpr int ChartHeight = 300;
+constexpr int StripHeight = 36;            // who holds a win, above the gap chart
+constexpr int ChartTop = Margin + StripHeight + 44;
 } // namespace
 
 std::string ReviewChartSvg(const GameReview& game) {
@@ -21,14 +24,14 @@ std::string ReviewChartSvg(const GameReview& game) {
     const int grid = Cell * n;
     const int chartLeft = Margin + grid + 70;
     const int width = chartLeft + ChartWidth + 30;
-    const int height = std::max(Margin + grid + 60, Margin + ChartHeight + 110);
+    const int height = std::max(Margin + grid + 60, ChartTop + ChartHeight + 120);
     std::ostringstream s;
     s << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
       << "\" viewBox=\"0 0 " << width << " " << height << "\" font-family=\"sans-serif\">\n"
       << "<title>fiverow review of game " << game.Index << "</title>\n"
       << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n"
-      << "<text x=\"" << Margin << "\" y=\"22\" font-size=\"15\" fill=\"#202020\">Game "
+      << "<text x=\"" << Margin << "\" y=\"15\" font-size=\"15\" fill=\"#202020\">Game "
       << game.Index << ": " << SvgEscape(g.Black.empty() ? "black" : g.Black)
       << " (x, black) against " << SvgEscape(g.White.empty() ? "white" : g.White) << " (o, white)"
       << (g.Result.empty() ? "" : ", result " + SvgEscape(g.Result)) << "</text>\n";
@@ -42,6 +45,13 @@ std::string ReviewChartSvg(const GameReview& game) {
           << "\" y2=\"" << Margin + grid - Cell / 2 << "\"/>\n"
           << "<line x1=\"" << Margin + Cell / 2 << "\" y1=\"" << at << "\" x2=\""
           << Margin + grid - Cell / 2 << "\" y2=\"" << at << "\"/>\n";
+    }
+    s << "</g>\n<g class=\"coordinates\" font-size=\"10\" fill=\"#555555\" text-anchor=\"middle\">\n";
+    for (int i = 0; i < n; ++i) {
+        const int at = Margin + Cell / 2 + i * Cell;
+        s << "<text x=\"" << at << "\" y=\"" << Margin - 6 << "\">" << static_cast<char>('a' + i)
+          << "</text><text x=\"" << Margin - 12 << "\" y=\"" << at + 4 << "\">" << n - i
+          << "</text>\n";
     }
     s << "</g>\n";
     auto stone = [&](const RecordMove& m, const std::string& label) {
@@ -58,6 +68,45 @@ std::string ReviewChartSvg(const GameReview& game) {
     for (const RecordMove& m : g.Setup) stone(m, "");
     for (size_t i = 0; i < g.Moves.size(); ++i) stone(g.Moves[i], std::to_string(i + 1));
 
+    // Who holds a win after each move: the side to move, when the solver
+    // found one for it; grey where it did not decide.
+    const size_t positions = g.Moves.size() + 1;
+    auto sx = [&](size_t k) {
+        return chartLeft + static_cast<int>(std::lround(ChartWidth * static_cast<double>(k) /
+                                                        static_cast<double>(positions)));
+    };
+    s << "<text x=\"" << chartLeft << "\" y=\"" << Margin - 8
+      << "\" font-size=\"13\" fill=\"#202020\">who holds a forced win after each move</text>\n"
+      << "<rect class=\"strip\" x=\"" << chartLeft << "\" y=\"" << Margin << "\" width=\""
+      << ChartWidth << "\" height=\"" << StripHeight << "\" fill=\"#f7f7f7\" stroke=\"#999999\"/>\n";
+    for (size_t k = 0; k < game.Wins.size(); ++k) {
+        const WinAnswer& w = game.Wins[k];
+        const Side toMove = SideAfter(g, k);
+        const char* fill = w.IsWin() ? StoneFill(toMove)
+                           : w.Outcome == WinAnswer::Result::Undecided ? "#cccccc"
+                                                                       : nullptr;
+        if (!fill) continue;
+        s << "<rect class=\"holder\" x=\"" << sx(k) << "\" y=\"" << Margin + 4 << "\" width=\""
+          << std::max(1, sx(k + 1) - sx(k)) << "\" height=\"" << StripHeight - 8 << "\" fill=\""
+          << fill << "\" stroke=\"#202020\" stroke-width=\"0.5\"><title>after move " << k << ": "
+          << (w.IsWin() ? std::string(1, Symbol(toMove)) + " holds a win"
+                        : std::string("not decided"))
+          << "</title></rect>\n";
+    }
+    // The turning points: each side's first missed win and first losing move.
+    int label = 0;
+    for (const auto& [side, summary] : {std::pair{Side::X, &game.X}, std::pair{Side::O, &game.O}})
+        for (const auto& [move, what] : {std::pair{summary->FirstMissedWin, "missed a win"},
+                                         std::pair{summary->FirstLosingMove, "losing move"}}) {
+            if (!move) continue;
+            const int at = sx(*move);
+            s << "<g class=\"turning-point\"><line x1=\"" << at << "\" y1=\"" << Margin
+              << "\" x2=\"" << at << "\" y2=\"" << ChartTop + ChartHeight
+              << "\" stroke=\"#cc0000\" stroke-dasharray=\"4 3\"/><text x=\"" << at + 3 << "\" y=\""
+              << Margin + StripHeight + 14 + 12 * (label++ % 2) << "\" font-size=\"11\" fill=\"#cc0000\">"
+              << Symbol(side) << " " << what << ", move " << *move << "</text></g>\n";
+        }
+
     // The chart: a mark a reviewed move with a gap, on a logarithmic scale.
     int32_t highest = 1;
     for (const ReviewedMove& m : game.Moves)
@@ -68,10 +117,10 @@ std::string ReviewChartSvg(const GameReview& game) {
         return chartLeft + static_cast<int>(std::lround(ChartWidth * (move - 0.5) / moves));
     };
     auto py = [&](int32_t gap) {
-        return Margin + ChartHeight -
+        return ChartTop + ChartHeight -
                static_cast<int>(std::lround(ChartHeight * std::log1p(gap) / top));
     };
-    s << "<rect class=\"chart\" x=\"" << chartLeft << "\" y=\"" << Margin << "\" width=\""
+    s << "<rect class=\"chart\" x=\"" << chartLeft << "\" y=\"" << ChartTop << "\" width=\""
       << ChartWidth << "\" height=\"" << ChartHeight
       << "\" fill=\"#f7f7f7\" stroke=\"#999999\"/>\n<g font-size=\"11\" fill=\"#333333\">\n";
     for (const int32_t tick : {0, 10, 100, 1000, 10000, 100000}) {
@@ -83,8 +132,8 @@ std::string ReviewChartSvg(const GameReview& game) {
     }
     s << "<text x=\"" << chartLeft - 6 << "\" y=\"" << py(highest) + 4 << "\" text-anchor=\"end\">"
       << highest << "</text>\n";
-    s << "<text x=\"" << chartLeft << "\" y=\"" << Margin + ChartHeight + 18 << "\">move 1</text>\n"
-      << "<text x=\"" << chartLeft + ChartWidth << "\" y=\"" << Margin + ChartHeight + 18
+    s << "<text x=\"" << chartLeft << "\" y=\"" << ChartTop + ChartHeight + 18 << "\">move 1</text>\n"
+      << "<text x=\"" << chartLeft + ChartWidth << "\" y=\"" << ChartTop + ChartHeight + 18
       << "\" text-anchor=\"end\">move " << g.Moves.size() << "</text>\n</g>\n";
     for (const Side side : {Side::X, Side::O}) {
         std::string points;
@@ -104,20 +153,49 @@ std::string ReviewChartSvg(const GameReview& game) {
           << FormatAnswer(m.Played) << ": gap " << *m.Gap << (m.Agree ? ", as the engine" : "")
           << "</title></circle>\n";
     }
-    const int legendY = Margin + ChartHeight + 44;
+    const int legendY = ChartTop + ChartHeight + 44;
     s << "<g font-size=\"13\" fill=\"#202020\">\n"
       << "<text x=\"" << chartLeft << "\" y=\"" << legendY
-      << "\">gap: the greedy best total minus the played total (attack + defence), log "
-         "scale</text>\n"
-      << "<circle cx=\"" << chartLeft + 6 << "\" cy=\"" << legendY + 18 << "\" r=\"4\" fill=\""
+      << "\">below: each move's greedy difference, log scale: the engine's greedy</text>\n"
+      << "<text x=\"" << chartLeft << "\" y=\"" << legendY + 16
+      << "\">valuation of its best point minus that of the point played</text>\n"
+      << "<circle cx=\"" << chartLeft + 6 << "\" cy=\"" << legendY + 34 << "\" r=\"4\" fill=\""
       << StoneFill(Side::X) << "\" stroke=\"#202020\"/><text x=\"" << chartLeft + 16 << "\" y=\""
-      << legendY + 22 << "\">x (black)</text>\n"
-      << "<circle cx=\"" << chartLeft + 106 << "\" cy=\"" << legendY + 18 << "\" r=\"4\" fill=\""
+      << legendY + 38 << "\">x (black)</text>\n"
+      << "<circle cx=\"" << chartLeft + 106 << "\" cy=\"" << legendY + 34 << "\" r=\"4\" fill=\""
       << StoneFill(Side::O) << "\" stroke=\"#202020\"/><text x=\"" << chartLeft + 116 << "\" y=\""
-      << legendY + 22 << "\">o (white)</text>\n"
-      << "<text x=\"" << chartLeft << "\" y=\"" << legendY + 44
+      << legendY + 38 << "\">o (white); grey above: not decided</text>\n"
+      << "<text x=\"" << chartLeft << "\" y=\"" << legendY + 58
       << "\">a move next to no stone has no total and no mark</text>\n</g>\n</svg>\n";
     return s.str();
+}
+
+std::vector<SvgMark> WorstMoveMarks(const GameReview& game, size_t move) {
+    std::vector<SvgMark> marks;
+    const int32_t size = game.Game.Size;
+    for (const ReviewedMove& m : game.Moves) {
+        if (m.Move != move) continue;
+        marks.push_back({m.Played, std::to_string(m.Move),
+                         "move " + std::to_string(m.Move) + ", " + Symbol(m.Side) + " " +
+                             PointName(m.Played, size) + ": the move played"});
+        const ForcedWin* line = m.LosingMove ? &*m.Losing
+                                : m.MissedWin ? &*m.WinBefore.Win
+                                              : nullptr;
+        const Side winner = m.LosingMove ? ~m.Side : m.Side;
+        if (line) {
+            for (size_t i = 0; i < line->Line.size(); i += 2)
+                marks.push_back({line->Line[i], std::string(1, Symbol(winner)) +
+                                                    std::to_string(i / 2 + 1),
+                                 i == 0 ? (m.LosingMove ? "then " : "missed: ") +
+                                              WinSentence(winner, *line, size)
+                                        : "",
+                                 "#e07000"});
+        }
+        if (m.HeldBy)
+            marks.push_back({*m.HeldBy, "held",
+                             PointName(*m.HeldBy, size) + " would have held", "#008000"});
+    }
+    return marks;
 }
 
 } // namespace fiverow

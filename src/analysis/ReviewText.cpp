@@ -15,34 +15,94 @@ std::string Padded(const std::string& text, size_t width, bool right = false) {
     return right ? pad + text : text + pad;
 }
 
-std::string Number(const std::optional<int32_t>& value) {
-    return value ? std::to_string(*value) : "-";
-}
-
 std::string Player(const std::string& name, const char* fallback) {
     return name.empty() ? fallback : name;
 }
 
-std::string SideLine(char side, const SideSummary& s, bool withGame) {
-    std::ostringstream out;
-    out << "  " << side << ": " << s.Reviewed << (s.Reviewed == 1 ? " move" : " moves")
-        << " reviewed, " << s.Agreed << " of " << s.Compared << " agreed with the engine";
-    if (s.Compared > 0) {
-        char share[16];
-        std::snprintf(share, sizeof share, "%.0f%%", 100.0 * s.Agreed / s.Compared);
-        out << " (" << share << ")";
+struct Writer {
+    const GameReview* Game = nullptr;
+    Notation Points = Notation::Players;
+
+    std::string Name(BoardPoint p) const { return PointName(p, Game->Game.Size, Points); }
+    std::string Name(const MoveRecord& r) const { return Name(BoardPoint{r.X, r.Y}); }
+    std::string Win(Side side, const ForcedWin& win) const {
+        return WinSentence(side, win, Game->Game.Size, Points);
     }
-    if (!s.Worst.empty()) {
-        out << "; furthest below the best:";
-        for (size_t i = 0; i < s.Worst.size(); ++i) {
-            out << (i ? ", " : " ");
-            if (withGame) out << "game " << s.Worst[i].Game << " ";
-            out << "move " << s.Worst[i].Move << " (gap " << s.Worst[i].Gap << ")";
+
+    // The facts of a move in words, the most telling first.
+    std::string Facts(const ReviewedMove& m) const {
+        std::vector<std::string> facts;
+        if (m.Scripted) facts.push_back("scripted");
+        if (m.Opening) facts.push_back("the engine opens at a random point of the middle of the board");
+        if (m.LosingMove) {
+            std::string fact = "losing move: then " + Win(~m.Side, *m.Losing);
+            if (m.HeldBy) fact += "; " + Name(*m.HeldBy) + " would have held";
+            facts.push_back(fact);
         }
+        if (m.MissedWin) facts.push_back("missed a win: " + Win(m.Side, *m.WinBefore.Win));
+        else if (m.WinBefore.IsWin() && !m.MissedFive)
+            facts.push_back("on its win: " + Win(m.Side, *m.WinBefore.Win));
+        if (m.AlreadyLost) facts.push_back("already lost: every move lost");
+        if (m.MissedFive) facts.push_back("missed a five");
+        if (m.LeftFour) facts.push_back("left a four open");
+        std::string text;
+        for (const std::string& f : facts) text += (text.empty() ? "" : "; ") + f;
+        return text;
     }
-    out << "\n";
-    return out.str();
-}
+
+    std::string Worst(const WorstMove& w, bool withGame) const {
+        std::string text = (withGame ? "game " + std::to_string(w.Game) + " " : "") + "move " +
+                           std::to_string(w.Move);
+        if (w.Why == WorstWhy::LosingMove) return text + " (losing move)";
+        if (w.Why == WorstWhy::MissedWin) return text + " (missed win)";
+        if (w.Gap) return text + " (greedy difference " + std::to_string(*w.Gap) + ")";
+        return text + " (next to no stone)";
+    }
+
+    std::string SideLine(char side, const SideSummary& s, bool withGame) const {
+        std::ostringstream out;
+        out << "  " << side << ": " << s.Reviewed << (s.Reviewed == 1 ? " move" : " moves")
+            << " reviewed";
+        if (s.Scripted) out << " (" << s.Scripted << " scripted)";
+        out << ", " << s.Agreed << " of " << s.Compared << " agreed with the engine";
+        if (s.Compared > 0) {
+            char share[16];
+            std::snprintf(share, sizeof share, "%.0f%%", 100.0 * s.Agreed / s.Compared);
+            out << " (" << share << ")";
+        }
+        if (!s.Worst.empty()) {
+            out << "; worst:";
+            for (size_t i = 0; i < s.Worst.size(); ++i)
+                out << (i ? ", " : " ") << Worst(s.Worst[i], withGame);
+        }
+        out << "\n";
+        return out.str();
+    }
+
+    // A side's turning points: its first missed win and its first losing move.
+    std::string TurningPoints(Side side, const SideSummary& s) const {
+        const auto move = [&](size_t number) -> const ReviewedMove* {
+            for (const ReviewedMove& m : Game->Moves)
+                if (m.Move == number) return &m;
+            return nullptr;
+        };
+        std::string text = "  " + std::string(1, Symbol(side)) + ": ";
+        if (!s.FirstMissedWin && !s.FirstLosingMove) return text + "no missed win, no losing move\n";
+        if (s.FirstMissedWin) {
+            const ReviewedMove& m = *move(*s.FirstMissedWin);
+            text += "first missed win at move " + std::to_string(m.Move) + " (" + Name(m.Played) +
+                    "; " + Win(m.Side, *m.WinBefore.Win) + ")";
+        }
+        if (s.FirstLosingMove) {
+            const ReviewedMove& m = *move(*s.FirstLosingMove);
+            if (s.FirstMissedWin) text += "; ";
+            text += "first losing move at move " + std::to_string(m.Move) + " (" + Name(m.Played) +
+                    "; then " + Win(~m.Side, *m.Losing) +
+                    (m.HeldBy ? "; " + Name(*m.HeldBy) + " would have held" : "") + ")";
+        }
+        return text + "\n";
+    }
+};
 
 // The report of the decision after the last move, indented, without the
 // time it took: a review reads the same on every run.
@@ -55,55 +115,59 @@ std::string NextReport(const Explanation& next) {
 
 } // namespace
 
-std::string ReviewText(const FileReview& review) {
+std::string ReviewText(const FileReview& review, Notation notation) {
     std::ostringstream out;
+    Writer w;
+    w.Points = notation;
     for (const GameReview& game : review.Games) {
+        w.Game = &game;
         const GameRecord& g = game.Game;
         out << "Game " << game.Index << ": " << Player(g.Black, "black") << " (x) against "
             << Player(g.White, "white") << " (o), " << g.Size << " by " << g.Size << ", "
             << g.Moves.size() << (g.Moves.size() == 1 ? " move" : " moves");
         if (!g.Result.empty()) out << ", result " << g.Result;
-        out << "\n\n move  side  played  engine   agree    played total  best total   gap  rank  "
-               "facts\n";
+        out << "\n\n move  side  played  engine  agrees   greedy difference  facts\n";
         for (const ReviewedMove& m : game.Moves) {
-            std::string facts;
-            if (m.MissedFive) facts += "missed a five";
-            if (m.LeftFour) facts += std::string(facts.empty() ? "" : "; ") + "left a four open";
-            if (m.Opening) facts = "the engine opens at a random point of the middle of the board";
+            const bool differs = !m.Agree && !m.Opening;
             std::ostringstream cells;
             cells << Padded(std::to_string(m.Move), 5, true) << "  "
                   << Padded(std::string(1, Symbol(m.Side)), 4) << "  "
-                  << Padded(FormatAnswer(m.Played), 6) << "  " << Padded(FormatAnswer(m.Engine), 7)
-                  << "  "
+                  << Padded(w.Name(m.Played), 6) << "  " << Padded(w.Name(m.Engine), 6) << "  "
                   << Padded(m.Opening ? "opening"
                             : m.Agree ? "yes"
                                       : "no",
                             7)
-                  << "  " << Padded(Number(m.PlayedTotal), 12, true) << "  "
-                  << Padded(std::to_string(m.Best.Total), 10, true) << "  "
-                  << Padded(Number(m.Gap), 4, true) << "  "
-                  << Padded(m.Rank ? std::to_string(*m.Rank) + "/" + std::to_string(m.Examined)
-                                   : "-",
-                            4)
-                  << "  " << facts;
+                  << "  "
+                  << Padded(differs ? (m.Gap ? std::to_string(*m.Gap) : "-") : "", 17, true)
+                  << "  " << w.Facts(m);
             std::string row = cells.str();
             while (!row.empty() && row.back() == ' ') row.pop_back();
             out << row << "\n";
         }
-        out << "\nSummary of game " << game.Index << ":\n"
-            << SideLine('x', game.X, false) << SideLine('o', game.O, false);
-        if (game.Next)
-            out << "  after the last move, " << Symbol(game.Next->Own)
-                << " to play: the engine would play " << FormatAnswer(game.Next->Answer) << "\n\n"
-                << NextReport(*game.Next);
-        else
+        out << "\nTurning points of game " << game.Index << ":\n"
+            << w.TurningPoints(Side::X, game.X) << w.TurningPoints(Side::O, game.O)
+            << "\nSummary of game " << game.Index << ":\n"
+            << w.SideLine('x', game.X, false) << w.SideLine('o', game.O, false);
+        if (game.Next) {
+            const Side next = game.Next->Own;
+            out << "  after the last move, " << Symbol(next) << " to play: the engine would play "
+                << w.Name(game.Next->Answer);
+            const WinAnswer& holds = game.Wins.empty() ? WinAnswer{} : game.Wins.back();
+            if (holds.IsWin()) out << "; " << w.Win(next, *holds.Win);
+            out << "\n";
+            if (notation == Notation::Protocol) out << "\n" << NextReport(*game.Next);
+        } else {
             out << "  after the last move the game is over\n";
+        }
         out << "\n";
     }
     out << "Over the file: " << review.Games.size()
         << (review.Games.size() == 1 ? " game" : " games") << " reviewed, " << review.Refused
-        << " refused\n"
-        << SideLine('x', review.X, true) << SideLine('o', review.O, true);
+        << " refused\n";
+    if (!review.Games.empty()) w.Game = &review.Games.front();
+    out << w.SideLine('x', review.X, true) << w.SideLine('o', review.O, true);
+    out << "The greedy difference is the engine's greedy valuation of its best point minus\n"
+           "that of the point played, shown where the two differ.\n";
     return out.str();
 }
 

@@ -1,6 +1,7 @@
 #include "analysis/ThreatSolver.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace fiverow {
 
@@ -66,16 +67,22 @@ bool ThreatSolver::Fours(Search& s, int32_t movesLeft) {
     return false;
 }
 
-bool ThreatSolver::OpenFourMoveExists(Search& s, Side side) {
+void ThreatSolver::OpenFourMoves(Search& s, Side side, Points& out, Cell near) {
     Points moves;
     Board.FourMoves(side, moves);
+    out.Count = 0;
+    const BoardPoint centre = ThreatBoard::PointOf(near);
     for (int i = 0; i < moves.Count; ++i) {
-        Play(s, moves.At[i], side);
-        const bool open = Board.FivePointCount(side) >= 2;
-        Board.Undo(moves.At[i]);
-        if (open) return true;
+        const Cell q = moves.At[i];
+        if (near >= 0) {
+            const BoardPoint p = ThreatBoard::PointOf(q);
+            const int32_t dx = std::abs(p.X - centre.X), dy = std::abs(p.Y - centre.Y);
+            if ((dx != 0 && dy != 0 && dx != dy) || std::max(dx, dy) > 4) continue;
+        }
+        Play(s, q, side);
+        if (Board.FivePointCount(side) >= 2) out.At[out.Count++] = q;
+        Board.Undo(q);
     }
-    return false;
 }
 
 bool ThreatSolver::Threats(Search& s, int32_t threesLeft, int32_t movesLeft) {
@@ -95,6 +102,7 @@ bool ThreatSolver::Threats(Search& s, int32_t threesLeft, int32_t movesLeft) {
     Points moves;
     Board.FivePoints(other, moves);
     if (moves.Count >= 2) return false;
+    const bool forced = moves.Count == 1;
     // A win by fours is a win by threats, and much the quicker to find.
     const size_t before = s.Line.size();
     if (Fours(s, movesLeft)) return true;
@@ -128,9 +136,14 @@ bool ThreatSolver::Threats(Search& s, int32_t threesLeft, int32_t movesLeft) {
                 won = true;
             }
             Board.Undo(reply);
-        } else if (threesLeft > 0 && movesLeft >= 3 && OpenFourMoveExists(s, own)) {
+        } else if (Points open; threesLeft > 0 && movesLeft >= 3 &&
+                                        (OpenFourMoves(s, own, open, forced ? -1 : m),
+                                         open.Count > 0)) {
             // A three: the opponent's replies are his fours and every point
             // that stops each open four; the side must win against them all.
+            // (Unless m was forced, the side had no open four move before m,
+            // or its search by fours would have won: every open four move is
+            // then one of m's.)
             Points replies;
             Board.FourMoves(other, replies);
             Points stops;
@@ -139,8 +152,16 @@ bool ThreatSolver::Threats(Search& s, int32_t threesLeft, int32_t movesLeft) {
             for (int j = 0; j < stops.Count && !s.Stopped; ++j) {
                 const Cell c = stops.At[j];
                 if (Contains(replies, c)) continue;
+                // A stone of the opponent makes no new open four move: c stops
+                // them all when none of m's is one any more.
                 Play(s, c, other);
-                const bool stopped = !OpenFourMoveExists(s, own);
+                bool stopped = true;
+                for (int q = 0; q < open.Count && stopped; ++q) {
+                    if (open.At[q] == c) continue;
+                    Play(s, open.At[q], own);
+                    stopped = Board.FivePointCount(own) < 2;
+                    Board.Undo(open.At[q]);
+                }
                 Board.Undo(c);
                 if (stopped) replies.At[replies.Count++] = c;
             }
@@ -228,6 +249,14 @@ WinAnswer ThreatSolver::WinAfter(BoardPoint point, Side side) {
     const Cell c = ThreatBoard::CellOf(point);
     Board.Play(c, side);
     const WinAnswer answer = Win(~side);
+    Board.Undo(c);
+    return answer;
+}
+
+WinAnswer ThreatSolver::WinByFoursAfter(BoardPoint point, Side side) {
+    const Cell c = ThreatBoard::CellOf(point);
+    Board.Play(c, side);
+    const WinAnswer answer = WinByFours(~side);
     Board.Undo(c);
     return answer;
 }

@@ -73,8 +73,10 @@ public:
     // fours (a board that allows no move is not lost this way). False also
     // when a search was not decided.
     bool LostByFours(Side side);
-    // After side plays at point: the other side's win (fours, else threats).
+    // After side plays at point: the other side's win (fours, else threats),
+    // and its win by fours alone.
     WinAnswer WinAfter(BoardPoint point, Side side);
+    WinAnswer WinByFoursAfter(BoardPoint point, Side side);
 
     // The stones played by every search of this solver.
     uint64_t Nodes() const { return TotalNodes; }
@@ -91,7 +93,10 @@ private:
 
     bool Fours(Search& s, int32_t movesLeft);
     bool Threats(Search& s, int32_t threesLeft, int32_t movesLeft);
-    bool OpenFourMoveExists(Search& s, Side side);
+    // The moves that give side two five points or more. With near, only those
+    // in a row with it within four points: after a stone at near, when side had
+    // no such move before it, every new one is there.
+    void OpenFourMoves(Search& s, Side side, ThreatBoard::Points& out, Cell near = -1);
     void Play(Search& s, Cell c, Side side);
     // The win of attacker by fours when the line's search is repeated
     // from 1 to the limit of moves, so that the shortest is found.

@@ -20,8 +20,9 @@
 namespace fiverow {
 
 namespace {
-// The pictures of a game: its chart, and the explanation of each side's
-// worst move.
+// The pictures of a game: its chart, and each side's worst move: the
+// engine's decision there, with the move played and its number, and the
+// winning line it allowed or missed, or the move that would have held.
 Result<void> WritePictures(const std::filesystem::path& dir, const GameReview& game) {
     const std::string stem = "game-" + std::to_string(game.Index);
     const Result<void> chart =
@@ -30,8 +31,10 @@ Result<void> WritePictures(const std::filesystem::path& dir, const GameReview& g
     for (const auto& [side, summary] : {std::pair{'x', &game.X}, std::pair{'o', &game.O}}) {
         if (summary->Worst.empty()) continue;
         const std::string name = stem + "-" + side + "-worst.svg";
-        const Explanation e = ExplainBefore(game.Game, summary->Worst.front().Move);
-        const Result<void> written = platform::ReplaceFileAtomically(dir / name, ExplanationSvg(e));
+        const size_t number = summary->Worst.front().Move;
+        const Explanation e = ExplainBefore(game.Game, number);
+        const Result<void> written = platform::ReplaceFileAtomically(
+            dir / name, ExplanationSvg(e, WorstMoveMarks(game, number)));
         if (!written) return Result<void>::Failure(name + ": " + written.Error());
     }
     return Result<void>::Success();

@@ -18,26 +18,46 @@ RecordsRead Top15(const std::string& text) {
     return ReadMoveStrings(text, {RowOrder::Top, 15});
 }
 
-// x builds four in a row on row 8 (h8 to k8); o answers on column a, then
-// leaves the four open (b15), and x does not complete it (n1).
-const char* const LeftOpen = "h8a1i8a2j8a3k8b15n1";
+// x builds four in a row on row 8 (h8 to k8) against o's g8; o answers on
+// column a, then leaves the four open (b15), and x does not complete it (n1).
+const char* const LeftOpen = "h8g8i8a2j8a3k8b15n1";
 } // namespace
 
-TEST(Review, FactsOfAMissedFiveAndAFourLeftOpen) {
+TEST(Review, FactsOfEveryMove) {
     const FileReview review = ReviewFile(Top15(LeftOpen), {});
     ASSERT_EQ(review.Games.size(), 1u);
-    const std::vector<ReviewedMove>& moves = review.Games[0].Moves;
+    const GameReview& game = review.Games[0];
+    const std::vector<ReviewedMove>& moves = game.Moves;
     ASSERT_EQ(moves.size(), 9u);
     struct Row {
         size_t move;
-        bool missedFive, leftFour;
+        bool missedFive, leftFour, losing, missedWin;
+        int32_t winBefore; // the mover's moves to five before the move; 0: none
     };
-    for (const Row& row : std::vector<Row>{
-             {6, false, false}, {7, false, false}, {8, false, true}, {9, true, false}}) {
+    for (const Row& row : std::vector<Row>{{6, false, false, false, false, 0},
+                                           {7, false, false, false, false, 0},
+                                           {8, false, true, true, false, 0},
+                                           {9, true, false, false, true, 1}}) {
         SCOPED_TRACE("move " + std::to_string(row.move));
-        EXPECT_EQ(moves[row.move - 1].MissedFive, row.missedFive);
-        EXPECT_EQ(moves[row.move - 1].LeftFour, row.leftFour);
+        const ReviewedMove& m = moves[row.move - 1];
+        EXPECT_EQ(m.MissedFive, row.missedFive);
+        EXPECT_EQ(m.LeftFour, row.leftFour);
+        EXPECT_EQ(m.LosingMove, row.losing);
+        EXPECT_EQ(m.MissedWin, row.missedWin);
+        EXPECT_FALSE(m.AlreadyLost);
+        EXPECT_EQ(m.WinBefore.IsWin() ? m.WinBefore.Win->Moves() : 0, row.winBefore);
     }
+    // o's b15 let x complete five at l8; taking l8 would have held.
+    const ReviewedMove& lost = moves[7];
+    ASSERT_TRUE(lost.Losing);
+    EXPECT_EQ(lost.Losing->Line, (std::vector<BoardPoint>{{12, 8}}));
+    ASSERT_TRUE(lost.HeldBy);
+    EXPECT_EQ(*lost.HeldBy, (BoardPoint{12, 8}));
+    EXPECT_EQ(game.O.FirstLosingMove, 8u);
+    EXPECT_EQ(game.X.FirstMissedWin, 9u);
+    ASSERT_FALSE(game.X.Worst.empty());
+    EXPECT_EQ(game.X.Worst[0].Why, WorstWhy::MissedWin);
+    EXPECT_EQ(game.O.Worst[0].Why, WorstWhy::LosingMove);
     // The engine completes the five itself, and the gap says how far n1 fell.
     const ReviewedMove& missed = moves[8];
     EXPECT_FALSE(missed.Agree);
@@ -76,7 +96,7 @@ TEST(Review, EveryAnswerIsTheDecisionOnTheBoardBeforeTheMove) {
 
 TEST(Review, SideFilterSummariesAndTheWorstMoves) {
     const FileReview both = ReviewFile(Top15(LeftOpen), {});
-    const FileReview onlyO = ReviewFile(Top15(LeftOpen), {.Side = Side::O, .Jobs = 1});
+    const FileReview onlyO = ReviewFile(Top15(LeftOpen), {.Side = Side::O});
     ASSERT_EQ(onlyO.Games[0].Moves.size(), 4u);
     for (const ReviewedMove& m : onlyO.Games[0].Moves) EXPECT_EQ(m.Side, Side::O);
     EXPECT_EQ(onlyO.X.Reviewed, 0u);
@@ -84,20 +104,36 @@ TEST(Review, SideFilterSummariesAndTheWorstMoves) {
     for (const FileReview* r : {&both, &onlyO}) {
         const std::vector<WorstMove>& worst = r->O.Worst;
         ASSERT_LE(worst.size(), WorstMovesShown);
-        for (size_t i = 1; i < worst.size(); ++i) EXPECT_GE(worst[i - 1].Gap, worst[i].Gap);
-        for (const WorstMove& w : worst) EXPECT_GT(w.Gap, 0);
+        // Losing moves and missed wins first, then the largest gaps; never a
+        // move that agrees with the engine.
+        bool gaps = false;
+        for (size_t i = 0; i < worst.size(); ++i) {
+            if (worst[i].Why != WorstWhy::Gap) {
+                EXPECT_FALSE(gaps) << "a losing move or missed win after a gap";
+                continue;
+            }
+            gaps = true;
+            if (i > 0 && worst[i - 1].Why == WorstWhy::Gap && worst[i - 1].Gap && worst[i].Gap) {
+                EXPECT_GE(*worst[i - 1].Gap, *worst[i].Gap);
+            }
+        }
+        for (const WorstMove& w : worst)
+            for (const ReviewedMove& m : r->Games[0].Moves)
+                if (m.Move == w.Move) {
+                    EXPECT_FALSE(m.Agree) << "move " << m.Move;
+                }
     }
 }
 
 TEST(Review, TheSameForEveryNumberOfJobsAndRefusedGamesCounted) {
     const RecordsRead read = Top15(std::string(LeftOpen) + "\nh8h8\nh8i9j10k11\ng7h8i9\n");
     std::string one, three;
-    for (const auto& line : ReviewJson(ReviewFile(read, {.Side = std::nullopt, .Jobs = 1})))
+    for (const auto& line : ReviewJson(ReviewFile(read, {.Jobs = 1})))
         one += JsonText(line) + "\n";
-    for (const auto& line : ReviewJson(ReviewFile(read, {.Side = std::nullopt, .Jobs = 3})))
+    for (const auto& line : ReviewJson(ReviewFile(read, {.Jobs = 3})))
         three += JsonText(line) + "\n";
     EXPECT_EQ(three, one);
-    const FileReview review = ReviewFile(read, {.Side = std::nullopt, .Jobs = 2});
+    const FileReview review = ReviewFile(read, {.Jobs = 2});
     EXPECT_EQ(review.Refused, 1u);
     ASSERT_EQ(review.Games.size(), 3u);
     EXPECT_EQ(review.Games[1].Index, 3u);

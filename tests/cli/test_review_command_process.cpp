@@ -289,7 +289,7 @@ TEST(ReviewCommand, PicturesForEveryGame) {
         EXPECT_NE(chart.find("class=\"mark\""), std::string::npos) << g;
         EXPECT_NE(chart.find("</svg>"), std::string::npos) << g;
     }
-    EXPECT_NE(ReadFile(dir.Path / "pictures/sub/game-1-o-worst.svg").find("class=\"answer\""),
+    EXPECT_NE(ReadFile(dir.Path / "pictures/sub/game-1-x-worst.svg").find("class=\"review-mark\""),
               std::string::npos);
     WriteFile(dir.Path / "file", "");
     EXPECT_EQ(

@@ -1,0 +1,30 @@
+// Points, lines and forced wins told as players tell them: "h8", columns
+// from a and rows from 1 at the bottom, on every size; "x wins by fours in 3:
+// h8 j10 k11". The protocol's 0-based "7,7", counted from the top, on request.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "analysis/ThreatSolver.h"
+#include "engine/Side.h"
+#include "engine/UTypes.h"
+
+namespace fiverow {
+
+enum class Notation { Players, Protocol };
+
+// One point: "h8", or "7,7" in the protocol's notation.
+std::string PointName(BoardPoint point, int32_t size, Notation notation = Notation::Players);
+
+// The points in order, separated by spaces.
+std::string LineText(const std::vector<BoardPoint>& line, int32_t size,
+                     Notation notation = Notation::Players);
+
+// "x wins by fours in 3: h8 j10 k11" (the side's moves to five, the
+// opponent's replies between them); "by threats" for a win with threes.
+std::string WinSentence(Side side, const ForcedWin& win, int32_t size,
+                        Notation notation = Notation::Players);
+
+} // namespace fiverow
