@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <vector>
 
+#include "analysis/SharpLevel.h"
 #include "brain/BrainUsage.h"
 #include "brain/MoveMessage.h"
 #include "engine/Decision.h"
@@ -51,8 +53,8 @@ const std::string Sizes = "boards from " + std::to_string(MinBoardSize) + " by "
 } // namespace
 
 Brain::Brain(std::istream& in, std::ostream& out, platform::Clock& clock,
-             platform::RandomSource& random)
-    : In(in), Out(out), Clock(clock), Random(random) {}
+             platform::RandomSource& random, fiverow::Level level)
+    : In(in), Out(out), Clock(clock), Random(random), Level(level) {}
 
 bool Brain::ReadBlock(std::vector<std::string>& items) {
     std::string line;
@@ -174,20 +176,26 @@ MoveRecord Brain::DecideFor(Side own, SearchObserver* extra) {
     MoveMessage message;
     ObserverPair observers(Messages ? &message : nullptr, extra);
     // INFO timeout_turn 0 asks for an answer at once: the greedy best point.
-    const bool lookAhead = TimeoutTurn != 0;
+    const bool lookAhead = TimeoutTurn != 0 && Level != Level::Beginner;
     const int64_t start = Clock.NowUs();
-    const MoveRecord answer = Decide(Stones.CellsFor(own), own,
-                                     {.Clock = &Clock,
-                                      .Random = &Random,
-                                      .BudgetMs = DecisionBudgetMs({TimeoutTurn, TimeLeft}),
-                                      .Observer = &observers,
-                                      .LookAhead = lookAhead})
-                                  .Answer;
+    const DecisionSettings settings{.Clock = &Clock,
+                                    .Random = &Random,
+                                    .BudgetMs = DecisionBudgetMs({TimeoutTurn, TimeLeft}),
+                                    .Observer = &observers,
+                                    .LookAhead = lookAhead};
+    SharpAnswer sharp;
+    if (Level == Level::Sharp && lookAhead)
+        sharp = SharpDecision(Stones.CellsFor(own), own, settings);
+    else
+        sharp.Answer = Decide(Stones.CellsFor(own), own, settings).Answer;
     if (Messages) {
         const double ms = static_cast<double>(Clock.NowUs() - start) / 1000.0;
-        Reply("MESSAGE " + message.Text(answer, lookAhead, ms));
+        char time[32];
+        std::snprintf(time, sizeof time, ", %.2f ms", ms);
+        Reply("MESSAGE " + (sharp.Why.empty() ? message.Text(sharp.Answer, lookAhead, ms)
+                                              : "sharp level: " + sharp.Why + time));
     }
-    return answer;
+    return sharp.Answer;
 }
 
 void Brain::Move(SearchObserver* extra, const std::function<void(const MoveRecord&)>& announce) {

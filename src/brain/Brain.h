@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Level.h"
 #include "brain/BrainBoard.h"
 #include "engine/Decision.h"
 #include "platform/Clock.h"
@@ -23,7 +24,7 @@ namespace fiverow {
 class Brain {
 public:
     Brain(std::istream& in, std::ostream& out, platform::Clock& clock = platform::DefaultClock(),
-          platform::RandomSource& random = platform::DefaultRandom());
+          platform::RandomSource& random = platform::DefaultRandom(), Level level = Level::Classic);
 
     // Answers commands until END or the end of the input; the exit status.
     int Run();
@@ -107,6 +108,7 @@ private:
     std::ostream& Out;
     platform::Clock& Clock;
     platform::RandomSource& Random;
+    fiverow::Level Level; // pbrain-fiverow --level; classic unless asked
 
     bool Started = false;
     bool Ended = false;

@@ -48,6 +48,19 @@ OptionTaken TakeJobs(const Arguments& args, size_t& i, unsigned& jobs, std::ostr
     return taken;
 }
 
+OptionTaken TakeLevel(const Arguments& args, size_t& i, Level& level, std::ostream& err) {
+    std::string text;
+    const OptionTaken taken = TakeValue(args, i, "--level", text, err);
+    if (taken != OptionTaken::Yes) return taken;
+    const std::optional<Level> named = LevelNamed(text);
+    if (!named) {
+        ErrorLine(err) << "--level is classic, beginner or sharp, not " << text << "\n";
+        return OptionTaken::Bad;
+    }
+    level = *named;
+    return OptionTaken::Yes;
+}
+
 OptionTaken TakeSide(const Arguments& args, size_t& i, std::optional<Side>& side,
                      std::ostream& err) {
     std::string text;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/Level.h"
 #include "engine/Side.h"
 #include "formats/MoveString.h"
 
@@ -34,6 +35,9 @@ OptionTaken TakeNumber(const Arguments& args, size_t& i, std::string_view name, 
 
 // --jobs N: threads, 1 to 1024.
 OptionTaken TakeJobs(const Arguments& args, size_t& i, unsigned& jobs, std::ostream& err);
+
+// --level classic|beginner|sharp.
+OptionTaken TakeLevel(const Arguments& args, size_t& i, Level& level, std::ostream& err);
 
 // --side x|o.
 OptionTaken TakeSide(const Arguments& args, size_t& i, std::optional<Side>& side,

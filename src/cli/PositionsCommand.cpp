@@ -13,7 +13,7 @@
 
 namespace fiverow {
 
-int DecidePositions(const std::string& fileName, unsigned jobs, std::ostream& out,
+int DecidePositions(const std::string& fileName, unsigned jobs, Level level, std::ostream& out,
                     std::ostream& err) {
     const Result<std::string> file = platform::ReadWholeFile(fileName);
     if (!file) {
@@ -30,7 +30,8 @@ int DecidePositions(const std::string& fileName, unsigned jobs, std::ostream& ou
     platform::ParallelFor(answers.size(), jobs, [&](size_t i) {
         platform::SystemRandom random; // each thread its own, drawing as the shared one does
         const PositionBlock& position = positions[i];
-        answers[i] = FormatAnswer(Decide(position.Cells, position.Own, {.Random = &random}).Answer);
+        answers[i] =
+            FormatAnswer(DecideAtLevel(position.Cells, position.Own, level, {.Random = &random}));
     });
     size_t passed = 0;
     size_t failed = 0;
@@ -56,8 +57,10 @@ int DecidePositions(const std::string& fileName, unsigned jobs, std::ostream& ou
 int PositionsCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     std::string file;
     unsigned jobs = platform::MachineCores();
+    Level level = Level::Classic;
     for (size_t i = 0; i < args.size(); ++i) {
-        const OptionTaken taken = TakeJobs(args, i, jobs, err);
+        OptionTaken taken = TakeJobs(args, i, jobs, err);
+        if (taken == OptionTaken::No) taken = TakeLevel(args, i, level, err);
         if (taken == OptionTaken::Bad) return ExitBadInput;
         if (taken == OptionTaken::Yes) continue;
         if (!file.empty() || args[i].rfind("--", 0) == 0) {
@@ -67,11 +70,11 @@ int PositionsCommand(const Arguments& args, std::ostream& out, std::ostream& err
         file = args[i];
     }
     if (file.empty()) {
-        ErrorLine(err) << "--positions needs exactly one position file (and optionally --jobs N)\n"
+        ErrorLine(err) << "--positions needs exactly one position file\n"
                        << UsageOf("--positions");
         return ExitBadInput;
     }
-    return DecidePositions(file, jobs, out, err);
+    return DecidePositions(file, jobs, level, out, err);
 }
 
 } // namespace fiverow

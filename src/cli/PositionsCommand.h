@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Level.h"
 #include "cli/Options.h"
 
 namespace fiverow {
@@ -14,11 +15,11 @@ namespace fiverow {
 // order whatever the number. Returns the exit status: ExitPlayed,
 // ExitMismatch, or ExitBadInput for a file that cannot be read or parsed (one
 // line on err).
-int DecidePositions(const std::string& fileName, unsigned jobs, std::ostream& out,
+int DecidePositions(const std::string& fileName, unsigned jobs, Level level, std::ostream& out,
                     std::ostream& err);
 
 // The command: args follow --positions, FILE [--jobs N] (by default the
-// machine's cores).
+// machine's cores) [--level classic|beginner|sharp] (by default classic).
 int PositionsCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 
 } // namespace fiverow

@@ -47,8 +47,29 @@ int ReviewCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     MoveStringOptions records;
     ReviewOptions options;
     options.Jobs = platform::MachineCores();
+    Notation notation = Notation::Players;
+    bool gameGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         OptionTaken taken = TakeRecordOption(args, i, records, err);
+        if (taken == OptionTaken::No && !gameGiven) {
+            int game = 1;
+            taken = TakeNumber(args, i, "--game", 1, 100000000, "the number of a game, from 1",
+                               game, err);
+            if (taken == OptionTaken::Yes) {
+                options.Game = static_cast<size_t>(game);
+                gameGiven = true;
+            }
+        }
+        if (taken == OptionTaken::No) {
+            std::string value;
+            taken = TakeValue(args, i, "--notation", value, err);
+            if (taken == OptionTaken::Yes && value != "players" && value != "protocol") {
+                ErrorLine(err) << "--notation is players or protocol, not " << value << "\n";
+                taken = OptionTaken::Bad;
+            }
+            if (taken == OptionTaken::Yes)
+                notation = value == "protocol" ? Notation::Protocol : Notation::Players;
+        }
         if (taken == OptionTaken::No) taken = TakeJobs(args, i, options.Jobs, err);
         if (taken == OptionTaken::No && !options.Side) taken = TakeSide(args, i, options.Side, err);
         if (taken == OptionTaken::No && svg.empty()) taken = TakeValue(args, i, "--svg", svg, err);
@@ -74,11 +95,16 @@ int ReviewCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
         return ExitBadInput;
     }
     const bool refused = TellReading(file, *read, err);
+    if (options.Game && *options.Game > read->Games.size()) {
+        ErrorLine(err) << file << ": there is no game " << *options.Game << "; the file holds "
+                       << read->Games.size() << "\n";
+        return ExitBadInput;
+    }
     const FileReview review = ReviewFile(*read, options);
     if (json)
         for (const auto& line : ReviewJson(review)) out << JsonText(line) << "\n";
     else
-        out << ReviewText(review);
+        out << ReviewText(review, notation);
     if (!svg.empty()) {
         Result<void> written = platform::MakeDirectories(svg);
         for (size_t g = 0; written && g < review.Games.size(); ++g)

@@ -8,6 +8,8 @@
 #include "analysis/Explanation.h"
 #include "analysis/ExplanationJson.h"
 #include "analysis/JsonText.h"
+#include "analysis/Level.h"
+#include "analysis/SharpLevel.h"
 #include "analysis/Review.h"
 #include "analysis/ReviewJson.h"
 #include "formats/BenchPositions.h"
@@ -89,17 +91,20 @@ Result<RecordWithChoices> ReadWithChoices(std::string_view record, std::string_v
 
 std::string DecideJson(std::string_view board, std::string_view symbol, std::string_view level) {
     try {
-        if (level != "classic" && level != "beginner")
-            return Error("the level must be \"classic\" or \"beginner\"");
+        const std::optional<Level> chosen = LevelNamed(level);
+        if (!chosen) return Error("the level must be \"classic\", \"beginner\" or \"sharp\"");
         const std::optional<Side> own = symbol.size() == 1 ? SideOfSymbol(symbol[0]) : std::nullopt;
         if (!own) return Error("the symbol must be \"x\" or \"o\"");
         const Result<TBoardCells> cells = ParseBoardText(board);
         if (!cells) return Error(cells.Error());
         const Explanation e =
-            Explain(*cells, *own, platform::DefaultClock(), nullptr, level == "classic");
+            Explain(*cells, *own, platform::DefaultClock(), nullptr, *chosen != Level::Beginner);
+        // The sharp level explains the engine's decision, and answers its own move.
+        const MoveRecord answer =
+            *chosen == Level::Sharp ? SharpDecision(*cells, *own).Answer : e.Answer;
         // The decision's document keeps the form the page has always read:
         // the explanation indented as fiverow --explain --json prints it.
-        return "{\"answer\": " + JsonText(json(FormatAnswer(e.Answer))) +
+        return "{\"answer\": " + JsonText(json(FormatAnswer(answer))) +
                ", \"explanation\": " + JsonText(ExplanationJson(e), 2) + "\n}";
     } catch (const std::exception& failure) {
         return Error(std::string("the decision failed: ") + failure.what());
