@@ -55,7 +55,8 @@ void BM_Solver(benchmark::State& state) {
             benchmark::DoNotOptimize(solver.Win(b.Own).Outcome);
             nodes += solver.Nodes();
         }
-    state.counters["nodes"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+    state.counters["nodes"] =
+        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
     state.counters["positions"] = static_cast<double>(boards.size());
 }
 

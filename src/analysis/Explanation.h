@@ -51,7 +51,7 @@ struct Explanation {
     int32_t Depth = 0;        // the look-ahead depth used; 0 when the gate decided
     MoveRecord Best;
     bool GateDecided = false;
-    std::vector<HeatPoint> Heat; // the greedy analysis's totals, in scan order
+    std::vector<HeatPoint> Heat;      // the greedy analysis's totals, in scan order
     std::vector<ExplainedLine> Lines; // none for the opening of an empty board
     bool Searched = false;
     StopReason Stop = StopReason::FiveExamined;

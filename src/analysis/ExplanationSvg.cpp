@@ -104,8 +104,8 @@ std::string ExplanationSvg(const Explanation& e, const std::vector<SvgMark>& mar
         s << "<g class=\"review-mark\"><circle cx=\"" << CentreX(m.Point.X) << "\" cy=\""
           << CentreY(m.Point.Y) << "\" r=\"12\" fill=\"none\" stroke=\"" << m.Colour
           << "\" stroke-width=\"3\"/><text x=\"" << CentreX(m.Point.X) - 11 << "\" y=\""
-          << CentreY(m.Point.Y) - 9 << "\" font-size=\"11\" font-weight=\"bold\" fill=\"" << m.Colour
-          << "\">" << SvgEscape(m.Label) << "</text></g>\n";
+          << CentreY(m.Point.Y) - 9 << "\" font-size=\"11\" font-weight=\"bold\" fill=\""
+          << m.Colour << "\">" << SvgEscape(m.Label) << "</text></g>\n";
 
     // The examined candidates, numbered in the order they were played out.
     for (const ExplainedLine& line : e.Lines)

@@ -76,7 +76,8 @@ std::optional<BoardPoint> HoldingMove(const TBoardCells& before, Side side, Boar
     std::vector<BoardPoint> tries;
     auto add = [&](BoardPoint p) {
         if (p.X >= 1 && p.X <= before.Size && p.Y >= 1 && p.Y <= before.Size &&
-            !IsStone(before.At(p.X, p.Y)) && std::find(tries.begin(), tries.end(), p) == tries.end())
+            !IsStone(before.At(p.X, p.Y)) &&
+            std::find(tries.begin(), tries.end(), p) == tries.end())
             tries.push_back(p);
     };
     add(engine);

@@ -29,9 +29,9 @@ constexpr uint32_t ReviewSeed = 1;
 
 struct ReviewOptions {
     std::optional<fiverow::Side> Side{}; // that side alone; none: both sides
-    unsigned Jobs = 1;                 // threads for the decisions and the solver
-    bool Facts = true;                 // false: no threat solver (for measuring it)
-    std::optional<size_t> Game{};      // that game of the file alone, by its place from 1
+    unsigned Jobs = 1;                   // threads for the decisions and the solver
+    bool Facts = true;                   // false: no threat solver (for measuring it)
+    std::optional<size_t> Game{};        // that game of the file alone, by its place from 1
 };
 
 // The limits of the solver in a review: every position of every game is

@@ -56,31 +56,32 @@ json MoveObject(const GameReview& game, const ReviewedMove& m) {
     json board = json::array();
     for (const std::string& row : BoardRows(BoardAfter(game.Game, m.Move - 1)))
         board.push_back(row);
-    return {{"type", "move"},
-            {"game", game.Index},
-            {"move", m.Move},
-            {"side", std::string(1, Symbol(m.Side))},
-            {"played", FormatAnswer(m.Played)},
-            {"engine", FormatAnswer(m.Engine)},
-            {"opening", m.Opening},
-            {"agree", m.Agree},
-            {"played_total", Optional(m.PlayedTotal)},
-            {"best", FormatAnswer(m.Best)},
-            {"best_total", m.Best.Total},
-            {"gap", Optional(m.Gap)},
-            {"examined", m.Examined},
-            {"rank", Optional(m.Rank)},
-            {"facts", facts},
-            {"board", board},
-            {"played_name", PointName(m.Played, size)},
-            {"engine_name", PointName({m.Engine.X, m.Engine.Y}, size)},
-            {"best_name", m.Best.X > 0 ? json(PointName({m.Best.X, m.Best.Y}, size)) : json(nullptr)},
-            {"scripted", m.Scripted},
-            {"win_before", WinBefore(m.WinBefore, size)},
-            {"missed_win", m.MissedWin},
-            {"losing_move", m.LosingMove},
-            {"already_lost", m.AlreadyLost},
-            {"losing", Losing(m, size)}};
+    return {
+        {"type", "move"},
+        {"game", game.Index},
+        {"move", m.Move},
+        {"side", std::string(1, Symbol(m.Side))},
+        {"played", FormatAnswer(m.Played)},
+        {"engine", FormatAnswer(m.Engine)},
+        {"opening", m.Opening},
+        {"agree", m.Agree},
+        {"played_total", Optional(m.PlayedTotal)},
+        {"best", FormatAnswer(m.Best)},
+        {"best_total", m.Best.Total},
+        {"gap", Optional(m.Gap)},
+        {"examined", m.Examined},
+        {"rank", Optional(m.Rank)},
+        {"facts", facts},
+        {"board", board},
+        {"played_name", PointName(m.Played, size)},
+        {"engine_name", PointName({m.Engine.X, m.Engine.Y}, size)},
+        {"best_name", m.Best.X > 0 ? json(PointName({m.Best.X, m.Best.Y}, size)) : json(nullptr)},
+        {"scripted", m.Scripted},
+        {"win_before", WinBefore(m.WinBefore, size)},
+        {"missed_win", m.MissedWin},
+        {"losing_move", m.LosingMove},
+        {"already_lost", m.AlreadyLost},
+        {"losing", Losing(m, size)}};
 }
 
 json SideObject(const SideSummary& s, bool withGame) {
@@ -121,18 +122,18 @@ std::vector<json> ReviewJson(const FileReview& review) {
     std::vector<json> out;
     for (const GameReview& game : review.Games) {
         for (const ReviewedMove& m : game.Moves) out.push_back(MoveObject(game, m));
-        out.push_back({{"type", "game"},
-                       {"game", game.Index},
-                       {"size", game.Game.Size},
-                       {"black", game.Game.Black},
-                       {"white", game.Game.White},
-                       {"result", game.Game.Result},
-                       {"moves", game.Game.Moves.size()},
-                       {"x", SideObject(game.X, false)},
-                       {"o", SideObject(game.O, false)},
-                       {"next", NextObject(game)},
-                     {"turning_points",
-                      {{"x", TurningPoints(game.X)}, {"o", TurningPoints(game.O)}}}});
+        out.push_back(
+            {{"type", "game"},
+             {"game", game.Index},
+             {"size", game.Game.Size},
+             {"black", game.Game.Black},
+             {"white", game.Game.White},
+             {"result", game.Game.Result},
+             {"moves", game.Game.Moves.size()},
+             {"x", SideObject(game.X, false)},
+             {"o", SideObject(game.O, false)},
+             {"next", NextObject(game)},
+             {"turning_points", {{"x", TurningPoints(game.X)}, {"o", TurningPoints(game.O)}}}});
     }
     out.push_back({{"type", "file"},
                    {"games", review.Games.size() + review.Refused},

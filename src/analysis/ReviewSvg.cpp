@@ -14,7 +14,7 @@ constexpr int Cell = 24;
 constexpr int Margin = 36;
 constexpr int ChartWidth = 560;
 constexpr int ChartHeight = 300;
-constexpr int StripHeight = 36;            // who holds a win, above the gap chart
+constexpr int StripHeight = 36; // who holds a win, above the gap chart
 constexpr int ChartTop = Margin + StripHeight + 44;
 } // namespace
 
@@ -46,7 +46,8 @@ std::string ReviewChartSvg(const GameReview& game) {
           << "<line x1=\"" << Margin + Cell / 2 << "\" y1=\"" << at << "\" x2=\""
           << Margin + grid - Cell / 2 << "\" y2=\"" << at << "\"/>\n";
     }
-    s << "</g>\n<g class=\"coordinates\" font-size=\"10\" fill=\"#555555\" text-anchor=\"middle\">\n";
+    s << "</g>\n<g class=\"coordinates\" font-size=\"10\" fill=\"#555555\" "
+         "text-anchor=\"middle\">\n";
     for (int i = 0; i < n; ++i) {
         const int at = Margin + Cell / 2 + i * Cell;
         s << "<text x=\"" << at << "\" y=\"" << Margin - 6 << "\">" << static_cast<char>('a' + i)
@@ -78,11 +79,12 @@ std::string ReviewChartSvg(const GameReview& game) {
     s << "<text x=\"" << chartLeft << "\" y=\"" << Margin - 8
       << "\" font-size=\"13\" fill=\"#202020\">who holds a forced win after each move</text>\n"
       << "<rect class=\"strip\" x=\"" << chartLeft << "\" y=\"" << Margin << "\" width=\""
-      << ChartWidth << "\" height=\"" << StripHeight << "\" fill=\"#f7f7f7\" stroke=\"#999999\"/>\n";
+      << ChartWidth << "\" height=\"" << StripHeight
+      << "\" fill=\"#f7f7f7\" stroke=\"#999999\"/>\n";
     for (size_t k = 0; k < game.Wins.size(); ++k) {
         const WinAnswer& w = game.Wins[k];
         const Side toMove = SideAfter(g, k);
-        const char* fill = w.IsWin() ? StoneFill(toMove)
+        const char* fill = w.IsWin()                                   ? StoneFill(toMove)
                            : w.Outcome == WinAnswer::Result::Undecided ? "#cccccc"
                                                                        : nullptr;
         if (!fill) continue;
@@ -103,8 +105,9 @@ std::string ReviewChartSvg(const GameReview& game) {
             s << "<g class=\"turning-point\"><line x1=\"" << at << "\" y1=\"" << Margin
               << "\" x2=\"" << at << "\" y2=\"" << ChartTop + ChartHeight
               << "\" stroke=\"#cc0000\" stroke-dasharray=\"4 3\"/><text x=\"" << at + 3 << "\" y=\""
-              << Margin + StripHeight + 14 + 12 * (label++ % 2) << "\" font-size=\"11\" fill=\"#cc0000\">"
-              << Symbol(side) << " " << what << ", move " << *move << "</text></g>\n";
+              << Margin + StripHeight + 14 + 12 * (label++ % 2)
+              << "\" font-size=\"11\" fill=\"#cc0000\">" << Symbol(side) << " " << what << ", move "
+              << *move << "</text></g>\n";
         }
 
     // The chart: a mark a reviewed move with a gap, on a logarithmic scale.
@@ -132,7 +135,8 @@ std::string ReviewChartSvg(const GameReview& game) {
     }
     s << "<text x=\"" << chartLeft - 6 << "\" y=\"" << py(highest) + 4 << "\" text-anchor=\"end\">"
       << highest << "</text>\n";
-    s << "<text x=\"" << chartLeft << "\" y=\"" << ChartTop + ChartHeight + 18 << "\">move 1</text>\n"
+    s << "<text x=\"" << chartLeft << "\" y=\"" << ChartTop + ChartHeight + 18
+      << "\">move 1</text>\n"
       << "<text x=\"" << chartLeft + ChartWidth << "\" y=\"" << ChartTop + ChartHeight + 18
       << "\" text-anchor=\"end\">move " << g.Moves.size() << "</text>\n</g>\n";
     for (const Side side : {Side::X, Side::O}) {
@@ -178,22 +182,22 @@ std::vector<SvgMark> WorstMoveMarks(const GameReview& game, size_t move) {
         marks.push_back({m.Played, std::to_string(m.Move),
                          "move " + std::to_string(m.Move) + ", " + Symbol(m.Side) + " " +
                              PointName(m.Played, size) + ": the move played"});
-        const ForcedWin* line = m.LosingMove ? &*m.Losing
+        const ForcedWin* line = m.LosingMove  ? &*m.Losing
                                 : m.MissedWin ? &*m.WinBefore.Win
                                               : nullptr;
         const Side winner = m.LosingMove ? ~m.Side : m.Side;
         if (line) {
             for (size_t i = 0; i < line->Line.size(); i += 2)
-                marks.push_back({line->Line[i], std::string(1, Symbol(winner)) +
-                                                    std::to_string(i / 2 + 1),
-                                 i == 0 ? (m.LosingMove ? "then " : "missed: ") +
-                                              WinSentence(winner, *line, size)
-                                        : "",
-                                 "#e07000"});
+                marks.push_back(
+                    {line->Line[i], std::string(1, Symbol(winner)) + std::to_string(i / 2 + 1),
+                     i == 0
+                         ? (m.LosingMove ? "then " : "missed: ") + WinSentence(winner, *line, size)
+                         : "",
+                     "#e07000"});
         }
         if (m.HeldBy)
-            marks.push_back({*m.HeldBy, "held",
-                             PointName(*m.HeldBy, size) + " would have held", "#008000"});
+            marks.push_back(
+                {*m.HeldBy, "held", PointName(*m.HeldBy, size) + " would have held", "#008000"});
     }
     return marks;
 }

@@ -33,13 +33,15 @@ struct Writer {
     std::string Facts(const ReviewedMove& m) const {
         std::vector<std::string> facts;
         if (m.Scripted) facts.push_back("scripted");
-        if (m.Opening) facts.push_back("the engine opens at a random point of the middle of the board");
+        if (m.Opening)
+            facts.push_back("the engine opens at a random point of the middle of the board");
         if (m.LosingMove) {
             std::string fact = "losing move: then " + Win(~m.Side, *m.Losing);
             if (m.HeldBy) fact += "; " + Name(*m.HeldBy) + " would have held";
             facts.push_back(fact);
         }
-        if (m.MissedWin) facts.push_back("missed a win: " + Win(m.Side, *m.WinBefore.Win));
+        if (m.MissedWin)
+            facts.push_back("missed a win: " + Win(m.Side, *m.WinBefore.Win));
         else if (m.WinBefore.IsWin() && !m.MissedFive)
             facts.push_back("on its win: " + Win(m.Side, *m.WinBefore.Win));
         if (m.AlreadyLost) facts.push_back("already lost: every move lost");
@@ -87,7 +89,8 @@ struct Writer {
             return nullptr;
         };
         std::string text = "  " + std::string(1, Symbol(side)) + ": ";
-        if (!s.FirstMissedWin && !s.FirstLosingMove) return text + "no missed win, no losing move\n";
+        if (!s.FirstMissedWin && !s.FirstLosingMove)
+            return text + "no missed win, no losing move\n";
         if (s.FirstMissedWin) {
             const ReviewedMove& m = *move(*s.FirstMissedWin);
             text += "first missed win at move " + std::to_string(m.Move) + " (" + Name(m.Played) +
@@ -137,8 +140,7 @@ std::string ReviewText(const FileReview& review, Notation notation) {
                             : m.Agree ? "yes"
                                       : "no",
                             7)
-                  << "  "
-                  << Padded(differs ? (m.Gap ? std::to_string(*m.Gap) : "-") : "", 17, true)
+                  << "  " << Padded(differs ? (m.Gap ? std::to_string(*m.Gap) : "-") : "", 17, true)
                   << "  " << w.Facts(m);
             std::string row = cells.str();
             while (!row.empty() && row.back() == ' ') row.pop_back();

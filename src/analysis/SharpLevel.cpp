@@ -46,7 +46,8 @@ SharpAnswer SharpDecision(const TBoardCells& cells, Side own, const DecisionSett
     }
     if (!solver.WinByFours(~own).IsWin()) return sharp;
     const BoardPoint engineAnswer{answer.X, answer.Y};
-    if (answer.X > 0 && solver.WinByFoursAfter(engineAnswer, own).Outcome == WinAnswer::Result::None)
+    if (answer.X > 0 &&
+        solver.WinByFoursAfter(engineAnswer, own).Outcome == WinAnswer::Result::None)
         return sharp;
     std::vector<HeatPoint> tries = totals.Points;
     std::stable_sort(tries.begin(), tries.end(),

@@ -20,6 +20,7 @@ struct SharpAnswer {
     std::string Why;
 };
 
-SharpAnswer SharpDecision(const TBoardCells& cells, Side own, const DecisionSettings& settings = {});
+SharpAnswer SharpDecision(const TBoardCells& cells, Side own,
+                          const DecisionSettings& settings = {});
 
 } // namespace fiverow

@@ -137,8 +137,7 @@ bool ThreatSolver::Threats(Search& s, int32_t threesLeft, int32_t movesLeft) {
             }
             Board.Undo(reply);
         } else if (Points open; threesLeft > 0 && movesLeft >= 3 &&
-                                        (OpenFourMoves(s, own, open, forced ? -1 : m),
-                                         open.Count > 0)) {
+                                (OpenFourMoves(s, own, open, forced ? -1 : m), open.Count > 0)) {
             // A three: the opponent's replies are his fours and every point
             // that stops each open four; the side must win against them all.
             // (Unless m was forced, the side had no open four move before m,

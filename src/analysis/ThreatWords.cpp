@@ -23,4 +23,37 @@ std::string WinSentence(Side side, const ForcedWin& win, int32_t size, Notation 
            std::to_string(win.Moves()) + ": " + LineText(win.Line, size, notation);
 }
 
+std::string ThreatReport(const TBoardCells& cells, Side side) {
+    const int32_t n = cells.Size;
+    const char own = Symbol(side), other = Symbol(~side);
+    std::string text;
+    ThreatBoard board(cells);
+    if (board.HasFive(Side::X) || board.HasFive(Side::O)) return text;
+    ThreatBoard::Points five;
+    board.FivePoints(side, five);
+    if (five.Count > 0)
+        return std::string(1, own) + " completes five at " +
+               PointName(ThreatBoard::PointOf(five.At[0]), n) + "\n";
+    board.FivePoints(~side, five);
+    if (five.Count == 1)
+        text += std::string(1, other) + " has a four at " +
+                PointName(ThreatBoard::PointOf(five.At[0]), n) + ": " + own + " must take it\n";
+    else if (five.Count >= 2)
+        text += std::string(1, other) + " has an open four (" +
+                PointName(ThreatBoard::PointOf(five.At[0]), n) + " and " +
+                PointName(ThreatBoard::PointOf(five.At[1]), n) + "): " + own +
+                " cannot stop both\n";
+    ThreatSolver solver(cells);
+    const WinAnswer win = solver.Win(side);
+    if (win.IsWin()) return text + WinSentence(side, *win.Win, n) + "\n";
+    if (five.Count > 0) return text;
+    const WinAnswer threat = solver.WinByFours(~side);
+    if (threat.IsWin())
+        text += "unless " + std::string(1, own) + " stops it, " +
+                WinSentence(~side, *threat.Win, n) + "\n";
+    if (win.Outcome == WinAnswer::Result::Undecided)
+        text += "whether " + std::string(1, own) + " has a forced win is not decided\n";
+    return text;
+}
+
 } // namespace fiverow

@@ -9,6 +9,7 @@
 
 #include "analysis/ThreatSolver.h"
 #include "engine/Side.h"
+#include "engine/UGameArray.h"
 #include "engine/UTypes.h"
 
 namespace fiverow {
@@ -26,5 +27,11 @@ std::string LineText(const std::vector<BoardPoint>& line, int32_t size,
 // opponent's replies between them); "by threats" for a win with threes.
 std::string WinSentence(Side side, const ForcedWin& win, int32_t size,
                         Notation notation = Notation::Players);
+
+// What a position holds for the side to move, in a player's words, a line
+// each: the opponent's four ("o has a four at h8: x must take it"), the side's
+// forced win ("x wins by fours in 3: h8 j10 k11"), or the opponent's if the
+// side does not stop it. Empty when there is nothing to tell.
+std::string ThreatReport(const TBoardCells& cells, Side side);
 
 } // namespace fiverow

@@ -32,7 +32,8 @@ std::string MoveMessage::Text(const MoveRecord& answer, bool lookAhead, double m
     char time[32];
     std::snprintf(time, sizeof time, ", %.2f ms", milliseconds);
     const std::string point = FormatAnswer(answer);
-    if (Reason == AnswerReason::Opening) return "opening: a random point of the middle of the board, " + point;
+    if (Reason == AnswerReason::Opening)
+        return "opening: a random point of the middle of the board, " + point;
     if (!lookAhead) return "greedy point " + point + " without look-ahead (timeout_turn 0)" + time;
     if (GateDecided)
         return "greedy point " + point + " (total " + std::to_string(Best.Total) +

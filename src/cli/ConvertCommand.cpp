@@ -49,6 +49,10 @@ int ConvertCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
         const Result<std::string> written = WriteMoveString(*game.Game, options.Rows);
         if (written) {
             out << *written << "\n";
+            if (game.Game->Size != DefaultRecordSize)
+                ErrorLine(err) << file << ": game " << game.Index << ": warning: a move string "
+                               << "carries no size; read it back with --size " << game.Game->Size
+                               << "\n";
         } else {
             ErrorLine(err) << file << ": game " << game.Index << ": " << written.Error() << "\n";
             refused = true;

@@ -9,6 +9,7 @@
 #include "analysis/ExplanationSvg.h"
 #include "analysis/ExplanationText.h"
 #include "analysis/JsonText.h"
+#include "analysis/ThreatWords.h"
 #include "cli/ErrorLine.h"
 #include "cli/ExitStatus.h"
 #include "cli/Options.h"
@@ -100,7 +101,16 @@ int ExplainCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
         return ExitBadInput;
     }
     const Explanation e = Explain(position->Cells, position->Own);
-    out << (json ? JsonText(ExplanationJson(e), 2) + "\n" : ExplanationText(e));
+    if (json) {
+        out << JsonText(ExplanationJson(e), 2) << "\n";
+    } else {
+        out << ExplanationText(e);
+        const std::string threats = ThreatReport(position->Cells, position->Own);
+        if (!threats.empty())
+            out << "\nThreats (points as players write them: columns from a, rows from 1 at the "
+                   "bottom):\n"
+                << threats;
+    }
     if (!svg.empty()) {
         const Result<void> written = platform::ReplaceFileAtomically(svg, ExplanationSvg(e));
         if (!written) {

@@ -70,8 +70,7 @@ int PositionsCommand(const Arguments& args, std::ostream& out, std::ostream& err
         file = args[i];
     }
     if (file.empty()) {
-        ErrorLine(err) << "--positions needs exactly one position file\n"
-                       << UsageOf("--positions");
+        ErrorLine(err) << "--positions needs exactly one position file\n" << UsageOf("--positions");
         return ExitBadInput;
     }
     return DecidePositions(file, jobs, level, out, err);

@@ -55,6 +55,22 @@ public:
     }
 
 private:
+    // Where the main line broke off, for the error: " (in move 3)" when the
+    // property is a move or belongs to one, else " (after move 2)".
+    static std::string Where(const Tree& tree, const std::string& id) {
+        size_t moves = 0;
+        bool inMove = id == "B" || id == "W";
+        for (size_t i = 0; i < tree.MainLine.size(); ++i)
+            for (const Property& p : tree.MainLine[i])
+                if (p.Id == "B" || p.Id == "W") {
+                    ++moves;
+                    if (i + 1 == tree.MainLine.size()) inMove = true;
+                }
+        if (inMove) return " (in move " + std::to_string(moves + (id == "B" || id == "W")) + ")";
+        return moves == 0 ? " (before the first move)"
+                          : " (after move " + std::to_string(moves) + ")";
+    }
+
     void Fail(Tree& tree, const std::string& why) {
         if (tree.Error.empty()) tree.Error = why;
     }
@@ -98,7 +114,7 @@ private:
                     std::string value;
                     if (!Value(value)) {
                         tree.Error = "unbalanced brackets: a value of " + Shown(property.Id) +
-                                     " is not closed by ']'";
+                                     " is not closed by ']'" + Where(tree, property.Id);
                         return tree;
                     }
                     property.Values.push_back(std::move(value));

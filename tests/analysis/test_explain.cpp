@@ -115,8 +115,8 @@ TEST(Explain, AnEmptyBoardIsToldAsTheOpeningInEveryForm) {
                           point + ".\n"),
               std::string::npos)
         << report;
-    for (const char* internal : {"empty slot", "Candidates examined", "Greedy best",
-                                        "Strength gate", "no stone"})
+    for (const char* internal :
+         {"empty slot", "Candidates examined", "Greedy best", "Strength gate", "no stone"})
         EXPECT_EQ(report.find(internal), std::string::npos) << internal << "\n" << report;
     const nlohmann::json doc = ExplanationJson(e);
     EXPECT_EQ(doc["reason"], "opening");

@@ -128,8 +128,7 @@ TEST(Review, SideFilterSummariesAndTheWorstMoves) {
 TEST(Review, TheSameForEveryNumberOfJobsAndRefusedGamesCounted) {
     const RecordsRead read = Top15(std::string(LeftOpen) + "\nh8h8\nh8i9j10k11\ng7h8i9\n");
     std::string one, three;
-    for (const auto& line : ReviewJson(ReviewFile(read, {.Jobs = 1})))
-        one += JsonText(line) + "\n";
+    for (const auto& line : ReviewJson(ReviewFile(read, {.Jobs = 1}))) one += JsonText(line) + "\n";
     for (const auto& line : ReviewJson(ReviewFile(read, {.Jobs = 3})))
         three += JsonText(line) + "\n";
     EXPECT_EQ(three, one);

@@ -6,6 +6,7 @@
 #include "Fixtures.h"
 #include "analysis/ThreatBoard.h"
 #include "analysis/ThreatSolver.h"
+#include "analysis/ThreatWords.h"
 #include "formats/GameRecord.h"
 #include "formats/MoveString.h"
 #include "formats/RecordFile.h"
@@ -164,6 +165,23 @@ TEST(ThreatSolver, EveryFixturePositionAsThePlainSearchFindsIt) {
                     EXPECT_EQ(WhyLineFails(cells, side, fours.Win->Line), "") << name;
                 }
             }
+    }
+}
+
+TEST(ThreatSolver, ThePositionToldInAPlayersWords) {
+    struct Case {
+        size_t move;
+        const char* words;
+    };
+    for (const Case& c : std::vector<Case>{
+             {20, "unless x stops it, o wins by fours in 2: g8 h8 c8\n"},
+             {21, "o wins by fours in 2: g8 h8 c8\n"},
+             {22, "o has an open four (h8 and c8): x cannot stop both\n"},
+             {23, "o completes five at c8\n"},
+             {4, ""},
+         }) {
+        const Place place = FromFixture("match-self15.sgf", 1, c.move);
+        EXPECT_EQ(ThreatReport(place.Cells, place.ToMove), c.words) << "after move " << c.move;
     }
 }
 

@@ -230,6 +230,11 @@ TEST(ConvertCommand, SgfToMovesAndBackGivesTheSameGames) {
         ASSERT_EQ(moves.Status, 0) << moves.Err;
         WriteFile(dir.Path / "moves.txt", moves.Out);
         const std::string size = file.string().find("20") != std::string::npos ? "20" : "15";
+        // A move string carries no size: a game of another size than 15 says how to read it back.
+        const bool warned =
+            moves.Err.find("warning: a move string carries no size; read it back with --size 20") !=
+            std::string::npos;
+        EXPECT_EQ(warned, size == "20") << moves.Err;
         const ProcessResult sgf = RunProcess(
             FiverowBinary(),
             {"--convert", "moves.txt", "--to", "sgf", "--rows", "top", "--size", size}, dir.Path);
