@@ -179,25 +179,27 @@ std::vector<SvgMark> WorstMoveMarks(const GameReview& game, size_t move) {
     const int32_t size = game.Game.Size;
     for (const ReviewedMove& m : game.Moves) {
         if (m.Move != move) continue;
-        marks.push_back({m.Played, std::to_string(m.Move),
-                         "move " + std::to_string(m.Move) + ", " + Symbol(m.Side) + " " +
-                             PointName(m.Played, size) + ": the move played"});
+        std::ostringstream played;
+        played << "move " << m.Move << ", " << Symbol(m.Side) << " " << PointName(m.Played, size)
+               << ": the move played";
+        marks.push_back({m.Played, std::to_string(m.Move), played.str()});
         const ForcedWin* line = m.LosingMove  ? &*m.Losing
                                 : m.MissedWin ? &*m.WinBefore.Win
                                               : nullptr;
         const Side winner = m.LosingMove ? ~m.Side : m.Side;
-        if (line) {
-            for (size_t i = 0; i < line->Line.size(); i += 2)
-                marks.push_back(
-                    {line->Line[i], std::string(1, Symbol(winner)) + std::to_string(i / 2 + 1),
-                     i == 0
-                         ? (m.LosingMove ? "then " : "missed: ") + WinSentence(winner, *line, size)
-                         : "",
-                     "#e07000"});
+        for (size_t i = 0; line && i < line->Line.size(); i += 2) {
+            std::ostringstream label, legend;
+            label << Symbol(winner) << i / 2 + 1;
+            if (i == 0)
+                legend << (m.LosingMove ? "then " : "missed: ")
+                       << WinSentence(winner, *line, size);
+            marks.push_back({line->Line[i], label.str(), legend.str(), "#e07000"});
         }
-        if (m.HeldBy)
-            marks.push_back(
-                {*m.HeldBy, "held", PointName(*m.HeldBy, size) + " would have held", "#008000"});
+        if (m.HeldBy) {
+            std::ostringstream held;
+            held << PointName(*m.HeldBy, size) << " would have held";
+            marks.push_back({*m.HeldBy, "held", held.str(), "#008000"});
+        }
     }
     return marks;
 }

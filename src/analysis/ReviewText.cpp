@@ -43,7 +43,9 @@ struct Writer {
         if (m.MissedWin)
             facts.push_back("missed a win: " + Win(m.Side, *m.WinBefore.Win));
         else if (m.WinBefore.IsWin() && !m.MissedFive)
-            facts.push_back("on its win: " + Win(m.Side, *m.WinBefore.Win));
+            facts.push_back(
+                (m.WinBefore.Win->Line.front() == m.Played ? "plays its win: " : "had a win: ") +
+                Win(m.Side, *m.WinBefore.Win));
         if (m.AlreadyLost) facts.push_back("already lost: every move lost");
         if (m.MissedFive) facts.push_back("missed a five");
         if (m.LeftFour) facts.push_back("left a four open");

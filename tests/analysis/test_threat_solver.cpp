@@ -37,7 +37,10 @@ Place ByHand(int32_t size, const std::vector<Stone>& stones, Side toMove) {
 
 std::string Named(const std::vector<BoardPoint>& line, int32_t size) {
     std::string text;
-    for (const BoardPoint& p : line) text += (text.empty() ? "" : " ") + MoveText(p, size);
+    for (const BoardPoint& p : line) {
+        if (!text.empty()) text += ' ';
+        text += MoveText(p, size);
+    }
     return text;
 }
 

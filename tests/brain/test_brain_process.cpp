@@ -194,3 +194,22 @@ TEST(BrainProcess, HostileInputGetsRepliesNotCrashes) {
     EXPECT_EQ(brain.WaitExit(2000), 0);
     EXPECT_EQ(brain.Rest(), "");
 }
+
+TEST(BrainProcess, TheLevelIsACommandLineOption) {
+    TempDir dir;
+    // x has four in a row with one end open: sharp and classic both complete five.
+    const std::string game = "START 15\nBOARD\n3,7,1\n4,7,1\n5,7,1\n6,7,1\n2,7,2\n0,0,2\n1,1,2\n"
+                             "9,9,2\nDONE\nEND\n";
+    for (const char* level : {"sharp", "classic", "beginner"}) {
+        const ProcessResult r =
+            RunProcess(BrainBinary(), {"--level", level}, dir.Path, {.Input = game});
+        EXPECT_EQ(r.Status, 0) << level << ": " << r.Err;
+        EXPECT_NE(r.Out.find("\n7,7\n"), std::string::npos) << level << ": " << r.Out;
+    }
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--level", "hard"}, {"--level"}, {"sharp"}}) {
+        const ProcessResult r = RunProcess(BrainBinary(), args, dir.Path, {.Input = "END\n"});
+        EXPECT_EQ(r.Status, 2) << args.back();
+        EXPECT_NE(r.Err.find("usage: pbrain-fiverow [--level"), std::string::npos) << r.Err;
+    }
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "Fixtures.h"
@@ -299,4 +300,60 @@ TEST(ReviewCommand, PicturesForEveryGame) {
     WriteFile(dir.Path / "file", "");
     EXPECT_EQ(
         RunProcess(FiverowBinary(), {"--review", Fixture15, "--svg", "file"}, dir.Path).Status, 1);
+}
+
+TEST(ReviewCommand, TheSolversFactsForEveryMoveAndEachGamesTurningPoints) {
+    TempDir dir;
+    const ProcessResult json =
+        RunProcess(FiverowBinary(), {"--review", Fixture15, "--json"}, dir.Path);
+    ASSERT_EQ(json.Status, 0) << json.Err;
+    std::istringstream lines(json.Out);
+    size_t moves = 0, losing = 0;
+    std::set<size_t> gamesWithTurningPoints;
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json o = nlohmann::json::parse(line);
+        if (o["type"] == "game") {
+            for (const char* side : {"x", "o"})
+                if (!o["turning_points"][side]["losing_move"].is_null())
+                    gamesWithTurningPoints.insert(o["game"].get<size_t>());
+            continue;
+        }
+        if (o["type"] != "move") continue;
+        ++moves;
+        for (const char* field : {"win_before", "missed_win", "losing_move", "already_lost",
+                                  "losing", "scripted", "played_name", "engine_name"})
+            EXPECT_TRUE(o.contains(field)) << field << " in " << line;
+        const nlohmann::json& win = o["win_before"];
+        EXPECT_TRUE(win.is_null() || win == "undecided" || win["line"].size() % 2 == 1) << line;
+        if (o["losing_move"] == true) {
+            ++losing;
+            EXPECT_FALSE(o["losing"]["line"].empty()) << line;
+            EXPECT_EQ(o["losing"]["line"].size(), o["losing"]["line_names"].size()) << line;
+        }
+        // The match tool marks its opening moves, the first among them.
+        if (o["move"] == 1) {
+            EXPECT_EQ(o["scripted"], true) << line;
+        }
+    }
+    EXPECT_GT(moves, 100u);
+    EXPECT_GT(losing, 0u);
+    // Every game of the file was lost by somebody: each has a losing move.
+    EXPECT_EQ(gamesWithTurningPoints.size(), 6u);
+
+    const ProcessResult text = RunProcess(FiverowBinary(), {"--review", Fixture15}, dir.Path);
+    ASSERT_EQ(text.Status, 0) << text.Err;
+    EXPECT_NE(text.Out.find("Turning points of game 1:\n  x: first losing move at move "),
+              std::string::npos)
+        << text.Out;
+    // In the players' notation: a column letter and a row number, never "c,r".
+    const size_t turning = text.Out.find("first losing move at move ");
+    const std::string after = text.Out.substr(turning, text.Out.find('\n', turning) - turning);
+    EXPECT_EQ(after.find(','), std::string::npos) << after;
+    const ProcessResult protocol =
+        RunProcess(FiverowBinary(),
+                   {"--review", Fixture15, "--notation", "protocol", "--game", "2"}, dir.Path);
+    ASSERT_EQ(protocol.Status, 0) << protocol.Err;
+    EXPECT_EQ(protocol.Out.rfind("Game 2:", 0), 0u) << "--game reviews that game alone";
+    EXPECT_EQ(protocol.Out.find("Game 1:"), std::string::npos);
+    EXPECT_NE(protocol.Out.find("  x     7,6 "), std::string::npos) << protocol.Out;
 }
