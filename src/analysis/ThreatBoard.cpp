@@ -1,10 +1,59 @@
 #include "analysis/ThreatBoard.h"
 
 #include <cassert>
+#include <memory>
+#include <mutex>
 
 namespace fiverow {
 
-ThreatBoard::ThreatBoard(const TBoardCells& cells) : BoardSize(cells.Size) {
+namespace {
+// The sets a window belongs to for the stones of x and o in it: bit
+// side * 3 + level, level 0 for two stones of the side, 1 for three, 2 for
+// four, each with none of the other side's.
+constexpr std::array<std::array<uint8_t, 6>, 6> MembersTable = [] {
+    std::array<std::array<uint8_t, 6>, 6> table{};
+    for (int x = 0; x <= 5; ++x)
+        for (int o = 0; o <= 5; ++o) {
+            uint8_t bits = 0;
+            if (o == 0 && x >= 2 && x <= 4) bits |= static_cast<uint8_t>(1u << (x - 2));
+            if (x == 0 && o >= 2 && o <= 4) bits |= static_cast<uint8_t>(1u << (3 + o - 2));
+            table[x][o] = bits;
+        }
+    return table;
+}();
+} // namespace
+
+const ThreatBoard::Geometry& ThreatBoard::GeometryOf(int32_t size) {
+    static std::array<std::unique_ptr<Geometry>, MaxBoardSize + 1> made;
+    static std::array<std::once_flag, MaxBoardSize + 1> once;
+    std::call_once(once[size], [size] {
+        auto g = std::make_unique<Geometry>();
+        auto on = [size](int c) {
+            const BoardPoint p = PointOf(static_cast<Cell>(c));
+            return p.X >= 1 && p.X <= size && p.Y >= 1 && p.Y <= size;
+        };
+        auto valid = [&](int start, int d) {
+            for (int k = 0; k < 5; ++k) {
+                const int at = start + k * Steps[d];
+                if (at < 0 || at >= Cells || !on(at)) return false;
+            }
+            return true;
+        };
+        // Each cell's windows by direction, then by how far back they begin.
+        for (int c = 0; c < Cells; ++c)
+            for (int d = 0; d < 4; ++d)
+                for (int k = 0; k < 5; ++k) {
+                    const int start = c - k * Steps[d];
+                    if (start >= 0 && valid(start, d))
+                        g->Of[c][g->Count[c]++] = static_cast<int16_t>(start * 4 + d);
+                }
+        made[size] = std::move(g);
+    });
+    return *made[size];
+}
+
+ThreatBoard::ThreatBoard(const TBoardCells& cells)
+    : BoardSize(cells.Size), Shape(&GeometryOf(cells.Size)) {
     Stone.fill(Wall);
     int32_t n = 0;
     for (int32_t y = 1; y <= BoardSize; ++y)
@@ -12,15 +61,6 @@ ThreatBoard::ThreatBoard(const TBoardCells& cells) : BoardSize(cells.Size) {
             const Cell c = CellOf({x, y});
             Stone[c] = Empty;
             Order[n++] = c;
-        }
-    for (int c = 0; c < Cells; ++c)
-        for (int d = 0; d < 4; ++d) {
-            bool valid = true;
-            for (int k = 0; k < 5 && valid; ++k) {
-                const int at = c + k * Steps[d];
-                valid = at >= 0 && at < Cells && Stone[at] != Wall;
-            }
-            Valid[c * 4 + d] = valid;
         }
     for (auto& side : Sets)
         for (WindowSet& set : side) set.Place.fill(-1);
@@ -47,41 +87,36 @@ void ThreatBoard::Undo(Cell c) {
 
 void ThreatBoard::Change(Cell c, Side side, int delta) {
     const int s = Index(side);
-    for (int d = 0; d < 4; ++d)
-        for (int k = 0; k < 5; ++k) {
-            const int start = c - k * Steps[d];
-            if (start < 0) break;
-            const int window = start * 4 + d;
-            if (!Valid[window]) continue;
-            const int before = Count[s][window];
-            Count[s][window] = static_cast<uint8_t>(before + delta);
-            if (before == 5 || before + delta == 5) Fives[s] += delta;
-            Sync(window);
-        }
+    const int count = Shape->Count[c];
+    const std::array<int16_t, 20>& windows = Shape->Of[c];
+    for (int i = 0; i < count; ++i) {
+        const int window = windows[i];
+        uint8_t& own = Count[s][window];
+        const int before = own;
+        own = static_cast<uint8_t>(before + delta);
+        if (before == 5 || own == 5) Fives[s] += delta;
+        const uint8_t members = MembersTable[Count[0][window]][Count[1][window]];
+        if (const uint8_t changed = members ^ Member[window]) Apply(window, changed, members);
+    }
 }
 
-void ThreatBoard::Sync(int window) {
-    for (int s = 0; s < 2; ++s) {
-        const int own = Count[s][window], other = Count[1 - s][window];
-        for (int level = Two; level < Levels; ++level) {
-            const bool in = other == 0 && own == level + 2;
-            const uint8_t bit = static_cast<uint8_t>(1u << (s * Levels + level));
-            if (in == ((Member[window] & bit) != 0)) continue;
-            WindowSet& set = Sets[s][level];
-            if (in) {
-                set.Place[window] = static_cast<int16_t>(set.Count);
-                set.Members[set.Count++] = static_cast<int16_t>(window);
-                Member[window] |= bit;
-            } else {
-                const int at = set.Place[window];
-                const int16_t last = set.Members[--set.Count];
-                set.Members[at] = last;
-                set.Place[last] = static_cast<int16_t>(at);
-                set.Place[window] = -1;
-                Member[window] &= static_cast<uint8_t>(~bit);
-            }
+void ThreatBoard::Apply(int window, uint8_t changed, uint8_t members) {
+    for (int bit = 0; bit < 2 * Levels; ++bit) {
+        const uint8_t mask = static_cast<uint8_t>(1u << bit);
+        if (!(changed & mask)) continue;
+        WindowSet& set = Sets[bit / Levels][bit % Levels];
+        if (members & mask) {
+            set.Place[window] = static_cast<int16_t>(set.Count);
+            set.Members[set.Count++] = static_cast<int16_t>(window);
+        } else {
+            const int at = set.Place[window];
+            const int16_t last = set.Members[--set.Count];
+            set.Members[at] = last;
+            set.Place[last] = static_cast<int16_t>(at);
+            set.Place[window] = -1;
         }
     }
+    Member[window] = members;
 }
 
 void ThreatBoard::Collect(const WindowSet& set, Points& out) const {

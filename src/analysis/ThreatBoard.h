@@ -76,14 +76,22 @@ private:
         int Count = 0;
     };
 
+    // The windows of a board size: for every cell, the windows on the board
+    // that hold it (up to 20), made once for each size and shared.
+    struct Geometry {
+        std::array<uint8_t, Cells> Count{};
+        std::array<std::array<int16_t, 20>, Cells> Of{};
+    };
+    static const Geometry& GeometryOf(int32_t size);
+
     void Change(Cell c, Side side, int delta);
-    void Sync(int window);
+    void Apply(int window, uint8_t changed, uint8_t members);
     void Collect(const WindowSet& set, Points& out) const;
 
     int32_t BoardSize;
+    const Geometry* Shape;
     int32_t StoneTotal = 0;
     std::array<uint8_t, Cells> Stone;
-    std::array<bool, Windows> Valid{};
     std::array<std::array<uint8_t, Windows>, 2> Count{};
     std::array<std::array<WindowSet, Levels>, 2> Sets;
     std::array<uint8_t, Windows> Member{}; // bit side * Levels + level
