@@ -64,7 +64,7 @@ ReviewedMove ReviewMove(const GameRecord& game, size_t move) {
 // The most moves tried for a move that would have held: a search by fours
 // each against a win by fours, a full search each against a win by threats.
 constexpr size_t HoldingTries = 24;
-constexpr size_t HoldingTriesAgainstThreats = 6;
+constexpr size_t HoldingTriesAgainstThreats = 4;
 
 // A move of side on before after which the other side has no win (none
 // within the limits, not merely undecided), trying the engine's answer

@@ -105,7 +105,8 @@ bool ThreatSolver::Threats(Search& s, int32_t threesLeft, int32_t movesLeft) {
     const bool forced = moves.Count == 1;
     // A win by fours is a win by threats, and much the quicker to find.
     const size_t before = s.Line.size();
-    if (Fours(s, movesLeft)) return true;
+    if (!s.RootFoursSearched && Fours(s, movesLeft)) return true;
+    s.RootFoursSearched = false;
     s.Line.resize(before);
     if (s.Stopped || threesLeft == 0) return false;
     if (moves.Count == 0) {
@@ -203,10 +204,11 @@ ForcedWin ThreatSolver::Found(const Search& s, WinKind kind) const {
     return win;
 }
 
-WinAnswer ThreatSolver::Shortest(Side attacker, bool threats) {
+WinAnswer ThreatSolver::Shortest(Side attacker, bool threats, bool foursSearched) {
     WinAnswer answer;
     if (Board.HasFive(Side::X) || Board.HasFive(Side::O)) return answer;
     Search s{attacker};
+    s.RootFoursSearched = foursSearched;
     const bool won = threats ? Threats(s, Limits.Threes, Limits.Moves) : Fours(s, Limits.Moves);
     if (!won) {
         answer.Outcome = s.Stopped ? WinAnswer::Result::Undecided : WinAnswer::Result::None;
@@ -238,7 +240,8 @@ WinAnswer ThreatSolver::WinByThreats(Side side) {
 WinAnswer ThreatSolver::Win(Side side) {
     const WinAnswer fours = WinByFours(side);
     if (fours.IsWin()) return fours;
-    WinAnswer threats = WinByThreats(side);
+    // The search by fours of the position itself is done: none was found.
+    WinAnswer threats = Shortest(side, true, fours.Outcome == WinAnswer::Result::None);
     if (!threats.IsWin() && fours.Outcome == WinAnswer::Result::Undecided)
         threats.Outcome = WinAnswer::Result::Undecided;
     return threats;

@@ -87,6 +87,7 @@ private:
         explicit Search(Side attacker, uint64_t nodes = 0) : Attacker(attacker), Nodes(nodes) {}
         Side Attacker;
         uint64_t Nodes;
+        bool RootFoursSearched = false; // the first Threats call skips its search by fours
         bool Stopped = false;
         std::vector<Cell> Line; // built backwards as the search returns
     };
@@ -100,7 +101,7 @@ private:
     void Play(Search& s, Cell c, Side side);
     // The win of attacker by fours when the line's search is repeated
     // from 1 to the limit of moves, so that the shortest is found.
-    WinAnswer Shortest(Side attacker, bool threats);
+    WinAnswer Shortest(Side attacker, bool threats, bool foursSearched = false);
     // Whether line, a win by fours of attacker found without the stone just
     // played, still wins move by move.
     bool Replays(const std::vector<Cell>& line, Side attacker);
