@@ -111,9 +111,10 @@ void SolveFacts(const GameReview& game, ReviewedMove& r) {
     r.WinBefore = game.Wins[k - 1];
     const WinAnswer& after = game.Wins[k];
     const TBoardCells before = BoardAfter(game.Game, k - 1);
-    const bool madeFive = FiveOwner(BoardAfter(game.Game, k)) == mover;
+    const TBoardCells afterCells = BoardAfter(game.Game, k);
+    const bool madeFive = FiveOwner(afterCells) == mover;
     if (r.WinBefore.IsWin() && !madeFive && !(r.WinBefore.Win->Line.front() == r.Played)) {
-        ThreatSolver solver(BoardAfter(game.Game, k), ReviewLimits);
+        ThreatSolver solver(afterCells, ReviewLimits);
         if (r.WinBefore.Win->Kind == WinKind::Fours)
             r.MissedWin = !solver.LostByFours(other);
         else

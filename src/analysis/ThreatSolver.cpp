@@ -247,20 +247,21 @@ WinAnswer ThreatSolver::Win(Side side) {
     return threats;
 }
 
-WinAnswer ThreatSolver::WinAfter(BoardPoint point, Side side) {
+WinAnswer ThreatSolver::After(BoardPoint point, Side side,
+                              WinAnswer (ThreatSolver::*search)(Side)) {
     const Cell c = ThreatBoard::CellOf(point);
     Board.Play(c, side);
-    const WinAnswer answer = Win(~side);
+    const WinAnswer answer = (this->*search)(~side);
     Board.Undo(c);
     return answer;
 }
 
+WinAnswer ThreatSolver::WinAfter(BoardPoint point, Side side) {
+    return After(point, side, &ThreatSolver::Win);
+}
+
 WinAnswer ThreatSolver::WinByFoursAfter(BoardPoint point, Side side) {
-    const Cell c = ThreatBoard::CellOf(point);
-    Board.Play(c, side);
-    const WinAnswer answer = WinByFours(~side);
-    Board.Undo(c);
-    return answer;
+    return After(point, side, &ThreatSolver::WinByFours);
 }
 
 bool ThreatSolver::Replays(const std::vector<Cell>& line, Side attacker) {

@@ -92,6 +92,8 @@ private:
         std::vector<Cell> Line; // built backwards as the search returns
     };
 
+    // The other side's answer of search after side plays at point.
+    WinAnswer After(BoardPoint point, Side side, WinAnswer (ThreatSolver::*search)(Side));
     bool Fours(Search& s, int32_t movesLeft);
     bool Threats(Search& s, int32_t threesLeft, int32_t movesLeft);
     // The moves that give side two five points or more. With near, only those
