@@ -15,40 +15,14 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
-const http = require('node:http');
-const os = require('node:os');
 const path = require('node:path');
 const readline = require('node:readline');
 const { spawn, execFileSync } = require('node:child_process');
-const puppeteer = require('puppeteer-core');
+const { launch, serve, playerMove } = require('./browser-support.js');
 
 const root = path.join(__dirname, '..', '..');
 const site = path.resolve(process.env.FIVEROW_SITE || path.join(root, 'build-wasm', 'web'));
 const nativeBrain = path.resolve(process.env.PBRAIN_UNDER_TEST || path.join(root, 'build', 'pbrain-fiverow'));
-
-function launch() {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'fiverow-chromium-'));
-  return puppeteer.launch({
-    executablePath: '/usr/bin/chromium', headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      `--user-data-dir=${profile}`],
-  }).then((browser) => ({ browser, profile }));
-}
-
-// A static server on 127.0.0.1 for the site, on a free port.
-function serve(dir) {
-  const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-    '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json' };
-  const server = http.createServer((req, res) => {
-    const name = path.normalize(decodeURIComponent(req.url.split('?')[0])).replace(/^(\.\.[/\\])+/, '');
-    const file = path.join(dir, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(dir) || !fs.existsSync(file)) { res.writeHead(404); return res.end(); }
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(res);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 // The native brain, asked for its move on a position by BOARD.
 class NativeBrain {
@@ -92,23 +66,6 @@ async function settled(page) {
     { timeout: 20000 });
 }
 
-// The human's move: the first free point next to the engine's last stone in
-// scan order, or the middle of the board.
-function humanMove(size, all, last) {
-  const taken = new Set(all.map(key));
-  if (last)
-    for (let dy = -1; dy <= 1; ++dy)
-      for (let dx = -1; dx <= 1; ++dx) {
-        const p = { x: last.x + dx, y: last.y + dy };
-        if (p.x >= 0 && p.y >= 0 && p.x < size && p.y < size && !taken.has(key(p))) return p;
-      }
-  for (let i = 0; i < size * size; ++i) {
-    const p = { x: (Math.floor(size / 2) + i) % size, y: Math.floor(i / size + size / 2) % size };
-    if (!taken.has(key(p))) return p;
-  }
-  return null;
-}
-
 async function playGame(page, brain, size, human, greedy = false) {
   await page.select('#level', greedy ? 'beginner' : 'classic');
   await page.select('#size', String(size));
@@ -126,7 +83,7 @@ async function playGame(page, brain, size, human, greedy = false) {
   for (let move = 0; move < size * size; ++move) {
     if (/wins|draw/.test(await status(page))) break;
     const last = all.filter((s) => s.stone === engine).pop();
-    const p = humanMove(size, all, last);
+    const p = playerMove(size, new Set(all.map(key)), last);
     await page.click(`.point[data-x="${p.x}"][data-y="${p.y}"]`);
     await page.waitForFunction((n) => document.querySelectorAll('.point[data-stone]').length > n,
       {}, all.length);
