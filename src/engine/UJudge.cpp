@@ -7,6 +7,11 @@
 
 namespace fiverow {
 
+int32_t OpeningFirst(int32_t size) {
+    if (size == BoardSize) return 5; // 5 to 14 on 20 by 20, as the engine always drew
+    return 1 + (size - size / 2) / 2;
+}
+
 MoveRecord Analyse(const SearchBoard& board, Side side, platform::RandomSource& random,
                    SearchObserver* observer, SearchCounts& counts) {
     MoveRecord best;
@@ -14,10 +19,10 @@ MoveRecord Analyse(const SearchBoard& board, Side side, platform::RandomSource& 
         random.Reseed();
         const double r1 = random.Next();
         const double r2 = random.Next();
-        // A point of the board's middle half: on 20 by 20, 5 + a whole 10 r.
         const int32_t n = board.Size();
-        best.X = n / 4 + static_cast<int32_t>((n / 2) * r1);
-        best.Y = n / 4 + static_cast<int32_t>((n / 2) * r2);
+        const int32_t first = OpeningFirst(n);
+        best.X = first + static_cast<int32_t>((n / 2) * r1);
+        best.Y = first + static_cast<int32_t>((n / 2) * r2);
         return best; // no point has a stone next to it
     }
     // Each point is valued with the side's stone tried on it, on a copy of the

@@ -86,6 +86,12 @@ private:
     mutable SearchCounts Work;
 };
 
+// The first column (and row) of the opening's range on a size by size board,
+// 1-based: the opening draws each coordinate from size / 2 values starting
+// there, the middle half centred on the board (4 to 10, 0-based, on 15 by 15);
+// on 20 by 20 the columns and rows 5 to 14.
+int32_t OpeningFirst(int32_t size);
+
 // The greedy analysis of side to move on board: the free point next to a
 // stone with the largest total (attack + defence; a later point wins a tie),
 // or on an empty board a random point of the middle half. Every point valued

@@ -80,7 +80,7 @@ TEST(Brain, Exchanges) {
         {"a refused size keeps the game", {"START 15", "START 30", "TURN 14,14", "TURN 15,15"}, {"OK", "ERROR", EngineAnswer({}, {{14, 14}}, 15), "ERROR"}},
         {"moves before START", {"BEGIN", "TURN 1,1", "RESTART", "TAKEBACK 1,1", "PLAY 1,1"}, {"ERROR", "ERROR", "ERROR", "ERROR", "ERROR"}},
         {"begin opens with the draws", {"START 20", "BEGIN"}, {"OK", "9,6"}},
-        {"begin opens 15 by 15 in its middle half", {"START 15", "BEGIN"}, {"OK", "5,3"}},
+        {"begin opens 15 by 15 in its middle half", {"START 15", "BEGIN"}, {"OK", "7,5"}},
         {"begin on a board with stones", {"START 20", "TURN 9,9", "BEGIN", "RESTART", "BEGIN"}, {"OK", afterTurn, "ERROR", "OK", "9,6"}},
         {"turn answers the engine's move", {"START 20", "TURN 9,9"}, {"OK", afterTurn}},
         {"bad turns leave the board", {"START 20", "TURN 20,5", "TURN -1,0", "TURN a,b", "TURN 9", "TURN 9,9"}, {"OK", "ERROR", "ERROR", "ERROR", "ERROR", afterTurn}},

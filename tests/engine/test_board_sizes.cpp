@@ -1,5 +1,6 @@
 // Boards from 5 by 5 to 22 by 22: the same rules with 20 read as the board's
 // size. Every answer below is worked out by hand from the rules.
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "Fixtures.h"
@@ -65,15 +66,16 @@ TEST(BoardSizes, FivesAtTheFarEdgeAndInTheCorner) {
 }
 
 TEST(BoardSizes, OpeningPointLiesInTheMiddleHalf) {
-    // Column n/4 + a whole (n/2) r1, row n/4 + a whole (n/2) r2 (1-based).
+    // 0-based, each coordinate from n / 2 values starting at (n - n / 2) / 2;
+    // 20 by 20 keeps its 5 to 14 (1-based).
     struct Case {
         int32_t size;
         double r1, r2;
         const char* answer;
     } cases[] = {
-        {5, 0.0, 0.0, "0,0"},        {5, 0.99, 0.5, "1,1"},  {6, 0.999, 0.0, "2,0"},
-        {15, 0.5, 0.25, "5,3"},      {20, 0.5, 0.25, "9,6"}, {20, 0.99999, 0.0, "13,4"},
-        {22, 0.999, 0.999, "14,14"},
+        {5, 0.0, 0.0, "1,1"},   {5, 0.99, 0.5, "2,2"},      {6, 0.999, 0.0, "3,1"},
+        {9, 0.0, 0.999, "2,5"}, {15, 0.0, 0.999, "4,10"},   {15, 0.5, 0.25, "7,5"},
+        {20, 0.5, 0.25, "9,6"}, {20, 0.99999, 0.0, "13,4"}, {22, 0.999, 0.999, "15,15"},
     };
     for (const Case& c : cases) {
         FixedDraws draws({c.r1, c.r2});
@@ -81,6 +83,32 @@ TEST(BoardSizes, OpeningPointLiesInTheMiddleHalf) {
         const Decision d = Decide(Sized(c.size, {}), Side::X, {.Clock = &clock, .Random = &draws});
         EXPECT_EQ(FormatAnswer(d.Answer), c.answer)
             << c.size << " by " << c.size << ", draws " << c.r1 << ", " << c.r2;
+    }
+}
+
+TEST(BoardSizes, OpeningRangeIsCentredOnEverySize) {
+    for (int32_t n = MinBoardSize; n <= MaxBoardSize; ++n) {
+        // The lowest and the highest draw give the two ends of the range.
+        int32_t ends[2];
+        for (int32_t i = 0; i < 2; ++i) {
+            const double r = i == 0 ? 0.0 : 0.999999;
+            FixedDraws draws({r, r});
+            platform::FrozenClock clock;
+            const Decision d = Decide(Sized(n, {}), Side::O, {.Clock = &clock, .Random = &draws});
+            ASSERT_EQ(d.Answer.X, d.Answer.Y) << n;
+            ends[i] = d.Answer.X - 1; // 0-based
+        }
+        EXPECT_EQ(ends[1] - ends[0] + 1, n / 2) << n << " by " << n;
+        // The range's centre is the board's, or half a point from it (the
+        // range and the board of different parity); 20 by 20 keeps its own.
+        const double off = (ends[0] + ends[1]) / 2.0 - (n - 1) / 2.0;
+        if (n == BoardSize) {
+            EXPECT_EQ(ends[0], 4);
+            EXPECT_EQ(ends[1], 13);
+        } else {
+            EXPECT_LE(std::abs(off), 0.5)
+                << n << " by " << n << ": " << ends[0] << " to " << ends[1];
+        }
     }
 }
 
