@@ -10,6 +10,15 @@
       return error('decide(board, symbol[, level]) takes strings');
     return Module['decideText'](board, symbol, level === undefined ? 'classic' : level);
   };
+  Module['move'] = function (board, symbol, level) {
+    if (!text(board) || !text(symbol) || (level !== undefined && !text(level)))
+      return error('move(board, symbol[, level]) takes strings');
+    return Module['moveText'](board, symbol, level === undefined ? 'classic' : level);
+  };
+  Module['threats'] = function (board, symbol) {
+    if (!text(board) || !text(symbol)) return error('threats(board, symbol) takes strings');
+    return Module['threatsText'](board, symbol);
+  };
   Module['review'] = function (record, choices) {
     if (!text(record) || !text(options(choices)))
       return error('review(record[, options]) takes strings');

@@ -13,7 +13,7 @@ const ready = createFiverow().then((engine) => {
 onmessage = async (event) => {
   const engine = await ready;
   const { id, fn, args } = event.data;
-  const known = ['decide', 'review', 'readRecord', 'writeRecord'];
+  const known = ['decide', 'move', 'threats', 'review', 'readRecord', 'writeRecord'];
   const result = fn === 'version' ? engine.version()
     : known.includes(fn) ? JSON.parse(engine[fn](...args)) : { error: `no function ${fn}` };
   postMessage({ id, result });

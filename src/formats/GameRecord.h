@@ -1,6 +1,6 @@
 // A game as a record holds it: the board size, optional setup stones, the
-// moves in order (x moves first and is drawn black), the players, the result
-// and a note per move. Points are the engine's: column X and row Y from 1,
+// moves in order (x moves first and is drawn black), the players, the result,
+// the date and a note per move. Points are the engine's: column X and row Y from 1,
 // rows counted from the top.
 #pragma once
 
@@ -32,6 +32,7 @@ struct GameRecord {
     std::string Black; // the player of x
     std::string White; // the player of o
     std::string Result;
+    std::string Date; // as the record gives it (SGF's DT), or empty
     bool operator==(const GameRecord&) const = default;
 };
 

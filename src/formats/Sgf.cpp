@@ -220,7 +220,7 @@ GameRead Interpret(const Tree& tree, size_t index, std::vector<std::string>& war
         for (const Property& p : node) {
             const std::string& id = p.Id;
             if (id == "B" || id == "W" || id == "GM" || id == "SZ" || id == "C" || id == "PB" ||
-                id == "PW" || id == "RE") {
+                id == "PW" || id == "RE" || id == "DT") {
                 if (!single(p)) return refuse("the property " + id + " has more than one value");
             }
             const std::string& value = p.Values.front();
@@ -289,6 +289,8 @@ GameRead Interpret(const Tree& tree, size_t index, std::vector<std::string>& war
                 game.White = value;
             } else if (id == "RE") {
                 game.Result = value;
+            } else if (id == "DT") {
+                game.Date = value;
             }
         }
         if (note && game.Moves.size() > movesBefore) game.Moves.back().Note = *note;
@@ -334,6 +336,7 @@ std::string WriteSgf(const GameRecord& game, size_t number) {
     if (!game.Black.empty()) s += "PB[" + Escaped(game.Black) + "]";
     if (!game.White.empty()) s += "PW[" + Escaped(game.White) + "]";
     if (!game.Result.empty()) s += "RE[" + Escaped(game.Result) + "]";
+    if (!game.Date.empty()) s += "DT[" + Escaped(game.Date) + "]";
     for (const Side side : {Side::X, Side::O}) {
         bool any = false;
         for (const RecordMove& stone : game.Setup) {

@@ -12,6 +12,7 @@
 #include "analysis/Review.h"
 #include "analysis/ReviewJson.h"
 #include "analysis/SharpLevel.h"
+#include "analysis/ThreatMap.h"
 #include "formats/BenchPositions.h"
 #include "formats/BoardText.h"
 #include "formats/RecordFile.h"
@@ -87,21 +88,49 @@ Result<RecordWithChoices> ReadWithChoices(std::string_view record, std::string_v
     if (read.Games.empty()) return Read::Failure("the record holds no game");
     return Read::Success({*choices, std::move(read)});
 }
+// A decision's board, side and level, checked.
+struct DecisionInput {
+    TBoardCells Cells;
+    Side Own;
+    Level Chosen;
+};
+
+Result<DecisionInput> DecisionInputOf(std::string_view board, std::string_view symbol,
+                                      std::string_view level) {
+    using Read = Result<DecisionInput>;
+    const std::optional<Level> chosen = LevelNamed(level);
+    if (!chosen) return Read::Failure("the level must be \"classic\", \"beginner\" or \"sharp\"");
+    const std::optional<Side> own = symbol.size() == 1 ? SideOfSymbol(symbol[0]) : std::nullopt;
+    if (!own) return Read::Failure("the symbol must be \"x\" or \"o\"");
+    Result<TBoardCells> cells = ParseBoardText(board);
+    if (!cells) return Read::Failure(cells.Error());
+    return Read::Success({std::move(*cells), *own, *chosen});
+}
+
+json PointList(const std::vector<BoardPoint>& points) {
+    json list = json::array();
+    for (const BoardPoint& p : points) list.push_back(json::array({p.X - 1, p.Y - 1}));
+    return list;
+}
+
+// A win by fours as [[c, r], ...], null when there is none, "undecided" when
+// the search was stopped.
+json WinOf(const WinAnswer& answer) {
+    if (answer.Outcome == WinAnswer::Result::Undecided) return "undecided";
+    if (!answer.IsWin()) return nullptr;
+    return PointList(answer.Win->Line);
+}
 } // namespace
 
 std::string DecideJson(std::string_view board, std::string_view symbol, std::string_view level) {
     try {
-        const std::optional<Level> chosen = LevelNamed(level);
-        if (!chosen) return Error("the level must be \"classic\", \"beginner\" or \"sharp\"");
-        const std::optional<Side> own = symbol.size() == 1 ? SideOfSymbol(symbol[0]) : std::nullopt;
-        if (!own) return Error("the symbol must be \"x\" or \"o\"");
-        const Result<TBoardCells> cells = ParseBoardText(board);
-        if (!cells) return Error(cells.Error());
-        const Explanation e =
-            Explain(*cells, *own, platform::DefaultClock(), nullptr, *chosen != Level::Beginner);
+        const Result<DecisionInput> in = DecisionInputOf(board, symbol, level);
+        if (!in) return Error(in.Error());
+        const Explanation e = Explain(in->Cells, in->Own, platform::DefaultClock(), nullptr,
+                                      in->Chosen != Level::Beginner);
         // The sharp level explains the engine's decision, and answers its own move.
         const MoveRecord answer =
-            *chosen == Level::Sharp ? SharpDecision(*cells, *own).Answer : e.Answer;
+            in->Chosen == Level::Sharp ? SharpDecision(in->Cells, in->Own).Answer : e.Answer;
         // The decision's document keeps the form the page has always read:
         // the explanation indented as fiverow --explain --json prints it.
         return "{\"answer\": " + JsonText(json(FormatAnswer(answer))) +
@@ -110,6 +139,30 @@ std::string DecideJson(std::string_view board, std::string_view symbol, std::str
         return Error(std::string("the decision failed: ") + failure.what());
     } catch (...) {
         return Error("the decision failed");
+    }
+}
+
+std::string MoveJson(std::string_view board, std::string_view symbol, std::string_view level) {
+    try {
+        const Result<DecisionInput> in = DecisionInputOf(board, symbol, level);
+        if (!in) return Error(in.Error());
+        return Text(json{{"answer", FormatAnswer(DecideAtLevel(in->Cells, in->Own, in->Chosen))}});
+    } catch (...) {
+        return Error("the decision failed");
+    }
+}
+
+std::string ThreatsJson(std::string_view board, std::string_view symbol) {
+    try {
+        const Result<DecisionInput> in = DecisionInputOf(board, symbol, "classic");
+        if (!in) return Error(in.Error());
+        const ThreatMap map = MapThreats(in->Cells, in->Own);
+        return Text(json{{"five", {{"x", PointList(map.Fives[0])}, {"o", PointList(map.Fives[1])}}},
+                         {"four", {{"x", PointList(map.Fours[0])}, {"o", PointList(map.Fours[1])}}},
+                         {"win", WinOf(map.Win)},
+                         {"threat", WinOf(map.Threat)}});
+    } catch (...) {
+        return Error("the threats cannot be found");
     }
 }
 
@@ -161,6 +214,7 @@ std::string ReadRecordJson(std::string_view record, std::string_view options) {
                              {"black", g.Game->Black},
                              {"white", g.Game->White},
                              {"result", g.Game->Result},
+                             {"date", g.Game->Date},
                              {"setup", Stones(g.Game->Setup)},
                              {"moves", Stones(g.Game->Moves)}});
         }
@@ -190,12 +244,13 @@ std::string WriteRecordJson(std::string_view game, std::string_view form,
             record.Moves.push_back({{m[0].get<int32_t>() + 1, m[1].get<int32_t>() + 1}, side, {}});
             side = ~side;
         }
-        for (const char* name : {"black", "white", "result"})
+        for (const char* name : {"black", "white", "result", "date"})
             if (doc.contains(name) && !doc[name].is_string())
                 return Error(std::string(name) + " is text");
         record.Black = doc.value("black", "");
         record.White = doc.value("white", "");
         record.Result = doc.value("result", "");
+        record.Date = doc.value("date", "");
         const Result<void> checked = CheckGame(record);
         if (!checked) return Error("game 1: " + checked.Error());
         if (form == "sgf") return Text(json{{"text", WriteSgf(record, 1)}});

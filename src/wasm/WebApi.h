@@ -16,6 +16,17 @@ namespace fiverow {
 // greedy best point alone without look-ahead.
 std::string DecideJson(std::string_view board, std::string_view symbol, std::string_view level);
 
+// {"answer": "c,r"}: the decision alone, as DecideJson answers it, without
+// the explanation; for a board that must show the engine's stone at once.
+std::string MoveJson(std::string_view board, std::string_view symbol, std::string_view level);
+
+// What the position threatens, symbol the side to move: {"five": {"x":
+// [[c, r], ...], "o": [...]}, "four": {...}, "win": the side to move's win by
+// fours, "threat": the other side's were the side to pass}. A win is its line
+// [[c, r], ...] (the side's moves with the replies between, ending with the
+// five), null for none, or "undecided". Points 0-based.
+std::string ThreatsJson(std::string_view board, std::string_view symbol);
+
 // {"positions": N, "signature": "...", "nodes": N, "milliseconds": T}, as fiverow --bench.
 std::string BenchJson();
 
@@ -27,12 +38,13 @@ std::string BenchJson();
 std::string ReviewJsonText(std::string_view record, std::string_view options);
 
 // The games of a record: {"games": [{"game": N, "size": n, "black", "white",
-// "result", "moves": [[c, r, "x"], ...]} or {"game": N, "error": "game N: ..."}],
+// "result", "date", "moves": [[c, r, "x"], ...]} or {"game": N, "error": "game N: ..."}],
 // "warnings": [...]}; options as for ReviewJsonText (rows and size).
 std::string ReadRecordJson(std::string_view record, std::string_view options);
 
 // A game written as a record: game is {"size": n, "moves": [[c, r], ...]} (x
-// first, the sides in turn), form "sgf" or "moves"; {"text": "..."}.
+// first, the sides in turn) with optional "black", "white", "result" and
+// "date", form "sgf" or "moves"; {"text": "..."}.
 std::string WriteRecordJson(std::string_view game, std::string_view form, std::string_view options);
 
 } // namespace fiverow

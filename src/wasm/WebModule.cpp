@@ -1,6 +1,7 @@
 // fiverow.js: the engine as a WebAssembly module for browser pages, Web
 // Workers and node. The factory createFiverow() resolves to a module with
-// decide(board, symbol[, level]), bench(), review(record[, options]),
+// decide(board, symbol[, level]), move(board, symbol[, level]),
+// threats(board, symbol), bench(), review(record[, options]),
 // readRecord(record[, options]) and writeRecord(game, form[, options]), all
 // returning JSON text (WebApi.h).
 #include <emscripten/bind.h>
@@ -13,6 +14,13 @@ namespace {
 std::string DecideText(const std::string& board, const std::string& symbol,
                        const std::string& level) {
     return fiverow::DecideJson(board, symbol, level);
+}
+std::string MoveText(const std::string& board, const std::string& symbol,
+                     const std::string& level) {
+    return fiverow::MoveJson(board, symbol, level);
+}
+std::string ThreatsText(const std::string& board, const std::string& symbol) {
+    return fiverow::ThreatsJson(board, symbol);
 }
 std::string ReviewText(const std::string& record, const std::string& options) {
     return fiverow::ReviewJsonText(record, options);
@@ -32,6 +40,8 @@ std::string Version() {
 EMSCRIPTEN_BINDINGS(fiverow) {
     // The functions of module-post.js check their arguments, then call these.
     emscripten::function("decideText", &DecideText);
+    emscripten::function("moveText", &MoveText);
+    emscripten::function("threatsText", &ThreatsText);
     emscripten::function("reviewText", &ReviewText);
     emscripten::function("readRecordText", &ReadRecordText);
     emscripten::function("writeRecordText", &WriteRecordText);

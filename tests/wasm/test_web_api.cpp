@@ -76,3 +76,76 @@ TEST(WebApi, BenchGivesTheBuiltInSignature) {
     EXPECT_EQ(doc["positions"], 200);
     EXPECT_EQ(doc["signature"], BuiltInBenchSignature);
 }
+
+TEST(WebApi, MoveAnswersAsTheDecisionOnEveryLevel) {
+    const std::vector<TBoardCells> positions = {
+        CellsWith({{8, 10, 'x'}, {9, 10, 'x'}, {10, 10, 'x'}, {11, 10, 'x'}, {3, 3, 'o'}}),
+        CellsWith({{10, 10, 'x'}, {11, 11, 'o'}, {10, 11, 'x'}, {12, 12, 'o'}, {10, 12, 'x'}}),
+        CellsWith({{5, 5, 'o'}, {6, 6, 'o'}, {7, 7, 'o'}, {9, 9, 'x'}, {9, 10, 'x'}, {9, 11, 'x'}}),
+    };
+    for (size_t i = 0; i < positions.size(); ++i)
+        for (const char* level : {"classic", "beginner", "sharp"})
+            for (const char* side : {"x", "o"}) {
+                const std::string board = Join(RowsOf(positions[i]), "\n");
+                const auto move = nlohmann::json::parse(MoveJson(board, side, level));
+                const auto decide = nlohmann::json::parse(DecideJson(board, side, level));
+                EXPECT_EQ(move["answer"], decide["answer"])
+                    << "position " << i << ", " << side << ", " << level;
+                EXPECT_FALSE(move.contains("explanation"));
+            }
+    EXPECT_TRUE(nlohmann::json::parse(MoveJson("x", "x", "classic")).contains("error"));
+    EXPECT_TRUE(nlohmann::json::parse(MoveJson(Join(RowsOf(positions[0]), "\n"), "x", "hard"))
+                    .contains("error"));
+}
+
+TEST(WebApi, ThreatsTellFivePointsFoursAndWins) {
+    // x has an open four on row 10 (0-based 9), columns 8 to 11 (0-based 7 to 10).
+    const std::string four = Join(
+        RowsOf(CellsWith({{8, 10, 'x'}, {9, 10, 'x'}, {10, 10, 'x'}, {11, 10, 'x'}, {3, 3, 'o'}})),
+        "\n");
+    const auto x = nlohmann::json::parse(ThreatsJson(four, "x"));
+    EXPECT_EQ(x["five"]["x"], nlohmann::json::parse("[[6, 9], [11, 9]]"));
+    EXPECT_EQ(x["five"]["o"], nlohmann::json::array());
+    ASSERT_TRUE(x["win"].is_array());
+    EXPECT_EQ(x["win"].size(), 1u); // the five at once
+    EXPECT_TRUE(x["threat"].is_null());
+    // o to move: x's win is the threat o must stop, and o has none.
+    const auto o = nlohmann::json::parse(ThreatsJson(four, "o"));
+    EXPECT_TRUE(o["win"].is_null());
+    ASSERT_TRUE(o["threat"].is_array());
+    EXPECT_EQ(o["threat"].size(), 1u);
+    // Three in a row open at both ends: its four moves, no five point.
+    const std::string three =
+        Join(RowsOf(CellsWith({{8, 10, 'o'}, {9, 10, 'o'}, {10, 10, 'o'}, {3, 3, 'x'}})), "\n");
+    const auto t = nlohmann::json::parse(ThreatsJson(three, "x"));
+    EXPECT_EQ(t["five"]["o"], nlohmann::json::array());
+    EXPECT_EQ(t["four"]["o"], nlohmann::json::parse("[[5, 9], [6, 9], [10, 9], [11, 9]]"));
+    // A board with a five: no win is sought on it.
+    const std::string five = Join(RowsOf(CellsWith({{8, 10, 'x'},
+                                                    {9, 10, 'x'},
+                                                    {10, 10, 'x'},
+                                                    {11, 10, 'x'},
+                                                    {12, 10, 'x'},
+                                                    {3, 3, 'o'}})),
+                                  "\n");
+    EXPECT_TRUE(nlohmann::json::parse(ThreatsJson(five, "o"))["threat"].is_null());
+    EXPECT_TRUE(nlohmann::json::parse(ThreatsJson(four, "b")).contains("error"));
+}
+
+TEST(WebApi, RecordsKeepThePlayersTheResultAndTheDate) {
+    const std::string game = R"({"size": 15, "moves": [[7, 7], [8, 8]], "black": "You",
+        "white": "fiverow classic", "result": "B+R", "date": "2026-12-17"})";
+    const auto sgf = nlohmann::json::parse(WriteRecordJson(game, "sgf", ""));
+    const std::string text = sgf["text"];
+    for (const char* property : {"PB[You]", "PW[fiverow classic]", "RE[B+R]", "DT[2026-12-17]"})
+        EXPECT_NE(text.find(property), std::string::npos) << property << " in " << text;
+    const auto read = nlohmann::json::parse(ReadRecordJson(text, ""));
+    const auto& first = read["games"][0];
+    EXPECT_EQ(first["black"], "You");
+    EXPECT_EQ(first["white"], "fiverow classic");
+    EXPECT_EQ(first["result"], "B+R");
+    EXPECT_EQ(first["date"], "2026-12-17");
+    EXPECT_TRUE(
+        nlohmann::json::parse(WriteRecordJson(R"({"size": 15, "moves": [], "date": 5})", "sgf", ""))
+            .contains("error"));
+}
