@@ -1,10 +1,12 @@
 // The page: a game against the engine, which answers in a Web Worker; the
-// move list and its navigation, records and the share link, a hint, the
-// level, the engine's reasons drawn over the board, and the review.
+// move list and its navigation, records, the share link and the address's
+// history, a hint, the level, the threats and the engine's reasons drawn
+// over the board, and the review. At every moment either the player can
+// play or the engine is thinking, and the status says which.
 (function () {
   'use strict';
   const $ = (id) => document.getElementById(id);
-  const boardEl = $('board'), overlay = $('overlay'), status = $('status');
+  const status = $('status');
   // Opened as a file (file://), a browser starts no Web Worker: say how to serve the page.
   function cannotStart(why) {
     status.textContent = location.protocol !== 'file:' ? `The engine cannot start: ${why}`
@@ -25,16 +27,20 @@
     e.preventDefault();
     cannotStart('its worker did not load.');
   });
-  let game = null, human = 'x', ready = false, thinking = false;
-  let explanations = new Map(); // move number -> the engine's reasons for its move there
-  let reviewExplanations = new Map(); // reviewed move number -> the reasons of the engine's choice
-  let shownReasons = null; // {explanation, hint} drawn now
-  let review = null; // the review objects of the game reviewed
-  let requestId = 0, clickedAt = 0, message = '';
+
+  const view = new BoardView($('board'), $('marks'), $('board-frame'), $('columns'), $('rows'));
+  let game = null, human = 'x', ready = false, thinking = false, message = '';
+  let gameId = 0; // the game the address's history entries belong to
+  let meta = {}; // the players, result and date a loaded record gave
+  let hint = null; // [x, y] of the hint shown, for the position it was asked on
+  let threats = null; // the threats of the position shown, when the switch is on
+  let reasons = null; // {explanation, threats} of the engine's move shown, or of the hint
+  let review = null, reviewLines = new Map(); // the review objects, and winning lines shown per move
+  let requestId = 0, clickedAt = 0;
   const replyTimes = []; // milliseconds from a click to the engine's stone
   window.fiverowReplyTimes = replyTimes;
 
-  // The worker's answers, by request.
+  // The worker's answers, by request, in the order asked.
   const pending = new Map();
   let callId = 0;
   function call(fn, ...args) {
@@ -42,138 +48,6 @@
     worker.postMessage({ id, fn, args });
     return new Promise((resolve) => pending.set(id, resolve));
   }
-
-  function say(text) { status.textContent = text; }
-
-  for (const n of [15, 20, ...Array.from({ length: 18 }, (_, i) => i + 5).filter((n) => n !== 15 && n !== 20)])
-    $('size').appendChild(Object.assign(document.createElement('option'), { value: n, textContent: `${n} by ${n}` }));
-
-  function build() {
-    const n = game.size;
-    $('board-frame').style.setProperty('--n', n);
-    boardEl.replaceChildren();
-    for (let y = 0; y < n; ++y) {
-      const row = document.createElement('div');
-      row.setAttribute('role', 'row');
-      row.className = 'board-row';
-      for (let x = 0; x < n; ++x) {
-        const cell = document.createElement('div');
-        cell.setAttribute('role', 'gridcell');
-        cell.className = 'cell';
-        const b = document.createElement('button');
-        b.type = 'button';
-        b.className = 'point';
-        b.dataset.x = x;
-        b.dataset.y = y;
-        b.tabIndex = x === 0 && y === 0 ? 0 : -1;
-        cell.appendChild(b);
-        row.appendChild(cell);
-      }
-      boardEl.appendChild(row);
-    }
-    labels();
-  }
-
-  function labels() {
-    const n = game.size, columns = $('columns'), rows = $('rows');
-    columns.replaceChildren();
-    rows.replaceChildren();
-    for (let i = 0; i < n; ++i) {
-      columns.appendChild(Object.assign(document.createElement('span'), { textContent: Notation.column(i) }));
-      rows.appendChild(Object.assign(document.createElement('span'), { textContent: Notation.row(i, n) }));
-    }
-    for (const b of boardEl.querySelectorAll('.point')) b.shown = undefined; // names change
-  }
-
-  const points = () => boardEl.querySelectorAll('.point');
-  function pointEl(x, y) { return boardEl.children[y].children[x].firstChild; }
-
-  function numbers() {
-    const at = new Map();
-    for (let i = 0; i < game.shown; ++i) at.set(`${game.moves[i].x},${game.moves[i].y}`, i + 1);
-    return at;
-  }
-
-  function render() {
-    const last = game.last();
-    const win = new Set((game.winLine || []).map((p) => `${p.x},${p.y}`));
-    const numbered = $('numbers').checked ? numbers() : new Map();
-    const hint = shownReasons && shownReasons.hint;
-    for (const b of points()) { // only what changed is touched
-      const x = +b.dataset.x, y = +b.dataset.y, stone = game.at(x, y), label = numbered.get(`${x},${y}`) || '';
-      if (b.shown !== stone || b.number !== label) {
-        b.shown = stone;
-        b.number = label;
-        if (stone === '-') delete b.dataset.stone; else b.dataset.stone = stone;
-        // The name holds the number shown on the stone.
-        b.setAttribute('aria-label', `${Notation.point(x, y, game.size)}` +
-          (stone === 'x' ? ', black stone x' : stone === 'o' ? ', white stone o' : ', free') +
-          (label ? `, move ${label}` : ''));
-        b.textContent = label;
-      }
-      const isLast = !!last && last.x === x && last.y === y, isWin = win.has(`${x},${y}`);
-      const isHint = !!hint && hint[0] === x && hint[1] === y;
-      if (b.classList.contains('last') !== isLast) b.classList.toggle('last', isLast);
-      if (b.classList.contains('win') !== isWin) b.classList.toggle('win', isWin);
-      if ((b.dataset.hint === 'true') !== isHint) { if (isHint) b.dataset.hint = 'true'; else delete b.dataset.hint; }
-    }
-    Moves.render($('moves'), game, goTo);
-    const showReasons = $('reasons').checked && shownReasons !== null;
-    overlay.style.display = showReasons ? '' : 'none';
-    $('reasons-text').hidden = !showReasons;
-    if (showReasons) {
-      // The reasons are of the position before the last stone shown, which is
-      // drawn over as if free (the engine's own stone, or the move reviewed).
-      Reasons.draw(overlay, shownReasons.explanation, game.size, (x, y) => game.isFree(x, y) ||
-        (!!last && x === last.x && y === last.y && !(shownReasons.hint && !review)));
-      $('reasons-lines').replaceChildren(...Reasons.lines(shownReasons.explanation, game.size).map((line) =>
-        Object.assign(document.createElement('li'), { textContent: line })));
-    }
-    if (!ready) return say('Loading the engine ...');
-    if (message) return say(message);
-    if (game.winLine) return say(game.at(game.winLine[0].x, game.winLine[0].y) === human
-      ? 'Five in a row: you win! Start a new game or undo.' : 'Five in a row: the engine wins. Start a new game or undo.');
-    if (game.isFull()) return say('The board is full: a draw.');
-    if (thinking) return say('The engine is thinking ...');
-    if (!game.atEnd()) return say(`Move ${game.shown} of ${game.moves.length}. Play here to go on from this move.`);
-    say(`Your turn: you play ${human === 'x' ? 'x (black)' : 'o (white)'}.`);
-  }
-
-  // The reasons shown: those of the engine's move just played, or of the
-  // reviewed move shown, or none.
-  function reasonsHere() {
-    shownReasons = explanations.has(game.shown) ? { explanation: explanations.get(game.shown) } : null;
-  }
-
-  function share() {
-    if (!game.moves.length) {
-      history.replaceState(null, '', `${location.pathname}${location.search}#n=${game.size}&moves=`);
-      return;
-    }
-    Records.write(call, game, 'moves').then((r) => {
-      if (!r.error) history.replaceState(null, '', `${location.pathname}${location.search}${Records.fragment(game.size, r.text)}`);
-    });
-  }
-
-  async function engineMove() {
-    if (!ready || game.isOver() || !game.atEnd() || game.toMove() === human) return;
-    thinking = true;
-    render();
-    const id = ++requestId;
-    const result = await call('decide', game.text(), game.toMove(), $('level').value);
-    if (id !== requestId) return; // an answer for a game since left
-    thinking = false;
-    if (result.error) { message = `The engine failed: ${result.error}`; return render(); }
-    const [x, y] = result.answer.split(',').map(Number);
-    game.play(x, y);
-    explanations.set(game.shown, result.explanation);
-    reasonsHere();
-    render();
-    share();
-    if (clickedAt) replyTimes.push(performance.now() - clickedAt);
-    clickedAt = 0;
-  }
-
   worker.onmessage = (event) => {
     if (event.data.ready) {
       ready = true;
@@ -186,22 +60,172 @@
     if (resolve) resolve(event.data.result);
   };
 
-  boardEl.addEventListener('click', (event) => {
-    const b = event.target.closest('.point');
-    if (!b || thinking || !ready || game.isOver() || game.toMove() !== human) return;
-    const x = +b.dataset.x, y = +b.dataset.y;
-    if (!game.play(x, y)) return;
+  // The settings kept across visits.
+  const settings = Settings.load();
+  for (const n of [15, 20, ...Array.from({ length: 18 }, (_, i) => i + 5).filter((n) => n !== 15 && n !== 20)])
+    $('size').appendChild(Object.assign(document.createElement('option'), { value: n, textContent: `${n} by ${n}` }));
+  $('size').value = String(settings.size);
+  $('level').value = settings.level;
+  $('notation').value = settings.notation;
+  Notation.mode = settings.notation;
+  for (const k of ['numbers', 'threats', 'reasons']) $(k).checked = settings[k];
+  function keep() {
+    Settings.save({ size: +$('size').value, level: $('level').value, notation: $('notation').value,
+      numbers: $('numbers').checked, threats: $('threats').checked, reasons: $('reasons').checked });
+  }
+
+  const engineSide = () => (human === 'x' ? 'o' : 'x');
+  const atPlayersTurn = () => game.atEnd() && game.toMove() === human;
+  // Whether a click on a free point plays: at the player's turn, or from an earlier move.
+  const canPlay = () => ready && !thinking && !game.isOver() && (atPlayersTurn() || !game.atEnd());
+
+  function numbers() {
+    const at = new Map();
+    if ($('numbers').checked) for (let i = 0; i < game.shown; ++i) at.set(`${game.moves[i].x},${game.moves[i].y}`, i + 1);
+    return at;
+  }
+
+  function drawBoard() {
+    view.update(game, { numbers: numbers(), hint, threats: $('threats').checked ? threats : null,
+      turn: canPlay() ? game.toMove() : null });
+  }
+
+  function statusText() {
+    if (!ready) return 'Loading the engine ...';
+    if (message) return message;
+    const end = Words.ending(game);
+    if (end) return end;
+    if (thinking) return 'The engine is thinking ...';
+    if (!game.atEnd()) {
+      const where = `Move ${game.shown} of ${game.moves.length}`;
+      return game.toMove() === human
+        ? `${where}: your turn, ${Words.colour(human)}. Play here to go on from this move; the engine answers.`
+        : `${where}: ${Words.colour(game.toMove())} to play. Play its stone here to go on from this move, then it is your turn.`;
+    }
+    const last = game.last();
+    if (last && last.by === 'engine')
+      return `The engine played ${Notation.point(last.x, last.y, game.size)}. Your turn: ${Words.colour(human)}.`;
+    return `Your turn: you play ${Words.colour(human)}.`;
+  }
+
+  function render() {
+    drawBoard();
+    Moves.render($('moves'), game, goTo);
+    renderReasons();
+    renderThreats();
+    status.textContent = statusText();
+  }
+
+  function renderReasons() {
+    const shown = $('reasons').checked && reasons !== null;
+    $('overlay').style.display = shown ? '' : 'none';
+    $('reasons-text').hidden = !shown;
+    if (!shown) return;
+    const e = reasons.explanation, last = game.last();
+    // The reasons are of the position before the engine's stone, which is drawn over as if free.
+    Reasons.draw($('overlay'), e, game.size, (x, y) => game.isFree(x, y) ||
+      (!reasons.hint && !!last && x === last.x && y === last.y));
+    const item = (text) => Object.assign(document.createElement('li'), { textContent: text });
+    $('reasons-lines').replaceChildren(...Reasons.lines(e, game.size, reasons.threats).map(item));
+    $('reasons-figures').replaceChildren(...Reasons.figures(e, game.size).map(item));
+  }
+
+  function renderThreats() {
+    const shown = $('threats').checked && threats !== null;
+    $('threats-text').hidden = !shown;
+    if (shown) $('threats-lines').replaceChildren(...Words.threats(threats, game.toMove(), game.size).map((t) =>
+      Object.assign(document.createElement('li'), { textContent: t })));
+  }
+
+  // What is shown beside the position, asked for after it is on the board:
+  // the threats when their switch is on, the engine's reasons for its move
+  // when theirs is, and the share link.
+  let extrasFor = 0;
+  async function extras({ push = false } = {}) {
+    const id = ++extrasFor;
+    share(push);
+    const text = game.text(), toMove = game.toMove(), shown = game.shown;
+    if ($('threats').checked && !game.isOver()) {
+      const t = await call('threats', text, toMove);
+      if (id !== extrasFor) return;
+      // The winning line drawn: a turning point's of the review, else the side to move's own.
+      const shownLine = reviewLines.get(shown);
+      threats = t.error ? null : { ...t, line: shownLine ? shownLine.line : Array.isArray(t.win) ? t.win : null,
+        lineSide: shownLine ? shownLine.side : toMove };
+    } else threats = null;
+    const last = game.last();
+    if ($('reasons').checked && !hint && last && (last.by === 'engine' || review)) {
+      const before = game.textBefore(), level = $('level').value;
+      const [d, t] = await Promise.all([call('decide', before, last.stone, level), call('threats', before, last.stone)]);
+      if (id !== extrasFor) return;
+      reasons = d.error ? null : { explanation: d.explanation, threats: t.error ? null : t };
+    } else if (!hint) reasons = null;
+    if (id === extrasFor) render();
+  }
+
+  // The address holds the game: each new position is an entry of the
+  // history (Back steps through the game), each with its share link.
+  function share(push) {
+    const state = { fiverow: gameId, shown: game.shown };
+    const set = (fragment) => {
+      const url = `${location.pathname}${location.search}${fragment}`;
+      if (push && !(history.state && history.state.fiverow === gameId && history.state.shown === game.shown))
+        history.pushState(state, '', url);
+      else history.replaceState(state, '', url);
+    };
+    if (!game.moves.length) return set(Records.fragment(game.size, ''));
+    const moves = game.moves.slice(0, game.shown);
+    Records.write(call, { size: game.size, moves }, 'moves').then((r) => { if (!r.error) set(Records.fragment(game.size, r.text)); });
+  }
+
+  // The engine's move when it is its turn at the end of the game; its stone
+  // goes on the board first, and all else after.
+  async function engineMove() {
+    if (!ready || game.isOver() || !game.atEnd() || game.toMove() === human) return;
+    thinking = true;
+    const id = ++requestId;
+    const answer = call('move', game.text(), game.toMove(), $('level').value);
+    status.textContent = statusText();
+    drawBoard();
+    const result = await answer;
+    if (id !== requestId) return; // an answer for a game since left
+    thinking = false;
+    if (result.error) { message = `The engine failed: ${result.error}`; return render(); }
+    const [x, y] = result.answer.split(',').map(Number);
+    game.play(x, y, 'engine');
+    drawBoard();
+    status.textContent = statusText();
+    if (clickedAt) replyTimes.push(performance.now() - clickedAt);
+    clickedAt = 0;
+    setTimeout(() => { Moves.render($('moves'), game, goTo); extras({ push: true }); }, 0);
+  }
+
+  function played() {
     message = '';
-    for (const k of [...explanations.keys()]) if (k >= game.shown) explanations.delete(k);
+    hint = null;
+    reasons = null;
+    threats = null;
+  }
+
+  $('board').addEventListener('click', (event) => {
+    const b = event.target.closest('.point');
+    // Where nothing can be played, the status already says why (loading, thinking, the end).
+    if (!b || !canPlay()) return;
+    const x = +b.dataset.x, y = +b.dataset.y;
+    if (!game.isFree(x, y)) return;
+    game.play(x, y, 'you');
+    played();
     clickedAt = performance.now();
-    shownReasons = null;
+    if (!game.isOver() && game.toMove() !== human) {
+      engineMove(); // asked at once: nothing waits ahead of the decision
+      return;
+    }
     render();
-    share();
-    engineMove();
+    extras({ push: true });
   });
 
   // The arrow keys move between the points; Enter or Space plays, as on any button.
-  boardEl.addEventListener('keydown', (event) => {
+  $('board').addEventListener('keydown', (event) => {
     const b = event.target.closest('.point');
     const steps = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
     if (!b || !steps[event.key]) return;
@@ -210,18 +234,18 @@
     const x = Math.min(n - 1, Math.max(0, +b.dataset.x + steps[event.key][0]));
     const y = Math.min(n - 1, Math.max(0, +b.dataset.y + steps[event.key][1]));
     b.tabIndex = -1;
-    const next = pointEl(x, y);
+    const next = view.point(x, y);
     next.tabIndex = 0;
     next.focus();
   });
 
   function goTo(k) {
-    if (thinking) return;
+    if (thinking) { ++requestId; thinking = false; } // stepping away leaves the engine's answer unused
     game.goTo(k);
-    message = '';
-    reasonsHere();
+    played();
     if (review) showReviewed();
     render();
+    extras();
   }
   for (const what of ['first', 'back', 'forward', 'last'])
     $(what).addEventListener('click', () => goTo(Moves.target(game, what)));
@@ -232,55 +256,111 @@
     goTo(k);
   });
 
-  function start(size, moves) {
+  // A game on the board: size, moves ({x, y, by}), the record's players and
+  // the position shown; push: a new entry of the history, else this one.
+  function start(size, moves, given = {}, shown = null, push = true) {
     ++requestId; // an answer still on its way is for the old game
     thinking = false;
+    ++gameId;
     game = new Game(size, moves);
-    explanations = new Map();
-    reviewExplanations = new Map();
-    shownReasons = null;
+    if (shown !== null) game.goTo(shown);
+    meta = given;
+    played();
     review = null;
+    reviewLines = new Map();
     $('review-chart').replaceChildren();
     $('review-summary').replaceChildren();
     human = $('side').value;
-    build();
+    $('size').value = String(size);
+    view.build(size);
     render();
-    share();
     engineMove();
+    extras({ push });
   }
-  const newGame = () => { message = ''; start(+$('size').value, []); };
+  const newGame = () => { message = ''; $('games').replaceChildren(); start(+$('size').value, []); };
 
-  // Takes back the human's last play and the engine's answer to it.
+  // A change of size or side ends the game on the board: asked first when it is under way.
+  const chosen = { size: $('size').value, side: $('side').value };
+  for (const what of ['size', 'side'])
+    $(what).addEventListener('change', () => {
+      const underway = game.moves.length > 0 && !game.isOver();
+      const text = what === 'size' ? `a new game on ${$('size').value} by ${$('size').value}`
+        : `a new game as ${Words.colour($('side').value)}`;
+      if (underway && !window.confirm(`Start ${text}? The game on the board ends (Undo cannot bring it back; its link stays in the browser's history).`)) {
+        $(what).value = chosen[what];
+        return;
+      }
+      chosen[what] = $(what).value;
+      keep();
+      newGame();
+    });
+  $('new-game').addEventListener('click', newGame);
+
+  // Undo takes back to the player's previous turn: the engine's stone and the player's.
   $('undo').addEventListener('click', () => {
-    if (thinking) return;
-    const last = game.last();
-    if (last && last.stone !== human && game.history.length > 1) game.undo();
-    game.undo();
-    message = '';
-    reasonsHere();
+    const target = game.undoTarget(human);
+    if (target === null) {
+      message = game.moves.length ? 'There is no earlier turn of yours to go back to.' : 'There is no move to undo.';
+      return render();
+    }
+    if (thinking) { ++requestId; thinking = false; }
+    game.takeBackTo(target);
+    played();
     render();
-    share();
+    extras({ push: true });
   });
 
   $('hint').addEventListener('click', async () => {
     if (!ready || thinking || game.isOver()) return;
-    const result = await call('decide', game.text(), game.toMove(), $('level').value);
-    if (result.error) { message = `The engine failed: ${result.error}`; return render(); }
-    shownReasons = { explanation: result.explanation, hint: result.answer.split(',').map(Number) };
-    message = `Hint: the engine would play ${Notation.answer(result.answer, game.size)} for ${game.toMove()}.`;
+    const text = game.text(), side = game.toMove(), shown = game.shown;
+    const [d, t] = await Promise.all([call('decide', text, side, $('level').value), call('threats', text, side)]);
+    if (d.error) { message = `The engine failed: ${d.error}`; return render(); }
+    if (shown !== game.shown || text !== game.text()) return; // the position changed meanwhile
+    hint = d.answer.split(',').map(Number);
+    reasons = { explanation: d.explanation, threats: t.error ? null : t, hint: true };
+    const at = Notation.answer(d.answer, game.size), who = side === human ? 'you' : side;
+    let advice = `Hint: the engine would play ${at} for ${side}.`;
+    if (d.explanation.reason === 'opening')
+      advice = `Hint: on an empty board the engine opens at a random point of the middle of the board, here ${at}.`;
+    if (!t.error && Array.isArray(t.win)) advice += ` ${who === 'you' ? 'You win' : `${side} wins`} by fours: ` +
+      `${t.win.map((p) => Notation.point(p[0], p[1], game.size)).join(' ')}.`;
+    else if (!t.error && (t.five[Words.other(side)].length || Array.isArray(t.threat)))
+      advice += ` ${Words.other(side)} threatens to win: ${who === 'you' ? 'you' : side} must stop it.`;
+    message = advice;
     render();
   });
 
-  // Records: load the game of the text field (or of a file), show or download it.
-  async function load(text) {
-    const read = await Records.read(call, text, { size: +$('size').value });
-    if (read.error) { $('record-status').textContent = `The game cannot be read: ${read.error}`; return false; }
-    $('record-status').textContent = read.warnings.length ? read.warnings.join('; ') : `Loaded ${read.game.moves.length} moves.`;
-    $('size').value = String(read.game.size);
+  // Records: load a game of the text field (or of a file), show or download it.
+  function playRecord(g) {
+    $('record-status').textContent = `Loaded game ${g.number}: ${g.moves.length} moves` +
+      (g.black || g.white ? `, ${g.black || '?'} (x) against ${g.white || '?'} (o)` : '') +
+      (g.result ? `, result ${g.result}` : '') + (g.date ? `, ${g.date}` : '') + '.';
     message = '';
-    $('side').value = read.game.moves.length % 2 === 0 ? 'x' : 'o'; // you go on from the last move
-    start(read.game.size, read.game.moves);
-    return true;
+    $('side').value = g.moves.length % 2 === 0 ? 'x' : 'o'; // you go on from the last move
+    chosen.side = $('side').value;
+    chosen.size = String(g.size);
+    start(g.size, g.moves, { black: g.black, white: g.white, result: g.result, date: g.date });
+  }
+  async function load(text) {
+    const read = await Records.readAll(call, text, { size: +$('size').value });
+    $('games').replaceChildren();
+    if (read.error) { $('record-status').textContent = `The game cannot be read: ${read.error}`; return; }
+    const warnings = read.warnings.length ? ` ${read.warnings.join('; ')}` : '';
+    if (read.games.length === 1) {
+      if (read.games[0].error) { $('record-status').textContent = `The game cannot be read: ${read.games[0].error}`; return; }
+      playRecord(read.games[0].game);
+      if (warnings) $('record-status').textContent += warnings;
+      return;
+    }
+    // Many games: a list to choose from.
+    $('record-status').textContent = `The record holds ${read.games.length} games: choose one.${warnings}`;
+    $('games').replaceChildren(...read.games.map((g, i) => {
+      const b = Object.assign(document.createElement('button'), { type: 'button', textContent: Records.describe(g, i + 1) });
+      b.dataset.game = i + 1;
+      b.disabled = !!g.error;
+      b.addEventListener('click', () => playRecord(g.game));
+      return b;
+    }));
   }
   $('import').addEventListener('click', () => load($('record').value));
   $('open').addEventListener('change', async () => {
@@ -293,8 +373,20 @@
     $('record-status').textContent = r.error ? `The game has no move string: ${r.error}` : 'The move string of the game.';
     if (!r.error && navigator.clipboard) navigator.clipboard.writeText(r.text).catch(() => {});
   });
+
+  // The players, the result and the date an SGF export carries.
+  function recordMeta() {
+    const engineName = `fiverow ${$('level').value}`;
+    const vsEngine = game.moves.some((m) => m.by !== 'record');
+    const black = meta.black || (vsEngine ? (human === 'x' ? 'You' : engineName) : '');
+    const white = meta.white || (vsEngine ? (human === 'o' ? 'You' : engineName) : '');
+    const whole = new Game(game.size, game.moves);
+    const result = whole.winLine ? (whole.last().stone === 'x' ? 'B+' : 'W+') : whole.isFull() ? 'Draw' : meta.result || '';
+    const date = meta.date || new Date().toISOString().slice(0, 10);
+    return { black, white, result, date };
+  }
   $('export-sgf').addEventListener('click', async () => {
-    const r = await Records.write(call, game, 'sgf');
+    const r = await Records.write(call, game, 'sgf', recordMeta());
     if (r.error) { $('record-status').textContent = r.error; return; }
     const a = Object.assign(document.createElement('a'), {
       href: URL.createObjectURL(new Blob([r.text], { type: 'application/x-go-sgf' })), download: 'fiverow-game.sgf' });
@@ -303,28 +395,46 @@
     a.remove();
     $('record-status').textContent = 'The game was saved as fiverow-game.sgf.';
   });
+  $('copy-link').addEventListener('click', async () => {
+    const link = location.href;
+    try {
+      await navigator.clipboard.writeText(link);
+      $('record-status').textContent = 'The link to this game is copied.';
+    } catch (e) {
+      $('record').value = link;
+      $('record-status').textContent = 'The browser did not let the page copy: the link is in the text field.';
+    }
+  });
 
-  // The review: the chart of every move's gap, the summary, and at the move
-  // shown the engine's choice with its reasons.
+  // The review: the chart of who holds a win and of every move's
+  // difference, the turning points, the summary, and at the move shown
+  // what the review says of it, with the engine's reasons.
   function showReviewed() {
     const next = review.find((o) => o.type === 'move' && o.move === game.shown);
-    if (!next) return;
-    const explained = reviewExplanations.get(next.move);
-    if (explained) shownReasons = { explanation: explained, hint: next.engine.split(',').map(Number) };
-    else call('decide', next.board.join('\n'), next.side).then((r) => {
-      if (r.error || !review) return;
-      reviewExplanations.set(next.move, r.explanation);
-      if (game.shown === next.move) { shownReasons = { explanation: r.explanation, hint: next.engine.split(',').map(Number) }; render(); }
-    });
-    message = `Move ${next.move}, ${next.side}: played ${Notation.answer(next.played, game.size)}, the engine ` +
-      (next.opening ? `opens anywhere near the middle (${Notation.answer(next.engine, game.size)})` :
-        `${next.agree ? 'agrees' : `would play ${Notation.answer(next.engine, game.size)}`}`) +
-      (next.gap === null ? '.' : `; gap ${next.gap}.`);
+    if (next) message = Words.reviewed(next, game.size);
   }
-
+  function turningLine(move) {
+    const m = review.find((o) => o.type === 'move' && o.move === move);
+    if (!m) return;
+    // A losing move: the win it allowed, from the position after it; a missed
+    // win: the win the mover had, from the position before it.
+    const toPoints = (line) => line.map((p) => p.split(',').map(Number));
+    if (m.losing_move && m.losing && Array.isArray(m.losing.line)) {
+      reviewLines.set(move, { line: toPoints(m.losing.line), side: Words.other(m.side) });
+      goTo(move);
+      if (m.losing.held_by) hint = m.losing.held_by.split(',').map(Number);
+    } else if (m.missed_win && m.win_before && m.win_before.line) {
+      reviewLines.set(move - 1, { line: toPoints(m.win_before.line), side: m.side });
+      goTo(move - 1);
+    }
+    $('threats').checked = true;
+    keep();
+    extras();
+    $('board-frame').scrollIntoView({ block: 'nearest' });
+  }
   $('review').addEventListener('click', async () => {
     if (!game.moves.length) { $('record-status').textContent = 'There is no move to review.'; return; }
-    const sgf = await Records.write(call, game, 'sgf');
+    const sgf = await Records.write(call, game, 'sgf', recordMeta());
     if (sgf.error) return;
     const started = performance.now();
     const objects = await call('review', sgf.text, '');
@@ -332,47 +442,79 @@
     if (objects.error) { $('record-status').textContent = objects.error; return; }
     review = objects;
     const moves = review.filter((o) => o.type === 'move');
-    Chart.draw($('review-chart'), moves, game.moves.length, goTo);
     const summary = review.find((o) => o.type === 'game');
-    const side = (s, name) => {
-      const worst = s.worst.map((w) => `move ${w.move} (gap ${w.gap})`).join(', ');
+    Chart.draw($('review-chart'), moves, game.moves.length, summary.turning_points, (k) => {
+      goTo(k);
+      $('board-frame').scrollIntoView({ block: 'nearest' });
+    }, turningLine);
+    const why = { losing_move: 'the losing move', missed_win: 'a win missed', gap: 'differs from the engine' };
+    const side = (s, name, turning) => {
+      const worst = s.worst.map((w) => `move ${w.move} (${why[w.why]})`).join(', ');
+      const turns = [turning.losing_move && `the losing move at ${turning.losing_move}`,
+        turning.missed_win && `a win missed at ${turning.missed_win}`].filter(Boolean).join(', ');
       return `${name}: ${s.agreed} of ${s.compared} moves as the engine would play` +
-        (s.compared ? ` (${Math.round((100 * s.agreed) / s.compared)}%)` : '') + (worst ? `; furthest below the best: ${worst}` : '');
+        (s.compared ? ` (${Math.round((100 * s.agreed) / s.compared)}%)` : '') +
+        (turns ? `; turning points: ${turns}` : '') + (worst ? `; moves to look at: ${worst}` : '') + '.';
     };
-    $('review-summary').replaceChildren(...[side(summary.x, 'x (black)'), side(summary.o, 'o (white)')].map((t) =>
-      Object.assign(document.createElement('p'), { textContent: t })));
+    $('review-summary').replaceChildren(...[side(summary.x, 'x (black)', summary.turning_points.x),
+      side(summary.o, 'o (white)', summary.turning_points.o)].map((t) => Object.assign(document.createElement('p'), { textContent: t })));
+    showReviewed();
     render();
   });
 
-  $('new-game').addEventListener('click', newGame);
-  $('size').addEventListener('change', newGame);
-  $('side').addEventListener('change', newGame);
-  $('reasons').addEventListener('change', render);
-  $('numbers').addEventListener('change', render);
-  $('notation').addEventListener('change', () => { Notation.mode = $('notation').value; labels(); render(); });
+  for (const k of ['reasons', 'threats', 'numbers'])
+    $(k).addEventListener('change', () => { keep(); render(); extras(); });
+  $('level').addEventListener('change', keep);
+  $('notation').addEventListener('change', () => {
+    Notation.mode = $('notation').value;
+    keep();
+    view.labels();
+    render();
+  });
 
-  // A share link opens its game at its last move; a malformed one gets a message and an empty board.
-  async function openLink() {
+  // A share link opens its game at its last move (or at the position its
+  // history entry holds); a malformed one gets a message and an empty board.
+  async function openLink(shown = null) {
     const link = Records.parseFragment(location.hash);
-    if (link === null) return newGame();
+    if (link === null) { $('games').replaceChildren(); return start(+$('size').value, [], {}, null, false); }
     // A malformed link: its message and an empty board, with the first move yours.
-    if (link.error) { message = link.error; $('side').value = 'x'; return start(+$('size').value, []); }
-    $('size').value = String(link.size);
-    if (!link.moves) return start(link.size, []);
+    if (link.error) { $('side').value = 'x'; start(+$('size').value, [], {}, null, false); message = link.error; return render(); }
+    if (!link.moves) return start(link.size, [], {}, null, false);
     const read = await Records.read(call, link.moves, { size: link.size, rows: 'bottom' });
     if (read.error) {
-      message = `The link's game cannot be read: ${read.error}`;
       $('side').value = 'x';
-      return start(link.size, []);
+      start(link.size, [], {}, null, false);
+      message = `The link's game cannot be read: ${read.error}`;
+      return render();
     }
     message = '';
-    $('side').value = read.game.moves.length % 2 === 0 ? 'x' : 'o'; // you go on from the last move
-    start(link.size, read.game.moves);
+    const at = shown === null ? read.game.moves.length : shown;
+    $('side').value = at % 2 === 0 ? 'x' : 'o'; // you go on from the position shown
+    chosen.side = $('side').value;
+    chosen.size = String(link.size);
+    start(link.size, read.game.moves, {}, at, false);
   }
-  window.addEventListener('hashchange', openLink); // a link pasted into this tab
-  $('size').value = '20';
-  game = new Game(20, []);
-  build();
+  // Back and Forward: a position of this game is shown; another entry's game is opened.
+  window.addEventListener('popstate', (event) => {
+    const state = event.state;
+    if (state && state.fiverow === gameId) {
+      if (thinking) { ++requestId; thinking = false; }
+      game.goTo(Math.min(state.shown, game.moves.length));
+      played();
+      render();
+      extras();
+      return;
+    }
+    openLink(state && Number.isInteger(state.shown) ? state.shown : null);
+  });
+  // A link pasted into this tab (the entries of this page's own history are told by popstate).
+  window.addEventListener('hashchange', () => {
+    if (history.state && history.state.fiverow === gameId) return;
+    openLink();
+  });
+
+  game = new Game(+$('size').value, []);
+  view.build(game.size);
   render();
   openLink();
 

@@ -1,93 +1,157 @@
-// The game on the page: the moves in order and the move shown (the cursor),
-// whose turn, five in a row, and the undo of each play. Coordinates are
-// 0-based, column first, as in "Tah.dat".
+// The board drawn: a grid of point buttons with their stones and numbers,
+// and over it the marks: the last move, the five that won (a line through
+// it), the hint, and the threats (five points, four moves and a winning
+// line). Each update touches only the points whose look changed.
 (function (exports) {
   'use strict';
+  const element = Svg.element;
 
-  class Game {
-    constructor(size, moves) {
+  class BoardView {
+    constructor(boardEl, marksEl, frameEl, columnsEl, rowsEl) {
+      Object.assign(this, { boardEl, marksEl, frameEl, columnsEl, rowsEl });
+      this.size = 0;
+      this.looks = []; // what each point shows now, by y * size + x
+    }
+
+    build(size) {
       this.size = size;
-      this.moves = []; // {x, y, stone}, the whole game
-      this.shown = 0; // the moves on the board: the first `shown` of them
-      this.history = []; // what each play replaced, for undo
-      this.cells = new Array(size * size).fill('-');
-      this.winLine = null; // the points of the five on the board shown, once there is one
-      for (const m of moves || []) this.play(m.x, m.y);
-      this.history = [];
-    }
-    at(x, y) { return this.cells[y * this.size + x]; }
-    isFree(x, y) {
-      return x >= 0 && y >= 0 && x < this.size && y < this.size && this.at(x, y) === '-';
-    }
-    toMove() { return this.shown % 2 === 0 ? 'x' : 'o'; }
-    isFull() { return this.shown === this.size * this.size; }
-    isOver() { return this.winLine !== null || this.isFull(); }
-    atEnd() { return this.shown === this.moves.length; }
-    last() { return this.shown ? this.moves[this.shown - 1] : null; }
-
-    // Shows the position after the first k moves.
-    goTo(k) {
-      k = Math.max(0, Math.min(this.moves.length, k));
-      this.cells.fill('-');
-      this.winLine = null;
-      for (let i = 0; i < k; ++i) {
-        const m = this.moves[i];
-        this.cells[m.y * this.size + m.x] = m.stone;
-        if (i === k - 1) this.winLine = fiveThrough(this, m.x, m.y);
-      }
-      this.shown = k;
-    }
-
-    // A stone for the side to move on the position shown; the moves after
-    // it, if any, are replaced (and come back with undo).
-    play(x, y) {
-      if (this.isOver() || !this.isFree(x, y)) return false;
-      this.history.push({ shown: this.shown, tail: this.moves.slice(this.shown) });
-      this.moves.length = this.shown;
-      const stone = this.toMove();
-      this.moves.push({ x, y, stone });
-      this.cells[y * this.size + x] = stone;
-      this.shown = this.moves.length;
-      this.winLine = fiveThrough(this, x, y);
-      return true;
-    }
-
-    // Takes back the last play: its stone goes and the moves it replaced return.
-    undo() {
-      const step = this.history.pop();
-      if (!step) return false;
-      this.moves.length = step.shown;
-      this.moves.push(...step.tail);
-      this.goTo(step.shown);
-      return true;
-    }
-
-    // The rows joined by "\n", '-' for a free point: what the engine reads.
-    text() {
-      const rows = [];
-      for (let y = 0; y < this.size; ++y)
-        rows.push(this.cells.slice(y * this.size, (y + 1) * this.size).join(''));
-      return rows.join('\n');
-    }
-  }
-
-  // The points of five or more in a row through the stone at x, y, or null.
-  function fiveThrough(game, x, y) {
-    const stone = game.at(x, y);
-    for (const [dx, dy] of [[1, 0], [0, 1], [1, 1], [1, -1]]) {
-      const line = [{ x, y }];
-      for (const sign of [1, -1]) {
-        let cx = x + sign * dx, cy = y + sign * dy;
-        while (cx >= 0 && cy >= 0 && cx < game.size && cy < game.size && game.at(cx, cy) === stone) {
-          line.push({ x: cx, y: cy });
-          cx += sign * dx;
-          cy += sign * dy;
+      this.frameEl.style.setProperty('--n', size);
+      this.boardEl.replaceChildren();
+      this.looks = [];
+      for (let y = 0; y < size; ++y) {
+        const row = document.createElement('div');
+        row.setAttribute('role', 'row');
+        row.className = 'board-row';
+        for (let x = 0; x < size; ++x) {
+          const cell = document.createElement('div');
+          cell.setAttribute('role', 'gridcell');
+          cell.className = 'cell';
+          const b = document.createElement('button');
+          b.type = 'button';
+          b.className = 'point';
+          b.dataset.x = x;
+          b.dataset.y = y;
+          b.tabIndex = x === 0 && y === 0 ? 0 : -1;
+          b.appendChild(Object.assign(document.createElement('span'), { className: 'number' }));
+          cell.appendChild(b);
+          row.appendChild(cell);
+          this.looks.push({});
         }
+        this.boardEl.appendChild(row);
       }
-      if (line.length >= 5) return line;
+      this.marksEl.setAttribute('viewBox', `0 0 ${size} ${size}`);
+      this.labels();
     }
-    return null;
+
+    // The column and row names, in the notation chosen; the points' names change with them.
+    labels() {
+      const n = this.size;
+      this.columnsEl.replaceChildren(...Array.from({ length: n }, (_, i) =>
+        Object.assign(document.createElement('span'), { textContent: Notation.column(i) })));
+      this.rowsEl.replaceChildren(...Array.from({ length: n }, (_, i) =>
+        Object.assign(document.createElement('span'), { textContent: Notation.row(i, n) })));
+      for (const look of this.looks) look.name = undefined;
+    }
+
+    point(x, y) { return this.boardEl.children[y].children[x].firstChild; }
+
+    // One point's look: its stone, number, marks and name; set only where they changed.
+    show(x, y, want) {
+      const look = this.looks[y * this.size + x], b = this.point(x, y);
+      if (look.stone !== want.stone) {
+        if (want.stone === '-') delete b.dataset.stone; else b.dataset.stone = want.stone;
+        look.stone = want.stone;
+      }
+      if (look.number !== want.number) {
+        b.firstChild.textContent = want.number;
+        look.number = want.number;
+      }
+      for (const [key, attribute] of [['five', 'data-five'], ['winLine', 'data-win-line'], ['hint', 'data-hint']])
+        if (look[key] !== want[key]) {
+          if (want[key] === '') b.removeAttribute(attribute); else b.setAttribute(attribute, want[key]);
+          look[key] = want[key];
+        }
+      for (const name of ['last', 'win'])
+        if (look[name] !== want[name]) {
+          b.classList.toggle(name, want[name]);
+          look[name] = want[name];
+        }
+      const name = `${Notation.point(x, y, this.size)}` +
+        (want.stone === 'x' ? ', black stone x' : want.stone === 'o' ? ', white stone o' : ', free') +
+        (want.number ? `, move ${want.number}` : '') + (want.five ? `, ${want.five} makes five here` : '') +
+        (want.hint ? ', the hint' : '');
+      if (look.name !== name) {
+        b.setAttribute('aria-label', name);
+        look.name = name;
+      }
+    }
+
+    // The whole board for a game: numbers (a Map "x,y" -> n) shown or not,
+    // the hint point, the threats ({five, four, line}) or null, and whose
+    // stone a free point previews (null: none).
+    update(game, { numbers, hint, threats, turn }) {
+      const last = game.last();
+      const win = new Set((game.winLine || []).map((p) => `${p.x},${p.y}`));
+      const five = new Map(), line = new Map();
+      if (threats) {
+        for (const side of ['x', 'o']) for (const [x, y] of threats.five[side]) five.set(`${x},${y}`, side);
+        (threats.line || []).forEach(([x, y], i) => line.set(`${x},${y}`, String(i + 1)));
+      }
+      for (let y = 0; y < this.size; ++y)
+        for (let x = 0; x < this.size; ++x) {
+          const k = `${x},${y}`;
+          this.show(x, y, {
+            stone: game.at(x, y), number: String(numbers.get(k) || ''), five: five.get(k) || '',
+            winLine: line.get(k) || '', hint: !!hint && hint[0] === x && hint[1] === y ? 'true' : '',
+            last: !!last && last.x === x && last.y === y, win: win.has(k),
+          });
+        }
+      if (turn) this.boardEl.dataset.turn = turn; else delete this.boardEl.dataset.turn;
+      this.drawMarks(game, hint, threats);
+    }
+
+    drawMarks(game, hint, threats) {
+      const svg = this.marksEl, last = game.last();
+      svg.replaceChildren();
+      if (last && !game.winLine)
+        element('circle', { class: 'last-mark', cx: last.x + 0.5, cy: last.y + 0.5, r: 0.47, fill: 'none',
+          stroke: 'var(--last)', 'stroke-width': 0.08 }, svg);
+      if (game.winLine) { // a line through the five
+        const a = game.winLine[0], b = game.winLine[game.winLine.length - 1];
+        element('line', { class: 'win-mark', x1: a.x + 0.5, y1: a.y + 0.5, x2: b.x + 0.5, y2: b.y + 0.5,
+          stroke: 'var(--win)', 'stroke-width': 0.16, 'stroke-linecap': 'round', opacity: 0.85 }, svg);
+      }
+      if (hint)
+        element('circle', { class: 'hint-mark', cx: hint[0] + 0.5, cy: hint[1] + 0.5, r: 0.44, fill: 'none',
+          stroke: 'var(--accent)', 'stroke-width': 0.1 }, svg);
+      if (!threats) return;
+      const colour = (side) => (side === 'x' ? '#202020' : '#f5f5f5');
+      for (const side of ['x', 'o'])
+        for (const [x, y] of threats.four[side])
+          if (game.isFree(x, y))
+            element('circle', { class: 'four-mark', cx: x + 0.5, cy: y + 0.5, r: 0.1, fill: colour(side),
+              stroke: '#202020', 'stroke-width': 0.03 }, svg);
+      for (const side of ['x', 'o'])
+        for (const [x, y] of threats.five[side]) {
+          const g = element('g', { class: 'five-mark', stroke: side === 'x' ? '#202020' : '#c00000', 'stroke-width': 0.1 }, svg);
+          element('line', { x1: x + 0.25, y1: y + 0.25, x2: x + 0.75, y2: y + 0.75 }, g);
+          element('line', { x1: x + 0.75, y1: y + 0.25, x2: x + 0.25, y2: y + 0.75 }, g);
+        }
+      const line = threats.line || [];
+      if (line.length > 1)
+        element('polyline', { class: 'win-line-path', points: line.map(([x, y]) => `${x + 0.5},${y + 0.5}`).join(' '),
+          fill: 'none', stroke: 'var(--accent)', 'stroke-width': 0.05, 'stroke-dasharray': '0.15 0.1' }, svg);
+      line.forEach(([x, y], i) => {
+        if (!game.isFree(x, y)) return;
+        const side = i % 2 === 0 ? threats.lineSide : threats.lineSide === 'x' ? 'o' : 'x';
+        element('circle', { class: 'win-line-mark', cx: x + 0.5, cy: y + 0.5, r: 0.3, fill: colour(side),
+          'fill-opacity': 0.5, stroke: 'var(--accent)', 'stroke-width': 0.06 }, svg);
+        const t = element('text', { x: x + 0.5, y: y + 0.62, 'font-size': 0.34, 'text-anchor': 'middle',
+          fill: side === 'x' ? '#ffffff' : '#202020' }, svg);
+        t.textContent = i + 1;
+      });
+    }
   }
 
-  exports.Game = Game;
+  exports.BoardView = BoardView;
 })(typeof module !== 'undefined' ? module.exports : window);

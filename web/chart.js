@@ -1,38 +1,55 @@
-// The review's chart: the gap of every reviewed move (the greedy best total
-// minus the played total) for both sides, one mark a move; a click on a mark
-// goes to that move.
+// The review's chart, one column a move: a strip above that shows who holds
+// a forced win before each move (the mover's colour), the turning points
+// (a side's first missed win and first losing move) as triangles on it, and
+// below the greedy difference of each move that differs from the engine's
+// (how far its point fell below the best at a glance). A click on a mark or
+// a triangle goes to that move; onTurning(move) is told of a turning point.
 (function (exports) {
   'use strict';
   const element = Svg.element;
 
-  function draw(svg, moves, total, goTo) {
+  function draw(svg, moves, total, turning, goTo, onTurning) {
     svg.replaceChildren();
-    const width = 600, height = 200, left = 40, top = 10, plot = height - 30;
+    const width = 600, height = 200, left = 40, top = 34, plot = height - top - 20;
     svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
-    const gaps = moves.map((m) => (m.gap === null ? 0 : m.gap));
+    const step = (width - left - 10) / Math.max(1, total);
+    const px = (move) => left + step * (move - 0.5);
+    const gaps = moves.map((m) => (m.gap === null || m.agree ? 0 : Math.max(0, m.gap)));
     const highest = Math.max(1, ...gaps);
-    const px = (move) => left + ((width - left - 10) * (move - 0.5)) / Math.max(1, total);
     const py = (gap) => top + plot - (plot * Math.log1p(gap)) / Math.log1p(highest);
     element('rect', { x: left, y: top, width: width - left - 10, height: plot, fill: '#f7f7f7', stroke: '#999' }, svg);
-    for (const [label, gap] of [['0', 0], [String(highest), highest]]) {
-      const t = element('text', { x: left - 4, y: py(gap) + 4, 'text-anchor': 'end', 'font-size': 11, fill: '#333' }, svg);
-      t.textContent = label;
-    }
-    for (const side of ['x', 'o']) {
-      const points = moves.filter((m) => m.side === side && m.gap !== null).map((m) => `${px(m.move)},${py(m.gap)}`);
-      if (points.length)
-        element('polyline', { points: points.join(' '), fill: 'none', stroke: side === 'x' ? '#202020' : '#888', 'stroke-width': 1.5 }, svg);
-    }
+    const label = (x, y, text) => { element('text', { x, y, 'text-anchor': 'end', 'font-size': 11, fill: '#333' }, svg).textContent = text; };
+    label(left - 4, 24, 'win');
+    label(left - 4, py(0) + 4, '0');
+    label(left - 4, py(highest) + 4, String(highest));
+    // Who holds a win before each move.
+    for (const m of moves)
+      if (m.win_before && typeof m.win_before === 'object')
+        element('rect', { class: 'holds-win', 'data-holds': m.side, x: px(m.move) - step / 2, y: 14, width: step, height: 14,
+          fill: m.side === 'x' ? '#202020' : '#ffffff', stroke: '#777', 'stroke-width': 0.5 }, svg);
     for (const m of moves) {
-      const mark = element('circle', { class: 'mark', 'data-move': m.move, cx: px(m.move), cy: py(m.gap === null ? 0 : m.gap),
-        r: 5, fill: m.side === 'x' ? '#202020' : '#fafafa', stroke: m.gap === null ? '#bbb' : '#202020', tabindex: 0,
-        role: 'button', 'aria-label': `move ${m.move}, ${m.side}: ${m.gap === null ? 'no total' : `gap ${m.gap}`}` }, svg);
-      const title = element('title', {}, mark);
-      title.textContent = `move ${m.move}, ${m.side}: ${m.agree ? 'as the engine' : `the engine: ${m.engine}`}` +
-        (m.gap === null ? '' : `, gap ${m.gap}`);
-      mark.addEventListener('click', () => goTo(m.move));
-      mark.addEventListener('keydown', (e) => { if (e.key === 'Enter' || e.key === ' ') { e.preventDefault(); goTo(m.move); } });
+      const gap = m.gap === null || m.agree ? 0 : Math.max(0, m.gap);
+      const mark = element('circle', { class: 'mark', 'data-move': m.move, cx: px(m.move), cy: py(gap),
+        r: Math.min(5, Math.max(2.5, step / 2)), fill: m.side === 'x' ? '#202020' : '#fafafa', stroke: '#202020', tabindex: 0,
+        role: 'button', 'aria-label': `move ${m.move}, ${m.side}: ${m.agree ? 'as the engine' : m.gap === null ? 'not compared' : `greedy difference ${m.gap}`}` }, svg);
+      element('title', {}, mark).textContent = mark.getAttribute('aria-label');
+      activate(mark, () => goTo(m.move));
     }
+    for (const side of ['x', 'o'])
+      for (const [why, move] of [['missed_win', turning[side].missed_win], ['losing_move', turning[side].losing_move]]) {
+        if (move === null || move === undefined) continue;
+        const x = px(move);
+        const t = element('polygon', { class: 'turning', 'data-turning': move, 'data-why': why,
+          points: `${x - 6},2 ${x + 6},2 ${x},12`, fill: why === 'losing_move' ? '#c00000' : '#e69500', tabindex: 0, role: 'button',
+          'aria-label': `turning point, move ${move}, ${side}: ${why === 'losing_move' ? 'the losing move' : 'a win missed'}` }, svg);
+        element('title', {}, t).textContent = t.getAttribute('aria-label');
+        activate(t, () => { goTo(move); onTurning(move); });
+      }
+  }
+
+  function activate(mark, act) {
+    mark.addEventListener('click', act);
+    mark.addEventListener('keydown', (e) => { if (e.key === 'Enter' || e.key === ' ') { e.preventDefault(); act(); } });
   }
 
   exports.Chart = { draw };

@@ -1,68 +1,80 @@
-// The engine's reasons, from the explanation it gives with each answer (the
-// document of fiverow --explain --json): drawn over the board as the SVG
-// picture of --explain draws them, and told in a few lines of text.
+// The engine's reasons, from the explanation it gives of a decision (the
+// document of fiverow --explain --json): drawn over the board as a heat map,
+// the points it played out and the line it expects (dashed rings, so that
+// they are never taken for stones or move numbers), and told in a player's
+// words, the figures kept for the Details.
 (function (exports) {
   'use strict';
   const element = Svg.element;
 
   // isFree(x, y): whether a point is free now. The explanation is of the
-  // position before the engine's stone, so the heat and the ghost stones are
-  // drawn on the points still free: the stones stay visible.
+  // position before the engine's stone, so the heat and the expected line
+  // are drawn on the points still free: the stones stay visible.
   function draw(svg, e, size, isFree) {
     svg.replaceChildren();
     svg.setAttribute('viewBox', `0 0 ${size} ${size}`);
-    // The colours and the chosen line come with the explanation.
-    const heat = element('g', { class: 'heat', opacity: '0.6' }, svg);
+    const heat = element('g', { class: 'heat', opacity: '0.55' }, svg);
     for (const h of e.greedy_totals)
-      if (isFree(h.point[0], h.point[1])) element('rect', { class: 'heat-cell', x: h.point[0], y: h.point[1], width: 1, height: 1,
-        fill: h.colour }, heat);
+      if (isFree(h.point[0], h.point[1]))
+        element('rect', { class: 'heat-cell', x: h.point[0], y: h.point[1], width: 1, height: 1, fill: h.colour }, heat);
     for (const p of e.chosen_line) {
       if (!isFree(p.point[0], p.point[1])) continue;
-      const g = element('g', { class: 'ghost' }, svg);
-      element('circle', { cx: p.point[0] + 0.5, cy: p.point[1] + 0.5, r: 0.4,
-        fill: p.side === 'x' ? '#202020' : '#fafafa', 'fill-opacity': 0.45, stroke: '#202020',
-        'stroke-width': 0.04, 'stroke-dasharray': '0.1 0.06' }, g);
-      const t = element('text', { x: p.point[0] + 0.5, y: p.point[1] + 0.64, 'font-size': 0.42,
-        'text-anchor': 'middle', fill: p.side === 'x' ? '#ffffff' : '#202020' }, g);
-      t.textContent = p.ply;
+      element('circle', { class: 'expected', cx: p.point[0] + 0.5, cy: p.point[1] + 0.5, r: 0.3,
+        fill: 'none', stroke: p.side === 'x' ? '#202020' : '#ffffff', 'stroke-width': 0.07,
+        'stroke-dasharray': '0.12 0.08' }, svg);
     }
     if (e.answer)
       element('circle', { class: 'answer-mark', cx: e.answer[0] + 0.5, cy: e.answer[1] + 0.5,
         r: 0.47, fill: 'none', stroke: '#00a000', 'stroke-width': 0.12 }, svg);
-    for (const c of e.candidates || []) {
-      if (!c.point) continue;
-      const g = element('g', { class: 'candidate-mark' }, svg);
-      element('circle', { cx: c.point[0] + 0.82, cy: c.point[1] + 0.18, r: 0.22, fill: '#0b5394' }, g);
-      const t = element('text', { x: c.point[0] + 0.82, y: c.point[1] + 0.3, 'font-size': 0.32,
-        'font-weight': 'bold', 'text-anchor': 'middle', fill: '#ffffff' }, g);
-      t.textContent = c.slot;
-    }
+    for (const c of e.candidates || [])
+      if (c.point)
+        element('circle', { class: 'candidate-mark', cx: c.point[0] + 0.82, cy: c.point[1] + 0.18, r: 0.12,
+          fill: '#0b5394' }, svg);
   }
 
-  // The reasons in a player's words, the exact figures after them; points in
-  // the notation chosen on the page.
-  function lines(e, size) {
+  const has = (list, p) => !!p && list.some(([x, y]) => x === p[0] && y === p[1]);
+
+  // What the engine saw, as a player says it. threats: the threats of the
+  // position it decided on (the page's threats document), or null.
+  function lines(e, size, threats) {
     const point = (p) => (p ? Notation.point(p[0], p[1], size) : 'none');
+    const me = e.side, you = me === 'x' ? 'o' : 'x', at = point(e.answer);
+    if (e.reason === 'opening')
+      return [`The board was empty: the engine opens at a random point of the middle of the board, ${at}.`];
     const out = [];
-    const best = e.greedy_best;
-    if (e.reason === 'greedy_only') {
-      out.push('At the beginner level the engine plays the point that looks best right now, without looking ahead.');
-    } else if (e.strength_gate_decided) {
-      out.push(`The engine saw a strong point at once, ${point(best.point)}, so it did not look further.`);
-    } else if (e.depth !== null) {
-      const n = (e.candidates || []).filter((c) => c.point).length;
-      out.push(`The engine looked ${e.depth} moves ahead along its ${n} best ${n === 1 ? 'candidate' : 'candidates'}.`);
-      for (const c of e.candidates || [])
-        if (c.point)
-          out.push(`${c.slot}. ${point(c.point)}: the line ends ${c.difference > 0 ? 'well' : 'badly'} for it ` +
-            `(difference ${c.difference})${c.best_so_far ? ', the best so far' : ''}.`);
-      if (e.stopped_by_text) out.push(`It stopped after ${e.stopped_by_text}.`);
+    if (threats) {
+      if (has(threats.five[me], e.answer)) out.push(`${at} makes five in a row.`);
+      else if (has(threats.five[you], e.answer)) out.push(`${you} threatened five at ${at}, so the engine blocked.`);
+      else if (Array.isArray(threats.win) && has([threats.win[0]], e.answer))
+        out.push(`${Words.winByFours(me, threats.win, size)}; ${at} is its first move.`);
+      else if (has(threats.four[me], e.answer)) out.push(`${at} makes a four: ${you} must answer it.`);
+      else if (Array.isArray(threats.threat))
+        out.push(`${you} had a win by fours (${threats.threat.map(point).join(' ')}); ${at} is the engine's answer to it.`);
     }
-    out.push(`Its move: ${point(e.answer)} (${e.reason_text}).`);
-    out.push(`Best point at a glance: ${point(best.point)}, total ${best.total} ` +
-      `(attack ${best.attack}, defence ${best.defence}).`);
+    if (e.reason === 'greedy_only') out.push(`At the beginner level the engine plays the point that looks best right now, ${at}, without looking ahead.`);
+    else if (e.strength_gate_decided) out.push(`${at} looked far stronger than any other point at once, so the engine played it without looking further.`);
+    else if (e.reason === 'best_line') {
+      const n = (e.candidates || []).filter((c) => c.point).length;
+      out.push(`The engine played out its ${n} most promising ${n === 1 ? 'point' : 'points'} ${e.depth} moves ahead; ` +
+        `the line from ${at} ended best for it.`);
+    } else if (e.reason === 'fall_back')
+      out.push(`None of the lines it played out ended well, so it played the point that looks best at a glance, ${at}.`);
     return out;
   }
 
-  exports.Reasons = { draw, lines };
+  // The figures behind the words, for engine authors.
+  function figures(e, size) {
+    const point = (p) => (p ? Notation.point(p[0], p[1], size) : 'none');
+    const best = e.greedy_best, out = [];
+    out.push(`Answer ${point(e.answer)}: ${e.reason_text} (${e.reason}).`);
+    out.push(`Greedy best ${point(best.point)}: total ${best.total}, attack ${best.attack}, defence ${best.defence}.`);
+    if (e.depth !== null) out.push(`Look-ahead depth ${e.depth}.`);
+    for (const c of e.candidates || [])
+      if (c.point) out.push(`Candidate ${c.slot}, ${point(c.point)}: difference ${c.difference}` +
+        `${c.best_so_far ? ', the best so far' : ''}.`);
+    if (e.stopped_by_text) out.push(`Stopped by ${e.stopped_by_text}.`);
+    return out;
+  }
+
+  exports.Reasons = { draw, lines, figures };
 })(typeof module !== 'undefined' ? module.exports : window);

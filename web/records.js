@@ -1,32 +1,55 @@
-// Game records on the page: import and export in SGF and move strings, and
-// the share link, whose fragment holds the game (#n=15&moves=h8i9j10, rows
-// from the bottom). Every record is read and written by the engine's module,
-// through the same record layer as the command line; call(fn, ...args) asks
-// the worker.
+// Game records on the page: import and export in SGF and move strings with
+// the players, the result and the date, the games of a many-game record,
+// and the share link, whose fragment holds the game (#n=15&moves=h8i9j10,
+// rows from the bottom). Every record is read and written by the engine's
+// module, through the same record layer as the command line; call(fn,
+// ...args) asks the worker.
 (function (exports) {
   'use strict';
 
-  // The game as the module's writeRecord takes it.
-  function gameDocument(game) {
-    return JSON.stringify({ size: game.size, moves: game.moves.map((m) => [m.x, m.y]) });
+  // The game as the module's writeRecord takes it; meta: {black, white, result, date}.
+  function gameDocument(game, meta) {
+    const doc = { size: game.size, moves: game.moves.map((m) => [m.x, m.y]) };
+    for (const k of ['black', 'white', 'result', 'date']) if (meta && meta[k]) doc[k] = meta[k];
+    return JSON.stringify(doc);
   }
 
-  // The first game of a record: {game: {size, moves}} or {error}. A game that
-  // cannot be read gets the command line's message.
-  async function read(call, text, options) {
+  // A game of the module's readRecord as the page plays it: {game: {size,
+  // moves, black, white, result, date}} or {error}.
+  function playable(g) {
+    if (g.error) return { error: g.error };
+    if (g.setup.length) return { error: `game ${g.game}: setup stones are not played on this page` };
+    const moves = g.moves.map(([x, y, stone]) => ({ x, y, stone }));
+    if (moves.some((m, i) => m.stone !== (i % 2 === 0 ? 'x' : 'o')))
+      return { error: `game ${g.game}: the sides do not take turns from x` };
+    return { game: { number: g.game, size: g.size, moves, black: g.black, white: g.white, result: g.result, date: g.date || '' } };
+  }
+
+  // Every game of a record: {games: [playable ...], warnings} or {error}.
+  async function readAll(call, text, options) {
     const result = await call('readRecord', text, options ? JSON.stringify(options) : '');
     if (result.error) return { error: result.error };
-    const first = result.games[0];
-    if (first.error) return { error: first.error };
-    if (first.setup.length) return { error: `game ${first.game}: setup stones are not played on this page` };
-    const moves = first.moves.map(([x, y, stone]) => ({ x, y, stone }));
-    if (moves.some((m, i) => m.stone !== (i % 2 === 0 ? 'x' : 'o')))
-      return { error: `game ${first.game}: the sides do not take turns from x` };
-    return { game: { size: first.size, moves }, warnings: result.warnings };
+    return { games: result.games.map(playable), warnings: result.warnings };
   }
 
-  async function write(call, game, form) {
-    return call('writeRecord', gameDocument(game), form, '');
+  // The first game of a record: {game, warnings} or {error}.
+  async function read(call, text, options) {
+    const all = await readAll(call, text, options);
+    if (all.error) return all;
+    const first = all.games[0];
+    return first.error ? first : { game: first.game, warnings: all.warnings };
+  }
+
+  async function write(call, game, form, meta) {
+    return call('writeRecord', gameDocument(game, meta), form, '');
+  }
+
+  // One line of a many-game record's list: number, players, result, moves.
+  function describe(g, number) {
+    if (g.error) return `Game ${number}: cannot be played here (${g.error})`;
+    const players = g.game.black || g.game.white ? `${g.game.black || '?'} (x) against ${g.game.white || '?'} (o)` : 'players not named';
+    return `Game ${g.game.number}: ${players}, ${g.game.result ? `result ${g.game.result}` : 'no result'}, ` +
+      `${g.game.moves.length} moves, ${g.game.size} by ${g.game.size}`;
   }
 
   // The fragment of a share link: {size, moves} (moves as a move string), or
@@ -43,5 +66,5 @@
 
   function fragment(size, moves) { return `#n=${size}&moves=${moves}`; }
 
-  exports.Records = { read, write, parseFragment, fragment };
+  exports.Records = { read, readAll, write, describe, parseFragment, fragment };
 })(typeof module !== 'undefined' ? module.exports : window);

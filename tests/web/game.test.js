@@ -1,40 +1,58 @@
 // The page's game model under node: moves shown and stepped through, a play
-// from an earlier move replacing the rest, and undo bringing it back.
+// from an earlier move replacing the rest, Undo's target for either side,
+// and five in a row.
 //   node --test tests/web/game.test.js
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { Game } = require('../../web/board.js');
+const { Game } = require('../../web/game.js');
 
 const stones = (game) => game.cells.join('');
 
-test('a play from an earlier move replaces the rest, and undo brings it back', () => {
+test('a play from an earlier move replaces the rest', () => {
   const game = new Game(15, [{ x: 7, y: 7 }, { x: 8, y: 6 }, { x: 9, y: 5 }, { x: 1, y: 1 }]);
   assert.strictEqual(game.shown, 4);
-  assert.strictEqual(game.history.length, 0, 'a loaded game has nothing to undo');
+  assert.deepStrictEqual(game.moves.map((m) => m.by), ['record', 'record', 'record', 'record']);
   const whole = stones(game);
   game.goTo(2);
   assert.strictEqual(game.toMove(), 'x');
   assert.ok(game.isFree(9, 5));
-  assert.ok(game.play(0, 0));
-  assert.deepStrictEqual(game.moves.map((m) => [m.x, m.y, m.stone]), [[7, 7, 'x'], [8, 6, 'o'], [0, 0, 'x']]);
-  assert.ok(game.undo());
-  assert.strictEqual(game.moves.length, 4);
-  assert.strictEqual(game.shown, 2);
   game.goTo(99);
   assert.strictEqual(stones(game), whole);
-  assert.ok(!game.undo());
+  game.goTo(2);
+  assert.ok(game.play(0, 0));
+  assert.deepStrictEqual(game.moves.map((m) => [m.x, m.y, m.stone, m.by]),
+    [[7, 7, 'x', 'record'], [8, 6, 'o', 'record'], [0, 0, 'x', 'you']]);
+  assert.ok(!game.play(0, 0), 'a stone on a stone');
+});
+
+test('Undo goes back to the side\'s previous turn, also in a loaded game', () => {
+  const moves = [{ x: 7, y: 7 }, { x: 8, y: 6 }, { x: 9, y: 5 }, { x: 1, y: 1 }, { x: 2, y: 2 }];
+  const rows = [
+    // [moves on the board, side, the position Undo goes back to]
+    [0, 'x', null], [1, 'x', 0], [2, 'x', 0], [3, 'x', 2], [1, 'o', null], [2, 'o', 1], [3, 'o', 1], [4, 'o', 3],
+  ];
+  for (const [k, side, target] of rows) {
+    const game = new Game(15, moves.slice(0, k));
+    assert.strictEqual(game.undoTarget(side), target, `${k} moves, ${side}`);
+    if (target === null) continue;
+    game.takeBackTo(target);
+    assert.strictEqual(game.moves.length, target);
+    assert.strictEqual(game.toMove(), side, `${k} moves, ${side}: the side's turn after Undo`);
+  }
 });
 
 test('five in a row ends the game, also when stepping back to it', () => {
   const moves = [];
   for (let i = 0; i < 5; ++i) moves.push({ x: i, y: 0 }, { x: i, y: 2 });
   const game = new Game(9, moves.slice(0, 9));
-  assert.ok(game.winLine && game.winLine.length === 5);
+  assert.deepStrictEqual(game.winLine, [0, 1, 2, 3, 4].map((x) => ({ x, y: 0 })), 'the five in order');
   assert.ok(game.isOver());
   assert.ok(!game.play(8, 8));
   game.goTo(8);
   assert.strictEqual(game.winLine, null);
   assert.ok(game.play(4, 0));
   assert.ok(game.isOver());
+  // The position the last move was decided on.
+  assert.strictEqual(game.textBefore().split('\n')[0], 'xxxx-----');
 });

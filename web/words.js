@@ -1,0 +1,65 @@
+// What the page tells a player, in a player's words: the sides, the end of a
+// game, wins by fours, and a reviewed move. Points in the notation chosen.
+(function (exports) {
+  'use strict';
+  const colour = (side) => (side === 'x' ? 'x (black)' : 'o (white)');
+  const other = (side) => (side === 'x' ? 'o' : 'x');
+  const named = (p, size) => Notation.point(p[0], p[1], size);
+  const answer = (text, size) => Notation.answer(text, size);
+  const rowWords = ['', '', '', '', '', 'five', 'six', 'seven', 'eight', 'nine'];
+
+  // The end of a game: who won and how, "You win" and "The engine wins" only
+  // for a stone played on this page against the engine.
+  function ending(game) {
+    if (game.winLine) {
+      const last = game.last(), n = game.winLine.length;
+      const row = `${rowWords[n] || n} in a row`;
+      if (last.by === 'you') return `You win with ${row}, as ${colour(last.stone)}. Start a new game, or Undo.`;
+      if (last.by === 'engine') return `The engine wins with ${row}, as ${colour(last.stone)}. Start a new game, or Undo.`;
+      return `${colour(last.stone)} wins with ${row}.`;
+    }
+    if (game.isFull()) return 'The board is full: a draw.';
+    return null;
+  }
+
+  // "x wins by fours: h8 j10 k11" for a line of [c, r] points.
+  function winByFours(side, line, size) {
+    return `${side} wins by fours: ${line.map((p) => named(p, size)).join(' ')}`;
+  }
+
+  // The threats of a position for the side to move, a sentence each.
+  function threats(t, toMove, size) {
+    const out = [];
+    for (const side of [toMove, other(toMove)])
+      if (t.five[side].length)
+        out.push(`${side} makes five at ${t.five[side].map((p) => named(p, size)).join(' or ')}` +
+          (side === toMove ? '.' : `: ${toMove} must stop it.`));
+    if (Array.isArray(t.win)) out.push(`${winByFours(toMove, t.win, size)}.`);
+    else if (Array.isArray(t.threat)) out.push(`${other(toMove)} has a win by fours if ${toMove} lets it: ` +
+      `${t.threat.map((p) => named(p, size)).join(' ')}; ${toMove} must stop it.`);
+    if (!out.length) out.push('Neither side has a five to make or a win by fours.');
+    return out;
+  }
+
+  // A reviewed move told plainly: what was played, whether the engine
+  // agrees, and what the threat solver proved.
+  function reviewed(m, size) {
+    const head = `Move ${m.move}, ${m.side}: ${answer(m.played, size)}`;
+    if (m.scripted) return `${head}, an opening move the record set.`;
+    if (m.losing_move && m.losing) {
+      const held = m.losing.held_by ? ` ${answer(m.losing.held_by, size)} would have held.` : '';
+      const line = Array.isArray(m.losing.line) ? `: ${m.losing.line.map((p) => answer(p, size)).join(' ')}` : '';
+      return `${head}, the losing move: ${other(m.side)} then wins by ${m.losing.kind || 'fours'}${line}.${held}`;
+    }
+    if (m.missed_win && m.win_before && m.win_before.line)
+      return `${head}: ${m.side} had a win by ${m.win_before.kind}, ${m.win_before.line.map((p) => answer(p, size)).join(' ')}, ` +
+        'and missed it.';
+    if (m.already_lost) return `${head}; ${m.side} was already lost.`;
+    if (m.opening) return `${head}. On the empty board the engine opens at a random point of the middle.`;
+    const win = m.win_before && m.win_before.line ? ` ${m.side} holds a win by ${m.win_before.kind}.` : '';
+    if (m.agree) return `${head}, as the engine would play.${win}`;
+    return `${head}; the engine would play ${answer(m.engine, size)}.${win}`;
+  }
+
+  exports.Words = { colour, other, ending, winByFours, threats, reviewed };
+})(typeof module !== 'undefined' ? module.exports : window);
