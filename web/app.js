@@ -381,7 +381,9 @@
     const black = meta.black || (vsEngine ? (human === 'x' ? 'You' : engineName) : '');
     const white = meta.white || (vsEngine ? (human === 'o' ? 'You' : engineName) : '');
     const whole = new Game(game.size, game.moves);
-    const result = whole.winLine ? (whole.last().stone === 'x' ? 'B+' : 'W+') : whole.isFull() ? 'Draw' : meta.result || '';
+    // The record's own result while the game is the record's; else the board's.
+    const result = !vsEngine && meta.result ? meta.result
+      : whole.winLine ? (whole.last().stone === 'x' ? 'B+' : 'W+') : whole.isFull() ? 'Draw' : '';
     const date = meta.date || new Date().toISOString().slice(0, 10);
     return { black, white, result, date };
   }

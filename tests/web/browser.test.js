@@ -66,6 +66,13 @@ async function settled(page) {
     { timeout: 20000 });
 }
 
+// The opening's range on n by n, 0-based: n / 2 values centred on the
+// board, and 4 to 13 on 20 by 20.
+function openingRange(n) {
+  const low = n === 20 ? 4 : Math.floor((n - Math.floor(n / 2)) / 2);
+  return [low, low + Math.floor(n / 2) - 1];
+}
+
 async function playGame(page, brain, size, human, greedy = false) {
   await page.select('#level', greedy ? 'beginner' : 'classic');
   await page.select('#size', String(size));
@@ -76,8 +83,8 @@ async function playGame(page, brain, size, human, greedy = false) {
   let all = await stones(page);
   if (human === 'o') { // the engine opened: a drawn point of the board's middle half
     assert.strictEqual(all.length, 1);
-    const low = Math.floor(size / 4) - 1, high = low + Math.floor(size / 2);
-    assert.ok(all[0].x >= low && all[0].x < high && all[0].y >= low && all[0].y < high, key(all[0]));
+    const [low, high] = openingRange(size);
+    assert.ok(all[0].x >= low && all[0].x <= high && all[0].y >= low && all[0].y <= high, key(all[0]));
   }
   let checked = 0;
   for (let move = 0; move < size * size; ++move) {
@@ -102,7 +109,7 @@ async function playGame(page, brain, size, human, greedy = false) {
     ++checked;
   }
   const text = await status(page);
-  assert.match(text, /Five in a row/);
+  assert.match(text, /wins with five in a row/);
   assert.ok((await page.$$('.point.win')).length >= 5);
   return checked;
 }
@@ -166,7 +173,10 @@ test('games in the browser are the native engine\'s games', async () => {
     assert.strictEqual(last.stone, 'x'); // the engine played x in the last game
     assert.deepStrictEqual(mark, [last.x + 0.5, last.y + 0.5]);
     assert.ok((await page.$$('#overlay .heat-cell')).length > 0);
-    assert.ok((await page.$$eval('#reasons-lines li', (l) => l.length)) >= 3);
+    assert.ok((await page.$$eval('#reasons-lines li', (l) => l.length)) >= 1);
+    assert.ok((await page.$$eval('#reasons-figures li', (l) => l.length)) >= 2, 'the figures under Details');
+    for (const word of ['strength gate', 'Total', 'greedy', 'judge', 'attack'])
+      assert.ok(!(await page.$eval('#reasons-lines', (l) => l.textContent)).includes(word), word);
     await page.screenshot({ path: path.join(root, 'build-wasm', 'page.png') });
 
     // Undo takes back the engine's winning move and the human's before it.

@@ -1,0 +1,273 @@
+// The page's paths as a player walks them, in Debian's chromium (headless):
+// no dead ends as x and as o (Undo, playing from an earlier move, after a
+// reload), the opening's range, the end of a loaded game, a many-game
+// record's list, "Open a file" and "Download SGF" through the browser's
+// file chooser and download, the settings kept across a reload, Back
+// through the game's positions, Copy link, the threats switch, the review's
+// turning points against the native review, the layout at desktop and phone
+// sizes, and axe-core at phone width.
+//   node --test tests/web/player.test.js   (after the native and wasm builds)
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { execFileSync } = require('node:child_process');
+const { launch, serve } = require('./browser-support.js');
+const { recordFiles } = require('./record-files.js');
+
+const root = path.join(__dirname, '..', '..');
+const site = path.resolve(process.env.FIVEROW_SITE || path.join(root, 'build-wasm', 'web'));
+const fiverow = path.join(root, 'build', 'fiverow');
+
+const stones = (page) => page.$$eval('.point[data-stone]', (points) =>
+  points.map((p) => ({ x: +p.dataset.x, y: +p.dataset.y, stone: p.dataset.stone })));
+const status = (page) => page.$eval('#status', (s) => s.textContent);
+const count = async (page) => (await stones(page)).length;
+const until = (page, fn, ...args) => page.waitForFunction(fn, { timeout: 20000 }, ...args);
+const stoneCount = (page, n) => until(page, (k) => document.querySelectorAll('.point[data-stone]').length === k, n);
+const settled = (page) => until(page, () => !/thinking|Loading/.test(document.getElementById('status').textContent));
+const click = (page, x, y) => page.click(`.point[data-x="${x}"][data-y="${y}"]`);
+const freePoint = async (page, near) => {
+  const taken = new Set((await stones(page)).map((s) => `${s.x},${s.y}`));
+  for (let d = 1; d < 15; ++d)
+    for (const [dx, dy] of [[d, 0], [0, d], [-d, 0], [0, -d], [d, d], [-d, -d]]) {
+      const p = { x: near.x + dx, y: near.y + dy };
+      if (p.x >= 0 && p.y >= 0 && p.x < 15 && p.y < 15 && !taken.has(`${p.x},${p.y}`)) return p;
+    }
+  return null;
+};
+
+async function newGame(page, size, side) {
+  await page.select('#size', String(size));
+  await page.select('#side', side);
+  await page.click('#new-game');
+  await settled(page);
+}
+
+test('a player\'s paths through the page', async () => {
+  assert.ok(fs.existsSync(path.join(site, 'fiverow.wasm')), 'build the wasm preset first');
+  const server = await serve(site);
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const chromium = await launch();
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'fiverow-downloads-'));
+  try {
+    const context = chromium.browser.defaultBrowserContext();
+    await context.overridePermissions(url.slice(0, -1), ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    const page = await chromium.browser.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(String(e)));
+    const asked = [];
+    page.on('dialog', (d) => { asked.push(d.message()); d.accept(); });
+    await page.setViewport({ width: 1280, height: 800 });
+    await page.goto(url);
+    await settled(page);
+
+    // The default board is 15 by 15; the level sharp is offered, classic chosen.
+    assert.strictEqual(await page.$eval('#size', (s) => s.value), '15');
+    assert.deepStrictEqual(await page.$$eval('#level option', (o) => o.map((e) => e.value)), ['classic', 'beginner', 'sharp']);
+    assert.strictEqual(await page.$eval('#level', (s) => s.value), 'classic');
+    assert.strictEqual(await page.$eval('#status', (s) => s.getAttribute('aria-live')), 'polite');
+
+    // At 1280 by 800 the whole board and the status are in view without scrolling.
+    const inView = () => page.evaluate(() => ['board-frame', 'status'].every((id) => {
+      const r = document.getElementById(id).getBoundingClientRect();
+      return r.top >= 0 && r.left >= 0 && r.bottom <= innerHeight && r.right <= innerWidth;
+    }));
+    assert.ok(await inView(), 'board and status at 1280 by 800');
+
+    // As o: the engine opens in the middle half; Undo at move 1 takes nothing
+    // back and says why; the player can still play, and the engine answers.
+    for (const [size, low, high] of [[15, 4, 10], [9, 2, 5], [20, 4, 13]]) {
+      await newGame(page, size, 'o');
+      const [first] = await stones(page);
+      assert.ok(first.x >= low && first.x <= high && first.y >= low && first.y <= high, `${size}: ${first.x},${first.y}`);
+    }
+    await newGame(page, 15, 'o');
+    await page.click('#undo');
+    assert.strictEqual(await count(page), 1);
+    assert.match(await status(page), /no earlier turn/);
+    const [opening] = await stones(page);
+    const p1 = await freePoint(page, opening);
+    await click(page, p1.x, p1.y);
+    await stoneCount(page, 3);
+    await settled(page);
+    assert.match(await status(page), /^The engine played [a-o]\d+\. Your turn: o \(white\)\.$/);
+    // Undo takes back the engine's stone and the player's: o to play again.
+    await page.click('#undo');
+    assert.strictEqual(await count(page), 1);
+    assert.match(await status(page), /Your turn/);
+
+    // As x: Back to a move where the engine is to play; a click plays its
+    // stone there and the turn is the player's; from the player's turn, a
+    // click plays and the engine answers.
+    await newGame(page, 15, 'x');
+    await click(page, 7, 7);
+    await stoneCount(page, 2);
+    await settled(page);
+    const p2 = await freePoint(page, { x: 7, y: 7 });
+    await click(page, p2.x, p2.y);
+    await stoneCount(page, 4);
+    await settled(page);
+    await page.click('#back');
+    await page.click('#back'); // 2 moves shown: x to play, the player's
+    await page.click('#back'); // 1 move shown: o, the engine's side, to play
+    assert.match(await status(page), /Move 1 of 4: o \(white\) to play/);
+    const p3 = await freePoint(page, { x: 7, y: 7 });
+    await click(page, p3.x, p3.y);
+    await stoneCount(page, 2);
+    assert.match(await status(page), /Your turn/);
+    const p4 = await freePoint(page, p3);
+    await click(page, p4.x, p4.y);
+    await stoneCount(page, 4);
+    await settled(page);
+    assert.match(await status(page), /The engine played/);
+
+    // Browser Back steps back through the game's positions (those of the
+    // player's turns, where the engine's answer left them), Forward returns.
+    await page.goBack();
+    await stoneCount(page, 2);
+    await page.goForward();
+    await stoneCount(page, 4);
+    assert.strictEqual(new URL(page.url()).origin + '/', url, 'Back stays on the page');
+
+    // Copy link copies the address, which holds the game.
+    await page.click('#copy-link');
+    await until(page, () => /copied/.test(document.getElementById('record-status').textContent));
+    assert.strictEqual(await page.evaluate(() => navigator.clipboard.readText()), page.url());
+    assert.match(page.url(), /#n=15&moves=h8/);
+
+    // After a reload the game is back, and Undo and play work as in a game.
+    await page.reload();
+    await stoneCount(page, 4);
+    await settled(page);
+    await page.click('#undo');
+    await stoneCount(page, 2);
+    const p5 = await freePoint(page, { x: 7, y: 7 });
+    await click(page, p5.x, p5.y);
+    await stoneCount(page, 4);
+    await settled(page);
+
+    // Changing the size mid-game asks first.
+    asked.length = 0;
+    await page.select('#size', '20');
+    await settled(page);
+    assert.strictEqual(asked.length, 1);
+    assert.match(asked[0], /new game on 20 by 20/);
+
+    // The settings are kept across a reload.
+    await page.select('#level', 'beginner');
+    await page.select('#notation', 'protocol');
+    await page.click('#numbers');
+    await page.reload();
+    await settled(page);
+    assert.deepStrictEqual(await page.evaluate(() => ['size', 'level', 'notation'].map((id) => document.getElementById(id).value)
+      .concat([document.getElementById('numbers').checked])), ['20', 'beginner', 'protocol', false]);
+    await page.select('#level', 'classic');
+    await page.select('#notation', 'board');
+    await page.click('#numbers');
+
+    // A loaded game that ended: the status names the winner, not the engine.
+    const five = 'h8h9i8i9j8j9k8k9l8';
+    await page.$eval('#record', (t, v) => { t.value = v; }, five);
+    await page.click('#import');
+    await stoneCount(page, 9);
+    assert.strictEqual(await status(page), 'x (black) wins with five in a row.');
+    assert.ok((await page.$$('#marks .win-mark')).length === 1, 'a line through the five');
+
+    // The threats: x's open four on a loaded game, its five points, and the
+    // win by fours of the side to move drawn in order.
+    await page.click('#threats');
+    await page.$eval('#record', (t, v) => { t.value = v; }, 'h8a1i8a3j8a5k8');
+    await page.click('#import');
+    await stoneCount(page, 7);
+    await until(page, () => document.querySelectorAll('[data-five="x"]').length === 2);
+    assert.deepStrictEqual(await page.$$eval('[data-five="x"]', (l) => l.map((p) => p.getAttribute('aria-label').slice(0, 3))), ['g8,', 'l8,']);
+    await page.$eval('#record', (t, v) => { t.value = v; }, 'h8a1i8a3j8a5k8a7');
+    await page.click('#import');
+    await stoneCount(page, 8);
+    await until(page, () => document.querySelectorAll('[data-win-line]').length === 1);
+    assert.strictEqual(await page.$eval('[data-win-line="1"]', (p) => p.dataset.five), 'x');
+    await page.click('#hint');
+    await until(page, () => /You win by fours/.test(document.getElementById('status').textContent));
+    await page.click('#threats');
+
+    // A many-game file, opened through the file chooser: its games listed,
+    // one chosen. "Download SGF" saves it with players, result and date.
+    const file = recordFiles().find((f) => fs.readFileSync(f, 'latin1').split('(;').length > 3);
+    const games = execFileSync(fiverow, ['--convert', file, '--to', 'moves'], { encoding: 'utf8' }).trim().split('\n');
+    const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#open')]);
+    await chooser.accept([file]);
+    await until(page, (n) => document.querySelectorAll('#games [data-game]').length === n, games.length);
+    const second = games[1].match(/[a-z]\d+/g).length;
+    await page.click('#games [data-game="2"]');
+    await stoneCount(page, second);
+    assert.match(await page.$eval('#record-status', (s) => s.textContent), /Loaded game 2: \d+ moves, .+ \(x\) against .+ \(o\)/);
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await page.click('#export-sgf');
+    const saved = path.join(downloads, 'fiverow-game.sgf');
+    for (let i = 0; i < 100 && !fs.existsSync(saved); ++i) await new Promise((r) => setTimeout(r, 50));
+    const sgf = fs.readFileSync(saved, 'latin1');
+    const property = (id) => (new RegExp(`${id}\\[([^\\]]*)\\]`).exec(sgf) || [])[1];
+    const original = fs.readFileSync(file, 'latin1').split('(;')[2];
+    for (const id of ['PB', 'PW', 'RE', 'DT']) assert.strictEqual(property(id), new RegExp(`${id}\\[([^\\]]*)\\]`).exec(original)[1], id);
+
+    // A game played here is saved with "You" and the engine as players.
+    await newGame(page, 15, 'x');
+    await click(page, 7, 7);
+    await stoneCount(page, 2);
+    await settled(page);
+    fs.rmSync(saved);
+    await page.click('#export-sgf');
+    for (let i = 0; i < 100 && !fs.existsSync(saved); ++i) await new Promise((r) => setTimeout(r, 50));
+    const mine = fs.readFileSync(saved, 'latin1');
+    assert.match(mine, /PB\[You\]PW\[fiverow classic\]DT\[\d{4}-\d\d-\d\d\]/);
+
+    // The review's turning points are the native review's.
+    let withTurn = null, moves = null;
+    for (const f of recordFiles()) {
+      const objects = execFileSync(fiverow, ['--review', f, '--json'], { encoding: 'utf8' }).trim().split('\n').map((l) => JSON.parse(l));
+      withTurn = objects.find((o) => o.type === 'game' && (o.turning_points.x.losing_move || o.turning_points.o.losing_move));
+      if (!withTurn) continue;
+      moves = execFileSync(fiverow, ['--convert', f, '--to', 'moves'], { encoding: 'utf8' }).trim().split('\n')[withTurn.game - 1];
+      break;
+    }
+    assert.ok(withTurn, 'a fixture game with a losing move');
+    await page.select('#size', String(withTurn.size));
+    await page.$eval('#record', (t, v) => { t.value = v; }, moves);
+    await page.click('#import');
+    await stoneCount(page, withTurn.moves);
+    await page.click('#review');
+    await until(page, () => document.querySelectorAll('#review-chart .mark').length > 0);
+    const expected = ['x', 'o'].flatMap((s) => [withTurn.turning_points[s].missed_win, withTurn.turning_points[s].losing_move])
+      .filter((m) => m !== null).sort((a, b) => a - b);
+    const turning = (await page.$$eval('#review-chart [data-turning]', (l) => l.map((e) => +e.dataset.turning))).sort((a, b) => a - b);
+    assert.deepStrictEqual(turning, expected);
+    // A click on one shows the move, its winning line, and the board stays in view.
+    await page.click(`#review-chart [data-turning="${expected[0]}"]`);
+    await until(page, () => document.querySelectorAll('[data-win-line]').length > 0 || document.querySelectorAll('#marks .win-line-mark').length > 0);
+    assert.ok(await inView(), 'board and status after a click on the chart');
+    assert.ok(!/gap|greedy/.test(await status(page)), await status(page));
+
+    // A phone: the board fits, 15 by 15 points about 24 pixels; held
+    // sideways, the board fits the screen; axe-core finds nothing.
+    await newGame(page, 15, 'x');
+    await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
+    const point = await page.$eval('.point', (p) => p.getBoundingClientRect().width);
+    assert.ok(point >= 22 && point <= 26, `a point is ${point} px`);
+    await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
+    const result = await page.evaluate(() => window.axe.run(document,
+      { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'best-practice'] } }));
+    assert.deepStrictEqual(result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).slice(0, 2)}`), [], 'axe-core at phone width');
+    await page.setViewport({ width: 844, height: 390, isMobile: true, hasTouch: true });
+    const frame = await page.$eval('#board-frame', (f) => { const r = f.getBoundingClientRect(); return [r.top, r.bottom, r.right]; });
+    assert.ok(frame[0] >= 0 && frame[1] <= 390 && frame[2] <= 844, `the board at ${frame} in 844 by 390`);
+    assert.deepStrictEqual(errors, []);
+  } finally {
+    await chromium.close();
+    server.close();
+    fs.rmSync(downloads, { recursive: true, force: true });
+  }
+});
