@@ -151,6 +151,7 @@ test('games in the browser are the native engine\'s games', async () => {
     await page.setViewport({ width: 1100, height: 800 });
     const errors = [];
     page.on('pageerror', (e) => errors.push(String(e)));
+    page.on('dialog', (d) => d.accept()); // a new size mid-game is asked first
     await page.goto(`http://127.0.0.1:${server.address().port}/`);
     await settled(page);
     // The footer says the project's version.

@@ -6,7 +6,7 @@
 // classic level in fresh browser contexts, alternating, first answers
 // included; once with the machine idle and once with another process busy
 // on one core. The figures are printed, never asserted.
-//   node tests/web/page-speed.js [--baseline SITE [--baseline-name NAME]] [--rounds N] [--moves N] [--trace FILE]
+//   node tests/web/page-speed.js [--baseline SITE [--baseline-name NAME]] [--level L] [--rounds N] [--moves N] [--trace FILE]
 // SITE: the baseline's built site (scripts/test-web builds it); without it
 // only today's page is measured. --trace writes a performance trace of one
 // click on today's page, and prints where its time went.
@@ -27,6 +27,7 @@ const baselineSite = option('--baseline', null);
 const baseline = baselineSite && { name: option('--baseline-name', 'baseline'), site: path.resolve(baselineSite) };
 const rounds = Number(option('--rounds', 4)), moves = Number(option('--moves', 6));
 const traceFile = option('--trace', null);
+const level = option('--level', 'classic'); // today's page only: the baseline has no levels
 
 // Notes each time from a click on a point to the engine's stone: the
 // player's stone is the first data-stone set after the click, the engine's
@@ -69,6 +70,7 @@ async function sitting(browser, url, onClick) {
     await yourTurn(page);
     await page.select('#size', '15');
     await page.select('#side', 'x');
+    if (await page.$('#level option[value="sharp"]')) await page.select('#level', level);
     await page.click('#new-game');
     await yourTurn(page);
     for (let i = 0; i < moves; ++i) {
@@ -139,7 +141,7 @@ function summarise(file) {
   pages.forEach((p, i) => { p.url = `http://127.0.0.1:${servers[i].address().port}/`; });
   const chromium = await launch();
   try {
-    console.log(`# the page from a click to the engine's stone, 15 by 15, classic, ${rounds} fresh pages of ${moves} moves each:`);
+    console.log(`# the page from a click to the engine's stone, 15 by 15, ${level}, ${rounds} fresh pages of ${moves} moves each:`);
     if (!baseline) console.log('#   (no baseline page given: today\'s page alone)');
     const idle = await measure(chromium.browser, pages);
     for (const p of pages) console.log(`#   idle machine, ${p.name}: ${figure(idle.get(p.name))}`);
