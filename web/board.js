@@ -119,7 +119,7 @@
       if (game.winLine) { // a line through the five
         const a = game.winLine[0], b = game.winLine[game.winLine.length - 1];
         element('line', { class: 'win-mark', x1: a.x + 0.5, y1: a.y + 0.5, x2: b.x + 0.5, y2: b.y + 0.5,
-          stroke: 'var(--win)', 'stroke-width': 0.16, 'stroke-linecap': 'round', opacity: 0.85 }, svg);
+          stroke: 'var(--win)', 'stroke-width': 0.1, 'stroke-linecap': 'round', opacity: 0.7 }, svg);
       }
       if (hint)
         element('circle', { class: 'hint-mark', cx: hint[0] + 0.5, cy: hint[1] + 0.5, r: 0.44, fill: 'none',

@@ -1,8 +1,8 @@
 // The review's chart, one column a move: a strip above that shows who holds
 // a forced win before each move (the mover's colour), the turning points
 // (a side's first missed win and first losing move) as triangles on it, and
-// below the greedy difference of each move that differs from the engine's
-// (how far its point fell below the best at a glance). A click on a mark or
+// below, for each move that differs from the engine's, how far its point
+// fell below the best point at a glance. A click on a mark or
 // a triangle goes to that move; onTurning(move) is told of a turning point.
 (function (exports) {
   'use strict';
@@ -31,7 +31,8 @@
       const gap = m.gap === null || m.agree ? 0 : Math.max(0, m.gap);
       const mark = element('circle', { class: 'mark', 'data-move': m.move, cx: px(m.move), cy: py(gap),
         r: Math.min(5, Math.max(2.5, step / 2)), fill: m.side === 'x' ? '#202020' : '#fafafa', stroke: '#202020', tabindex: 0,
-        role: 'button', 'aria-label': `move ${m.move}, ${m.side}: ${m.agree ? 'as the engine' : m.gap === null ? 'not compared' : `greedy difference ${m.gap}`}` }, svg);
+        role: 'button', 'aria-label': `move ${m.move}, ${m.side}: ${m.agree ? 'as the engine would play' : m.gap === null ? 'not compared'
+          : `the engine would play ${m.engine_name}; ${m.gap} below the best point at a glance`}` }, svg);
       element('title', {}, mark).textContent = mark.getAttribute('aria-label');
       activate(mark, () => goTo(m.move));
     }

@@ -5,7 +5,7 @@
 // file chooser and download, the settings kept across a reload, Back
 // through the game's positions, Copy link, the threats switch, the review's
 // turning points against the native review, the layout at desktop and phone
-// sizes, and axe-core at phone width.
+// sizes, the preview stone and the dark colours, and axe-core at phone width.
 //   node --test tests/web/player.test.js   (after the native and wasm builds)
 'use strict';
 const test = require('node:test');
@@ -76,6 +76,20 @@ test('a player\'s paths through the page', async () => {
       return r.top >= 0 && r.left >= 0 && r.bottom <= innerHeight && r.right <= innerWidth;
     }));
     assert.ok(await inView(), 'board and status at 1280 by 800');
+
+    // A stone previews under the pointer on a free point where the player
+    // can play; the stones cover the grid lines; dark colours follow the system.
+    await page.hover('.point[data-x="3"][data-y="3"]');
+    const preview = () => page.$eval('.point[data-x="3"][data-y="3"]', (p) => getComputedStyle(p, '::after').opacity);
+    assert.strictEqual(await preview(), '0.45');
+    const order = await page.evaluate(() => { const p = document.querySelector('.point');
+      return [getComputedStyle(p, '::before').zIndex, getComputedStyle(p.firstChild).zIndex]; });
+    assert.deepStrictEqual(order, ['0', '2'], 'the lines under the stone (1), the number over it');
+    const background = () => page.evaluate(() => getComputedStyle(document.body).backgroundColor);
+    const light = await background();
+    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
+    assert.notStrictEqual(await background(), light);
+    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'light' }]);
 
     // As o: the engine opens in the middle half; Undo at move 1 takes nothing
     // back and says why; the player can still play, and the engine answers.
