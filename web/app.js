@@ -185,9 +185,17 @@
     thinking = true;
     const id = ++requestId;
     const answer = call('move', game.text(), game.toMove(), $('level').value);
-    status.textContent = statusText();
-    drawBoard();
+    // The engine mostly answers within a frame: the board is drawn before the
+    // next frame, with the engine's stone when it is there, so that nothing
+    // the browser paints in between holds the answer back.
+    let drawn = false;
+    requestAnimationFrame(() => {
+      if (drawn || id !== requestId) return;
+      status.textContent = statusText();
+      drawBoard();
+    });
     const result = await answer;
+    drawn = true;
     if (id !== requestId) return; // an answer for a game since left
     thinking = false;
     if (result.error) { message = `The engine failed: ${result.error}`; return render(); }

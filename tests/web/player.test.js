@@ -83,8 +83,9 @@ test('a player\'s paths through the page', async () => {
     const preview = () => page.$eval('.point[data-x="3"][data-y="3"]', (p) => getComputedStyle(p, '::after').opacity);
     assert.strictEqual(await preview(), '0.45');
     const order = await page.evaluate(() => { const p = document.querySelector('.point');
-      return [getComputedStyle(p, '::before').zIndex, getComputedStyle(p.firstChild).zIndex]; });
-    assert.deepStrictEqual(order, ['0', '2'], 'the lines under the stone (1), the number over it');
+      return [/gradient/.test(getComputedStyle(document.getElementById('board')).backgroundImage),
+        getComputedStyle(p, '::before').content, getComputedStyle(p.firstChild).zIndex]; });
+    assert.deepStrictEqual(order, [true, 'none', '2'], 'the lines the board\'s, under the stones (1), the number over them');
     const background = () => page.evaluate(() => getComputedStyle(document.body).backgroundColor);
     const light = await background();
     await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
