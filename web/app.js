@@ -208,11 +208,22 @@
     setTimeout(() => { Moves.render($('moves'), game, goTo); extras({ push: true }); }, 0);
   }
 
-  function played() {
+  // What belonged to the position shown before: the message, the hint, the
+  // threats and the reasons.
+  function shownChanged() {
     message = '';
     hint = null;
     reasons = null;
     threats = null;
+  }
+
+  // The game's moves changed: a review of the old ones no longer holds.
+  function movesChanged() {
+    shownChanged();
+    review = null;
+    reviewLines = new Map();
+    $('review-chart').replaceChildren();
+    $('review-summary').replaceChildren();
   }
 
   $('board').addEventListener('click', (event) => {
@@ -222,7 +233,7 @@
     const x = +b.dataset.x, y = +b.dataset.y;
     if (!game.isFree(x, y)) return;
     game.play(x, y, 'you');
-    played();
+    movesChanged();
     clickedAt = performance.now();
     if (!game.isOver() && game.toMove() !== human) {
       engineMove(); // asked at once: nothing waits ahead of the decision
@@ -250,7 +261,7 @@
   function goTo(k) {
     if (thinking) { ++requestId; thinking = false; } // stepping away leaves the engine's answer unused
     game.goTo(k);
-    played();
+    shownChanged();
     if (review) showReviewed();
     render();
     extras();
@@ -273,11 +284,7 @@
     game = new Game(size, moves);
     if (shown !== null) game.goTo(shown);
     meta = given;
-    played();
-    review = null;
-    reviewLines = new Map();
-    $('review-chart').replaceChildren();
-    $('review-summary').replaceChildren();
+    movesChanged();
     human = $('side').value;
     $('size').value = String(size);
     view.build(size);
@@ -313,7 +320,7 @@
     }
     if (thinking) { ++requestId; thinking = false; }
     game.takeBackTo(target);
-    played();
+    movesChanged();
     render();
     extras({ push: true });
   });
@@ -510,7 +517,7 @@
     if (state && state.fiverow === gameId) {
       if (thinking) { ++requestId; thinking = false; }
       game.goTo(Math.min(state.shown, game.moves.length));
-      played();
+      shownChanged();
       render();
       extras();
       return;
