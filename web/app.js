@@ -139,11 +139,12 @@
 
   // What is shown beside the position, asked for after it is on the board:
   // the threats when their switch is on, the engine's reasons for its move
-  // when theirs is, and the share link.
+  // when theirs is, and, when the moves changed (record: 'push' or
+  // 'replace'), the address.
   let extrasFor = 0;
-  async function extras({ push = false } = {}) {
+  async function extras({ record = null } = {}) {
     const id = ++extrasFor;
-    share(push);
+    if (record) share(record === 'push');
     const text = game.text(), toMove = game.toMove(), shown = game.shown;
     if ($('threats').checked && !game.isOver()) {
       const t = await call('threats', text, toMove);
@@ -163,19 +164,23 @@
     if (id === extrasFor) render();
   }
 
+  // The moves of a game as a key: a history entry's game is this game's when
+  // its key begins this one's.
+  const movesKey = (moves) => moves.map((m) => `${m.x},${m.y};`).join('');
+
   // The address holds the game: each new position is an entry of the
-  // history (Back steps through the game), each with its share link.
+  // history (Back steps through the game), each with the share link of the
+  // game as it was then.
   function share(push) {
-    const state = { fiverow: gameId, shown: game.shown };
+    const state = { fiverow: gameId, shown: game.shown, moves: movesKey(game.moves) };
     const set = (fragment) => {
       const url = `${location.pathname}${location.search}${fragment}`;
-      if (push && !(history.state && history.state.fiverow === gameId && history.state.shown === game.shown))
+      if (push && !(history.state && history.state.fiverow === gameId && history.state.moves === state.moves))
         history.pushState(state, '', url);
       else history.replaceState(state, '', url);
     };
     if (!game.moves.length) return set(Records.fragment(game.size, ''));
-    const moves = game.moves.slice(0, game.shown);
-    Records.write(call, { size: game.size, moves }, 'moves').then((r) => { if (!r.error) set(Records.fragment(game.size, r.text)); });
+    Records.write(call, game, 'moves').then((r) => { if (!r.error) set(Records.fragment(game.size, r.text)); });
   }
 
   // The engine's move when it is its turn at the end of the game; its stone
@@ -205,7 +210,7 @@
     status.textContent = statusText();
     if (clickedAt) replyTimes.push(performance.now() - clickedAt);
     clickedAt = 0;
-    setTimeout(() => { Moves.render($('moves'), game, goTo); extras({ push: true }); }, 0);
+    setTimeout(() => { Moves.render($('moves'), game, goTo); extras({ record: 'push' }); }, 0);
   }
 
   // What belonged to the position shown before: the message, the hint, the
@@ -240,7 +245,7 @@
       return;
     }
     render();
-    extras({ push: true });
+    extras({ record: 'push' });
   });
 
   // The arrow keys move between the points; Enter or Space plays, as on any button.
@@ -290,7 +295,7 @@
     view.build(size);
     render();
     engineMove();
-    extras({ push });
+    extras({ record: push ? 'push' : 'replace' });
   }
   const newGame = () => { message = ''; $('games').replaceChildren(); start(+$('size').value, []); };
 
@@ -322,7 +327,7 @@
     game.takeBackTo(target);
     movesChanged();
     render();
-    extras({ push: true });
+    extras({ record: 'push' });
   });
 
   $('hint').addEventListener('click', async () => {
@@ -491,13 +496,16 @@
 
   // A share link opens its game at its last move (or at the position its
   // history entry holds); a malformed one gets a message and an empty board.
+  let linkFor = 0;
   async function openLink(shown = null) {
+    const id = ++linkFor; // a later entry shown meanwhile wins
     const link = Records.parseFragment(location.hash);
     if (link === null) { $('games').replaceChildren(); return start(+$('size').value, [], {}, null, false); }
     // A malformed link: its message and an empty board, with the first move yours.
     if (link.error) { $('side').value = 'x'; start(+$('size').value, [], {}, null, false); message = link.error; return render(); }
     if (!link.moves) return start(link.size, [], {}, null, false);
     const read = await Records.read(call, link.moves, { size: link.size, rows: 'bottom' });
+    if (id !== linkFor) return;
     if (read.error) {
       $('side').value = 'x';
       start(link.size, [], {}, null, false);
@@ -511,12 +519,14 @@
     chosen.size = String(link.size);
     start(link.size, read.game.moves, {}, at, false);
   }
-  // Back and Forward: a position of this game is shown; another entry's game is opened.
+  // Back and Forward: a position of this game is shown; an entry of another
+  // game, or of this game's moves before Undo changed them, opens its link.
   window.addEventListener('popstate', (event) => {
     const state = event.state;
-    if (state && state.fiverow === gameId) {
+    if (state && state.fiverow === gameId && typeof state.moves === 'string' &&
+        movesKey(game.moves).startsWith(state.moves) && state.shown <= game.moves.length) {
       if (thinking) { ++requestId; thinking = false; }
-      game.goTo(Math.min(state.shown, game.moves.length));
+      game.goTo(state.shown);
       shownChanged();
       render();
       extras();

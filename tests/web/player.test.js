@@ -153,14 +153,31 @@ test('a player\'s paths through the page', async () => {
     assert.strictEqual(await page.evaluate(() => navigator.clipboard.readText()), page.url());
     assert.match(page.url(), /#n=15&moves=h8/);
 
-    // After a reload the game is back, and Undo and play work as in a game.
+    // After a reload the whole game is back, also when an earlier move was
+    // shown, and Undo and play work as in a game.
+    await page.click('#back');
+    await page.click('#back');
+    await stoneCount(page, 2);
     await page.reload();
     await stoneCount(page, 4);
     await settled(page);
+    const beforeUndo = await stones(page);
     await page.click('#undo');
     await stoneCount(page, 2);
-    const p5 = await freePoint(page, { x: 7, y: 7 });
+    const p5 = await freePoint(page, { x: 0, y: 14 });
     await click(page, p5.x, p5.y);
+    await stoneCount(page, 4);
+    await settled(page);
+    // Back past the Undo reaches the game as it was before it.
+    await page.goBack();
+    await stoneCount(page, 2);
+    await page.goBack();
+    await stoneCount(page, 4);
+    const sortedStones = (l) => l.map((p) => `${p.x},${p.y},${p.stone}`).sort();
+    assert.deepStrictEqual(sortedStones(await stones(page)), sortedStones(beforeUndo));
+    await page.goForward();
+    await stoneCount(page, 2);
+    await page.goForward();
     await stoneCount(page, 4);
     await settled(page);
 
