@@ -128,6 +128,11 @@ function sgfGames(file) {
   }));
 }
 
+// The reasons switched on or off, whatever they were.
+async function showReasons(page, on) {
+  if (await page.$eval('#reasons', (c) => c.checked) !== on) await page.click('#reasons');
+}
+
 const sorted = (list) => list.map((p) => `${p.x},${p.y},${p.stone}`).sort();
 
 // axe-core's checks of the page as it is: WCAG 2 A and AA, and best practice.
@@ -166,8 +171,8 @@ test('games in the browser are the native engine\'s games', async () => {
 
     // The reasons of the engine's last move, with the answer marked there.
     const beforeUndo = await stones(page);
-    await page.click('#reasons');
-    await page.waitForSelector('#overlay .answer-mark');
+    await showReasons(page, true);
+    await page.waitForSelector('#overlay .answer-mark', { visible: true });
     const mark = await page.$eval('#overlay .answer-mark', (c) => [+c.getAttribute('cx'), +c.getAttribute('cy')]);
     // The last move, marked on the board, is the engine's winning stone.
     const last = await page.$eval('.point.last', (p) => ({ x: +p.dataset.x, y: +p.dataset.y, stone: p.dataset.stone }));
@@ -203,9 +208,9 @@ test('games in the browser are the native engine\'s games', async () => {
 
     // The page is accessible during a game with the reasons shown.
     await page.setViewport({ width: 1100, height: 800 });
-    await page.click('#reasons');
+    await showReasons(page, true);
     await accessibility(page, 'during a game with the reasons shown');
-    await page.click('#reasons');
+    await showReasons(page, false);
 
     // Every fixture game imported and stepped through with the keys: the
     // stones are the record's at every move; the export gives the same moves.
@@ -251,11 +256,11 @@ test('games in the browser are the native engine\'s games', async () => {
     await page.click('#review-chart [data-move="3"]');
     assert.strictEqual(await page.$eval('[aria-current="step"]', (e) => +e.dataset.move), 3);
     assert.strictEqual((await stones(page)).length, 3);
-    await page.click('#reasons');
-    await page.waitForSelector('#overlay .heat-cell');
+    await showReasons(page, true);
+    await page.waitForSelector('#overlay .heat-cell', { visible: true });
     await accessibility(page, 'during a review');
     await page.screenshot({ path: path.join(root, 'build-wasm', 'review.png'), fullPage: true });
-    await page.click('#reasons');
+    await showReasons(page, false);
 
     // A share link restores its game at its last move; a malformed one says so.
     await page.goto(`http://127.0.0.1:${port}/#n=15&moves=h8i9j10`);
