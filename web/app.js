@@ -28,7 +28,7 @@
     cannotStart('its worker did not load.');
   });
 
-  const view = new BoardView($('board'), $('marks'), $('board-frame'), $('columns'), $('rows'));
+  const view = new BoardView($('board'), $('marks'), $('grid'), $('board-frame'), $('columns'), $('rows'));
   let game = null, human = 'x', ready = false, thinking = false, message = '';
   let gameId = 0; // the game the address's history entries belong to
   let meta = {}; // the players, result and date a loaded record gave

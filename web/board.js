@@ -1,5 +1,5 @@
-// The board drawn: a grid of point buttons with their stones and numbers,
-// and over it the marks: the last move, the five that won (a line through
+// The board drawn: the wood and its lines, a grid of point buttons over it
+// with their stones and numbers, and over them the marks: the last move, the five that won (a line through
 // it), the hint, and the threats (five points, four moves and a winning
 // line). Each update touches only the points whose look changed.
 (function (exports) {
@@ -7,8 +7,8 @@
   const element = Svg.element;
 
   class BoardView {
-    constructor(boardEl, marksEl, frameEl, columnsEl, rowsEl) {
-      Object.assign(this, { boardEl, marksEl, frameEl, columnsEl, rowsEl });
+    constructor(boardEl, marksEl, gridEl, frameEl, columnsEl, rowsEl) {
+      Object.assign(this, { boardEl, marksEl, gridEl, frameEl, columnsEl, rowsEl });
       this.size = 0;
       this.looks = []; // what each point shows now, by y * size + x
     }
@@ -40,7 +40,25 @@
         this.boardEl.appendChild(row);
       }
       this.marksEl.setAttribute('viewBox', `0 0 ${size} ${size}`);
+      this.drawGrid();
       this.labels();
+    }
+
+    // The wood and a line through each column's and each row's points,
+    // from the first point to the last, as a board is drawn.
+    drawGrid() {
+      const n = this.size, svg = this.gridEl;
+      svg.replaceChildren();
+      svg.setAttribute('viewBox', `0 0 ${n} ${n}`);
+      element('rect', { x: 0, y: 0, width: n, height: n, fill: 'var(--wood)' }, svg);
+      // One pixel wide whatever the board's size on the screen (a stroke's
+      // vector effect is not inherited: each line has its own).
+      const lines = element('g', { stroke: 'var(--line)', 'shape-rendering': 'crispEdges' }, svg);
+      const line = { 'stroke-width': 1, 'vector-effect': 'non-scaling-stroke' };
+      for (let i = 0; i < n; ++i) {
+        element('line', { x1: i + 0.5, y1: 0.5, x2: i + 0.5, y2: n - 0.5, ...line }, lines);
+        element('line', { x1: 0.5, y1: i + 0.5, x2: n - 0.5, y2: i + 0.5, ...line }, lines);
+      }
     }
 
     // The column and row names, in the notation chosen; the points' names change with them.

@@ -83,9 +83,11 @@ test('a player\'s paths through the page', async () => {
     const preview = () => page.$eval('.point[data-x="3"][data-y="3"]', (p) => getComputedStyle(p, '::after').opacity);
     assert.strictEqual(await preview(), '0.45');
     const order = await page.evaluate(() => { const p = document.querySelector('.point');
-      return [/gradient/.test(getComputedStyle(document.getElementById('board')).backgroundImage),
-        getComputedStyle(p, '::before').content, getComputedStyle(p.firstChild).zIndex]; });
-    assert.deepStrictEqual(order, [true, 'none', '2'], 'the lines the board\'s, under the stones (1), the number over them');
+      return [document.querySelectorAll('#grid line').length, getComputedStyle(document.getElementById('grid')).zIndex,
+        getComputedStyle(document.getElementById('board')).zIndex, getComputedStyle(p, '::before').content,
+        getComputedStyle(p.firstChild).zIndex]; });
+    assert.deepStrictEqual(order, [30, '0', '1', 'none', '2'],
+      'the lines the grid\'s, under the points; the stones (1) and numbers (2) over them');
     const background = () => page.evaluate(() => getComputedStyle(document.body).backgroundColor);
     const light = await background();
     await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
