@@ -126,7 +126,7 @@
     Reasons.draw($('overlay'), e, game.size, (x, y) => game.isFree(x, y) ||
       (!reasons.hint && !!last && x === last.x && y === last.y));
     const item = (text) => Object.assign(document.createElement('li'), { textContent: text });
-    $('reasons-lines').replaceChildren(...Reasons.lines(e, game.size, reasons.threats).map(item));
+    $('reasons-lines').replaceChildren(...Reasons.lines(e, game.size, reasons.threats, reasons.after).map(item));
     $('reasons-figures').replaceChildren(...Reasons.figures(e, game.size).map(item));
   }
 
@@ -157,9 +157,10 @@
     const last = game.last();
     if ($('reasons').checked && !hint && last && (last.by === 'engine' || review)) {
       const before = game.textBefore(), level = $('level').value;
-      const [d, t] = await Promise.all([call('decide', before, last.stone, level), call('threats', before, last.stone)]);
+      const [d, t, a] = await Promise.all([call('decide', before, last.stone, level), call('threats', before, last.stone),
+        call('threats', text, toMove)]);
       if (id !== extrasFor) return;
-      reasons = d.error ? null : { explanation: d.explanation, threats: t.error ? null : t };
+      reasons = d.error ? null : { explanation: d.explanation, threats: t.error ? null : t, after: a.error ? null : a };
     } else if (!hint) reasons = null;
     if (id === extrasFor) render();
   }

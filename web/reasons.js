@@ -35,8 +35,9 @@
   const has = (list, p) => !!p && list.some(([x, y]) => x === p[0] && y === p[1]);
 
   // What the engine saw, as a player says it. threats: the threats of the
-  // position it decided on (the page's threats document), or null.
-  function lines(e, size, threats) {
+  // position it decided on (the page's threats document), after: those of
+  // the position its move made when it is on the board; either may be null.
+  function lines(e, size, threats, after) {
     const point = (p) => (p ? Notation.point(p[0], p[1], size) : 'none');
     const me = e.side, you = me === 'x' ? 'o' : 'x', at = point(e.answer);
     if (e.reason === 'opening')
@@ -47,7 +48,12 @@
       else if (has(threats.five[you], e.answer)) out.push(`${you} threatened five at ${at}, so the engine blocked.`);
       else if (Array.isArray(threats.win) && has([threats.win[0]], e.answer))
         out.push(`${Words.winByFours(me, threats.win, size)}; ${at} is its first move.`);
-      else if (has(threats.four[me], e.answer)) out.push(`${at} makes a four: ${you} must answer it.`);
+      else if (has(threats.four[me], e.answer)) {
+        const fives = after ? after.five[me] : [];
+        out.push(fives.length >= 2 ? `${at} makes an open four: ${me} can make five at ${fives.map(point).join(' and ')}, ` +
+          `and ${you} cannot stop both.` : fives.length === 1 ? `${at} makes a four: ${you} must answer at ${point(fives[0])}.`
+          : `${at} makes a four: ${you} must answer it.`);
+      }
       else if (Array.isArray(threats.threat))
         out.push(`${you} had a win by fours (${threats.threat.map(point).join(' ')}); ${at} is the engine's answer to it.`);
     }

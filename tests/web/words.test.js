@@ -1,0 +1,82 @@
+// What the page tells a player, under node: the end of a game, the threats,
+// the engine's reasons and a reviewed move, in the players' notation, with
+// no engine terms in them.
+//   node --test tests/web/words.test.js
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+global.Svg = require('../../web/svg.js').Svg;
+global.Notation = require('../../web/notation.js').Notation;
+const { Words } = global.Words = require('../../web/words.js');
+const { Reasons } = require('../../web/reasons.js');
+const { Game } = require('../../web/game.js');
+
+const engineTerms = /greedy|total|strength|judge|attack|defence|gap|brain/i;
+
+test('the end of a game names the winner, and "you" or "the engine" only for a stone played here', () => {
+  // x's columns on row 0, o's answers on rows 2 and 4 in turn; x's last stone makes the row.
+  const row = (n, by) => {
+    const columns = n === 5 ? [0, 1, 2, 3, 4] : [0, 1, 2, 4, 5, 3]; // six: the last stone joins three and two
+    const moves = [];
+    columns.forEach((x, i) => moves.push({ x, y: 0, by }, { x: i, y: 2 + (i % 2) * 2, by }));
+    moves.pop();
+    return new Game(9, moves);
+  };
+  const rows = [
+    [row(5, 'you'), 'You win with five in a row, as x (black). Start a new game, or Undo.'],
+    [row(5, 'engine'), 'The engine wins with five in a row, as x (black). Start a new game, or Undo.'],
+    [row(5, 'record'), 'x (black) wins with five in a row.'],
+    [row(6, 'record'), 'x (black) wins with six in a row.'],
+    [new Game(9, [{ x: 0, y: 0 }]), null],
+  ];
+  for (const [game, expected] of rows) assert.strictEqual(Words.ending(game), expected);
+});
+
+const fivePoints = (x, o) => ({ x, o });
+const threats = (t) => ({ five: fivePoints([], []), four: fivePoints([], []), win: null, threat: null, ...t });
+const explanation = (e) => ({ side: 'x', answer: [7, 7], reason: 'best_line', depth: 8, strength_gate_decided: false,
+  candidates: [{ slot: 1, point: [7, 7], difference: 10, best_so_far: true }], chosen_line: [], greedy_totals: [],
+  greedy_best: { point: [7, 7], total: 300, attack: 200, defence: 100 }, reason_text: 'the best line', stopped_by_text: null, ...e });
+
+test('the reasons say what the engine saw, the figures stay in the details', () => {
+  const rows = [
+    ['opening', explanation({ reason: 'opening', candidates: [] }), null, null,
+      ['The board was empty: the engine opens at a random point of the middle of the board, h8.']],
+    ['block', explanation({}), threats({ five: fivePoints([], [[7, 7]]) }), null,
+      ['o threatened five at h8, so the engine blocked.', 'The engine played out its 1 most promising point 8 moves ahead; the line from h8 ended best for it.']],
+    ['five', explanation({ reason: 'strength_gate', strength_gate_decided: true }), threats({ five: fivePoints([[7, 7]], [[7, 7]]) }), null,
+      ['h8 makes five in a row.', 'h8 looked far stronger than any other point at once, so the engine played it without looking further.']],
+    ['open four', explanation({ reason: 'greedy_only' }), threats({ four: fivePoints([[7, 7]], []) }), threats({ five: fivePoints([[6, 7], [11, 7]], []) }),
+      ['h8 makes an open four: x can make five at g8 and l8, and o cannot stop both.',
+        'At the beginner level the engine plays the point that looks best right now, h8, without looking ahead.']],
+    ['a four', explanation({ reason: 'fall_back' }), threats({ four: fivePoints([[7, 7]], []) }), threats({ five: fivePoints([[6, 7]], []) }),
+      ['h8 makes a four: o must answer at g8.', 'None of the lines it played out ended well, so it played the point that looks best at a glance, h8.']],
+  ];
+  for (const [name, e, before, after, expected] of rows) {
+    const said = Reasons.lines(e, 15, before, after);
+    assert.deepStrictEqual(said, expected, name);
+    for (const line of said) assert.ok(!engineTerms.test(line), `${name}: ${line}`);
+    assert.ok(Reasons.figures(e, 15).some((f) => /total 300, attack 200, defence 100/.test(f)), `${name}: the figures`);
+  }
+});
+
+test('the threats and a reviewed move are told plainly; an agreeing move is no mistake', () => {
+  assert.deepStrictEqual(Words.threats(threats({ five: fivePoints([], [[7, 7]]), threat: [[7, 7]] }), 'x', 15),
+    ['o makes five at h8: x must stop it.', 'o has a win by fours if x lets it: h8; x must stop it.']);
+  assert.deepStrictEqual(Words.threats(threats({ win: [[7, 7], [8, 8], [9, 9]] }), 'x', 15), ['x wins by fours: h8 i7 j6.']);
+  const move = { move: 9, side: 'x', played: '2,6', engine: '2,6', agree: true, scripted: false, opening: false,
+    losing_move: false, missed_win: false, already_lost: false, win_before: null, losing: null, gap: 109 };
+  const rows = [
+    ['agrees', move, 'Move 9, x: c9, as the engine would play.'],
+    ['differs', { ...move, agree: false, engine: '3,6' }, 'Move 9, x: c9; the engine would play d9.'],
+    ['losing', { ...move, agree: false, losing_move: true, losing: { kind: 'fours', line: ['7,10', '7,11', '7,6'], held_by: '7,6' } },
+      'Move 9, x: c9, the losing move: o then wins by fours: h5 h4 h9. h9 would have held.'],
+    ['missed', { ...move, agree: false, missed_win: true, win_before: { kind: 'fours', line: ['7,7'] } },
+      'Move 9, x: c9: x had a win by fours, h8, and missed it.'],
+    ['scripted', { ...move, scripted: true }, 'Move 9, x: c9, an opening move the record set.'],
+  ];
+  for (const [name, m, expected] of rows) {
+    assert.strictEqual(Words.reviewed(m, 15), expected, name);
+    assert.ok(!engineTerms.test(Words.reviewed(m, 15)), name);
+  }
+});
