@@ -106,11 +106,16 @@ test('bad input is an error document, never a failure', async () => {
   for (const [board, symbol] of [[empty, 'X'], [empty, ''], ['x', 'x'], ['', 'o'],
     ['\u00e9'.repeat(25), 'x'], ['-\n'.repeat(100000), 'o'], [undefined, 'x'], [empty, 7],
     [null, null], [{}, []]]) {
-    const result = JSON.parse(m.decide(board, symbol));
-    assert.ok(typeof result.error === 'string', JSON.stringify(result).slice(0, 80));
+    for (const fn of ['decide', 'move', 'threats']) {
+      const result = JSON.parse(m[fn](board, symbol));
+      assert.ok(typeof result.error === 'string', `${fn}: ${JSON.stringify(result).slice(0, 80)}`);
+    }
   }
   // And it still decides afterwards: a 15 by 15 board with four x in a row.
   const rows = Array(15).fill('-'.repeat(15));
   rows[7] = '----xxxx-------';
   assert.strictEqual(JSON.parse(m.decide(rows.join('\n'), 'x')).answer.split(',')[1], '7');
+  // The move alone is the decision's answer; the threats see the four's five points.
+  assert.deepStrictEqual(JSON.parse(m.move(rows.join('\n'), 'x')), { answer: JSON.parse(m.decide(rows.join('\n'), 'x')).answer });
+  assert.deepStrictEqual(JSON.parse(m.threats(rows.join('\n'), 'o')).five.x, [[3, 7], [8, 7]]);
 });
