@@ -74,7 +74,6 @@
       numbers: $('numbers').checked, threats: $('threats').checked, reasons: $('reasons').checked });
   }
 
-  const engineSide = () => (human === 'x' ? 'o' : 'x');
   const atPlayersTurn = () => game.atEnd() && game.toMove() === human;
   // Whether a click on a free point plays: at the player's turn, or from an earlier move.
   const canPlay = () => ready && !thinking && !game.isOver() && (atPlayersTurn() || !game.atEnd());
