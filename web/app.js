@@ -144,22 +144,21 @@
   async function extras({ record = null } = {}) {
     const id = ++extrasFor;
     if (record) share(record === 'push');
-    const text = game.text(), toMove = game.toMove(), shown = game.shown;
-    if ($('threats').checked && !game.isOver()) {
-      const t = await call('threats', text, toMove);
-      if (id !== extrasFor) return;
-      // The winning line drawn: a turning point's of the review, else the side to move's own.
-      const shownLine = reviewLines.get(shown);
-      threats = t.error ? null : { ...t, line: shownLine ? shownLine.line : Array.isArray(t.win) ? t.win : null,
-        lineSide: shownLine ? shownLine.side : toMove };
-    } else threats = null;
-    const last = game.last();
-    if ($('reasons').checked && !hint && last && (last.by === 'engine' || review)) {
+    const text = game.text(), toMove = game.toMove(), shown = game.shown, last = game.last();
+    const wantThreats = $('threats').checked && !game.isOver();
+    const wantReasons = $('reasons').checked && !hint && !!last && (last.by === 'engine' || !!review);
+    // The position's threats serve the switch and the reasons' words alike: asked once.
+    const here = wantThreats || wantReasons ? await call('threats', text, toMove) : null;
+    if (id !== extrasFor) return;
+    // The winning line drawn: a turning point's of the review, else the side to move's own.
+    const shownLine = reviewLines.get(shown);
+    threats = wantThreats && !here.error ? { ...here, line: shownLine ? shownLine.line : Array.isArray(here.win) ? here.win : null,
+      lineSide: shownLine ? shownLine.side : toMove } : null;
+    if (wantReasons) {
       const before = game.textBefore(), level = $('level').value;
-      const [d, t, a] = await Promise.all([call('decide', before, last.stone, level), call('threats', before, last.stone),
-        call('threats', text, toMove)]);
+      const [d, t] = await Promise.all([call('decide', before, last.stone, level), call('threats', before, last.stone)]);
       if (id !== extrasFor) return;
-      reasons = d.error ? null : { explanation: d.explanation, threats: t.error ? null : t, after: a.error ? null : a };
+      reasons = d.error ? null : { explanation: d.explanation, threats: t.error ? null : t, after: here.error ? null : here };
     } else if (!hint) reasons = null;
     if (id === extrasFor) render();
   }

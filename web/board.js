@@ -76,6 +76,9 @@
     // One point's look: its stone, number, marks and name; set only where they changed.
     show(x, y, want) {
       const look = this.looks[y * this.size + x], b = this.point(x, y);
+      // The name is made anew only when what it tells changed (or the notation did).
+      const renamed = look.name === undefined || look.stone !== want.stone || look.number !== want.number ||
+        look.five !== want.five || look.hint !== want.hint;
       if (look.stone !== want.stone) {
         if (want.stone === '-') delete b.dataset.stone; else b.dataset.stone = want.stone;
         look.stone = want.stone;
@@ -94,6 +97,7 @@
           b.classList.toggle(name, want[name]);
           look[name] = want[name];
         }
+      if (!renamed) return;
       const name = `${Notation.point(x, y, this.size)}` +
         (want.stone === 'x' ? ', black stone x' : want.stone === 'o' ? ', white stone o' : ', free') +
         (want.number ? `, move ${want.number}` : '') + (want.five ? `, ${want.five} makes five here` : '') +

@@ -33,12 +33,13 @@
   }
 
   const has = (list, p) => !!p && list.some(([x, y]) => x === p[0] && y === p[1]);
+  const named = (p, size) => (p ? Notation.point(p[0], p[1], size) : 'none');
 
   // What the engine saw, as a player says it. threats: the threats of the
   // position it decided on (the page's threats document), after: those of
   // the position its move made when it is on the board; either may be null.
   function lines(e, size, threats, after) {
-    const point = (p) => (p ? Notation.point(p[0], p[1], size) : 'none');
+    const point = (p) => named(p, size);
     const me = e.side, you = me === 'x' ? 'o' : 'x', at = point(e.answer);
     if (e.reason === 'opening')
       return [`The board was empty: the engine opens at a random point of the middle of the board, ${at}.`];
@@ -70,7 +71,7 @@
 
   // The figures behind the words, for engine authors.
   function figures(e, size) {
-    const point = (p) => (p ? Notation.point(p[0], p[1], size) : 'none');
+    const point = (p) => named(p, size);
     const best = e.greedy_best, out = [];
     out.push(`Answer ${point(e.answer)}: ${e.reason_text} (${e.reason}).`);
     out.push(`Greedy best ${point(best.point)}: total ${best.total}, attack ${best.attack}, defence ${best.defence}.`);

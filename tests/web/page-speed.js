@@ -87,9 +87,7 @@ async function sitting(browser, url, onClick) {
         /wins|draw/i.test(document.getElementById('status').textContent), { timeout: 20000 }, all.length + 2);
       await yourTurn(page);
     }
-    const times = await page.evaluate(() => window.fiverowClickToStone.slice());
-    if (process.env.DEBUG_SPEED) console.log(times, await stones(page));
-    return times;
+    return await page.evaluate(() => window.fiverowClickToStone.slice());
   } finally {
     await context.close();
   }

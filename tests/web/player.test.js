@@ -240,10 +240,15 @@ test('a player\'s paths through the page', async () => {
     assert.match(await page.$eval('#record-status', (s) => s.textContent), /Loaded game 2: \d+ moves, .+ \(x\) against .+ \(o\)/);
     const cdp = await page.createCDPSession();
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
-    await page.click('#export-sgf');
+    // "Download SGF" and the file it saved.
     const saved = path.join(downloads, 'fiverow-game.sgf');
-    for (let i = 0; i < 100 && !fs.existsSync(saved); ++i) await new Promise((r) => setTimeout(r, 50));
-    const sgf = fs.readFileSync(saved, 'latin1');
+    const download = async () => {
+      fs.rmSync(saved, { force: true });
+      await page.click('#export-sgf');
+      for (let i = 0; i < 100 && !fs.existsSync(saved); ++i) await new Promise((r) => setTimeout(r, 50));
+      return fs.readFileSync(saved, 'latin1');
+    };
+    const sgf = await download();
     const property = (id) => (new RegExp(`${id}\\[([^\\]]*)\\]`).exec(sgf) || [])[1];
     const original = fs.readFileSync(file, 'latin1').split('(;')[2];
     for (const id of ['PB', 'PW', 'RE', 'DT']) assert.strictEqual(property(id), new RegExp(`${id}\\[([^\\]]*)\\]`).exec(original)[1], id);
@@ -253,10 +258,7 @@ test('a player\'s paths through the page', async () => {
     await click(page, 7, 7);
     await stoneCount(page, 2);
     await settled(page);
-    fs.rmSync(saved);
-    await page.click('#export-sgf');
-    for (let i = 0; i < 100 && !fs.existsSync(saved); ++i) await new Promise((r) => setTimeout(r, 50));
-    const mine = fs.readFileSync(saved, 'latin1');
+    const mine = await download();
     assert.match(mine, /PB\[You\]PW\[fiverow classic\]DT\[\d{4}-\d\d-\d\d\]/);
 
     // The review's turning points are the native review's.
