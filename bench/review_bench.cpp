@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "analysis/Review.h"
-#include "analysis/ThreatSolver.h"
+#include "solver/ThreatSolver.h"
 #include "engine/Decision.h"
 #include "formats/RecordFile.h"
 #include "platform/TextFile.h"

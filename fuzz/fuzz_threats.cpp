@@ -8,7 +8,7 @@
 #include <string>
 
 #include "FuzzBoard.h"
-#include "analysis/ThreatSolver.h"
+#include "solver/ThreatSolver.h"
 #include "support/FoursFromScratch.h"
 
 using namespace fiverow;
@@ -20,7 +20,7 @@ constexpr int32_t Moves = 4;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const FuzzBoard b = BoardFromBytes(data, size);
-    ThreatSolver solver(b.Cells, {.Moves = Moves, .Threes = 1, .Nodes = 5000000});
+    ThreatSolver solver(b.Cells, {.Fours = Moves, .Threats = Moves, .Nodes = 5000000});
     const WinAnswer fours = solver.WinByFours(b.Own);
     if (fours.Outcome == WinAnswer::Result::Undecided) return 0;
     if (fours.IsWin()) {
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 cells.At(x, y) = kept;
                 if (!lost) y = x = cells.Size + 1; // a move that holds: stop
             }
-        ThreatSolver again(b.Cells, {.Moves = Moves, .Threes = 1, .Nodes = 5000000});
+        ThreatSolver again(b.Cells, {.Fours = Moves, .Threats = Moves, .Nodes = 5000000});
         if (again.LostByFours(b.Own) != lost)
             Difference(b, lost ? "every move loses, but the solver does not call the side lost"
                                : "the solver calls the side lost, but a move holds");

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "analysis/Explanation.h"
-#include "analysis/ThreatSolver.h"
+#include "solver/ThreatSolver.h"
 #include "engine/UGameArray.h"
 #include "engine/UTypes.h"
 #include "formats/GameRecord.h"
@@ -37,7 +37,7 @@ struct ReviewOptions {
 // The limits of the solver in a review: every position of every game is
 // searched, so each search has a smaller budget of nodes than the solver's
 // own; a position it does not decide within them is "undecided".
-constexpr ThreatLimits ReviewLimits{.Moves = 12, .Threes = 3, .Nodes = 2000};
+constexpr ThreatLimits ReviewLimits{.Fours = 20, .Threats = 12, .Nodes = 20000};
 
 // Whether a record's note marks its move as scripted, as a match tool marks
 // the moves of its opening ("opening move").

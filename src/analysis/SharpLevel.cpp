@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "analysis/Explanation.h"
-#include "analysis/ThreatSolver.h"
+#include "solver/ThreatSolver.h"
 #include "analysis/ThreatWords.h"
 
 namespace fiverow {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/ThreatSolver.h"
+#include "solver/ThreatSolver.h"
 #include "engine/Side.h"
 #include "engine/UGameArray.h"
 #include "engine/UTypes.h"

@@ -12,7 +12,7 @@
 #include "analysis/Review.h"
 #include "analysis/ReviewJson.h"
 #include "analysis/SharpLevel.h"
-#include "analysis/ThreatMap.h"
+#include "solver/ThreatMap.h"
 #include "formats/BenchPositions.h"
 #include "formats/BoardText.h"
 #include "formats/RecordFile.h"

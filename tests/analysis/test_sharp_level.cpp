@@ -7,7 +7,7 @@
 
 #include "Fixtures.h"
 #include "analysis/SharpLevel.h"
-#include "analysis/ThreatSolver.h"
+#include "solver/ThreatSolver.h"
 #include "formats/GameRecord.h"
 #include "formats/RecordFile.h"
 #include "wasm/WebApi.h"

@@ -12,6 +12,7 @@
 #include "engine/Side.h"
 #include "engine/UGameArray.h"
 #include "engine/UTypes.h"
+#include "solver/Zobrist.h"
 
 namespace fiverow {
 
@@ -59,6 +60,12 @@ public:
     void ThreeWindowPoints(Side side, Points& out) const { FourMoves(side, out); }
 
     int32_t Stones() const { return StoneTotal; }
+    // The hash of the stones on the board: equal for equal positions however
+    // they were reached.
+    uint64_t Hash() const { return StonesHash; }
+    // The key of a stone of side on c: the hash changes by it when the stone
+    // is played or taken back.
+    static uint64_t KeyOf(Cell c, Side side) { return Keys[Index(side)][c]; }
     // The cells of the board, empty or not, in scan order.
     const std::array<Cell, MaxPoints>& BoardCells() const { return Order; }
     int32_t BoardCellCount() const { return BoardSize * BoardSize; }
@@ -66,6 +73,7 @@ public:
 private:
     static constexpr uint8_t Empty = 0, Wall = 3;
     static constexpr int Steps[4] = {1, Width, Width + 1, Width - 1};
+    static constexpr std::array<std::array<uint64_t, Cells>, 2> Keys = zobrist::StoneKeys<Cells>();
     // The sets of windows kept per side: two, three or four of its stones and
     // none of the other's.
     enum Level { Two, Three, Four, Levels };
@@ -91,6 +99,7 @@ private:
     int32_t BoardSize;
     const Geometry* Shape;
     int32_t StoneTotal = 0;
+    uint64_t StonesHash = 0;
     std::array<uint8_t, Cells> Stone;
     std::array<std::array<uint8_t, Windows>, 2> Count{};
     std::array<std::array<WindowSet, Levels>, 2> Sets;

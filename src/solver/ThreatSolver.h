@@ -14,30 +14,39 @@
 //   side's moves; against a three the opponent may take any point that stops
 //   every open four, or make a four of his own, and the side must win against
 //   each of these replies.
-// - A side to move is lost (by fours) when every move it has leaves the
-//   opponent a win by fours.
+// - A side to move is lost by fours when every move it has leaves the
+//   opponent a win by fours, and lost by threats when every move leaves him a
+//   win by fours or by threats.
 //
-// Wins are sought up to a number of the side's moves and of threes; a win
-// longer than that is not found, and the answer is then "none within the
-// limits". The limit on nodes bounds the work on every position: a search it
-// stops answers "not decided", never "none".
+// Wins are sought up to a number of the side's moves (the five included): a
+// win longer than that is not found, and the answer is then "none within the
+// limits". The searches are proof-number searches (ProofSearch.h) that share
+// a table of positions (ProofTable.h); a budget of nodes bounds each one, and
+// a search it stops answers "not decided", never "none".
+//
+// The line told is the shortest win by fours; for a win by threats, the one
+// with the fewest moves of the side against the defence that holds out
+// longest. The table changes how fast an answer comes, never the answer.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
-#include "analysis/ThreatBoard.h"
 #include "engine/Side.h"
 #include "engine/UGameArray.h"
 #include "engine/UTypes.h"
+#include "solver/ProofSearch.h"
+#include "solver/ProofTable.h"
+#include "solver/ThreatBoard.h"
 
 namespace fiverow {
 
 struct ThreatLimits {
-    int32_t Moves = 12;      // the side's moves to five, the last one included
-    int32_t Threes = 3;      // threes in a win by threats
-    uint64_t Nodes = 200000; // stones played in one search
+    int32_t Fours = 20;     // the side's moves in a win by fours, the five included
+    int32_t Threats = 12;   // in a win by threats (0: wins by fours alone)
+    uint64_t Nodes = 50000; // the nodes of one search
 };
 
 enum class WinKind { Fours, Threats };
@@ -48,7 +57,12 @@ struct ForcedWin {
     // between them, ending with the five. For a win by threats, the main
     // line against the opponent's reply that holds out longest.
     std::vector<BoardPoint> Line;
+    // For each point of Line: whether it is a reply the opponent was forced
+    // to (the one point that stops a four).
+    std::vector<bool> Forced;
     int32_t Moves() const { return static_cast<int32_t>(Line.size() + 1) / 2; }
+    // The side's moves alone.
+    std::vector<BoardPoint> AttackerMoves() const;
 };
 
 // A search's answer: a win, none within the limits, or not decided.
@@ -59,9 +73,21 @@ struct WinAnswer {
     bool IsWin() const { return Outcome == Result::Win; }
 };
 
+// Whether the side to move can keep the other side from winning.
+struct DefenceAnswer {
+    enum class Result { Lost, Holds, Undecided };
+    Result Outcome = Result::Undecided;
+    std::optional<BoardPoint>
+        Holding; // when it holds: a move after which the other side has no win
+};
+
 class ThreatSolver {
 public:
-    explicit ThreatSolver(const TBoardCells& cells, ThreatLimits limits = {});
+    // A solver of the position cells. table: the memory its searches share
+    // with other solvers (of one game's positions, say); without one, it
+    // makes a small one of its own.
+    explicit ThreatSolver(const TBoardCells& cells, ThreatLimits limits = {},
+                          ProofTable* table = nullptr);
 
     // side to move: its shortest win by fours.
     WinAnswer WinByFours(Side side);
@@ -73,44 +99,35 @@ public:
     // fours (a board that allows no move is not lost this way). False also
     // when a search was not decided.
     bool LostByFours(Side side);
+    // side to move: whether every move it has leaves the other side a win
+    // (by fours, or by fours and threats), trying the moves first first. A
+    // move that holds leaves no win within the limits; Lost is proven.
+    DefenceAnswer Defend(Side side, WinKind against, const std::vector<BoardPoint>& first = {});
     // After side plays at point: the other side's win (fours, else threats),
     // and its win by fours alone.
     WinAnswer WinAfter(BoardPoint point, Side side);
     WinAnswer WinByFoursAfter(BoardPoint point, Side side);
 
-    // The stones played by every search of this solver.
+    // The nodes of every search of this solver.
     uint64_t Nodes() const { return TotalNodes; }
+    const ProofTable& Table() const { return *Memory; }
 
 private:
     using Cell = ThreatBoard::Cell;
-    struct Search {
-        explicit Search(Side attacker, uint64_t nodes = 0) : Attacker(attacker), Nodes(nodes) {}
-        Side Attacker;
-        uint64_t Nodes;
-        bool RootFoursSearched = false; // the first Threats call skips its search by fours
-        bool Stopped = false;
-        std::vector<Cell> Line; // built backwards as the search returns
-    };
 
     // The other side's answer of search after side plays at point.
     WinAnswer After(BoardPoint point, Side side, WinAnswer (ThreatSolver::*search)(Side));
-    bool Fours(Search& s, int32_t movesLeft);
-    bool Threats(Search& s, int32_t threesLeft, int32_t movesLeft);
-    // The moves that give side two five points or more. With near, only those
-    // in a row with it within four points: after a stone at near, when side had
-    // no such move before it, every new one is there.
-    void OpenFourMoves(Search& s, Side side, ThreatBoard::Points& out, Cell near = -1);
-    void Play(Search& s, Cell c, Side side);
-    // The win of attacker by fours when the line's search is repeated
-    // from 1 to the limit of moves, so that the shortest is found.
-    WinAnswer Shortest(Side attacker, bool threats, bool foursSearched = false);
+    // The win of attacker within its limit of moves, with its line.
+    WinAnswer Shortest(Side attacker, Question question);
     // Whether line, a win by fours of attacker found without the stone just
     // played, still wins move by move.
     bool Replays(const std::vector<Cell>& line, Side attacker);
-    ForcedWin Found(const Search& s, WinKind kind) const;
+    void Count(const ProofSearch& search) { TotalNodes += search.Nodes(); }
 
     ThreatBoard Board;
     ThreatLimits Limits;
+    std::unique_ptr<ProofTable> Own;
+    ProofTable* Memory;
     uint64_t TotalNodes = 0;
 };
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Fixtures.h"
-#include "analysis/ThreatBoard.h"
-#include "analysis/ThreatSolver.h"
+#include "solver/ThreatBoard.h"
+#include "solver/ThreatSolver.h"
 #include "analysis/ThreatWords.h"
 #include "formats/GameRecord.h"
 #include "formats/MoveString.h"
@@ -94,11 +94,11 @@ TEST(ThreatSolver, KnownPositions) {
     };
     const std::vector<Case> cases = {
         {"a four with two five points", FromFixture("match-self15.sgf", 1, 21), Outcome::Win, 2,
-         "g8 h8 c8", Outcome::Win, false},
+         "c8 b8 g8", Outcome::Win, false},
         {"five at once", FromFixture("match-self15.sgf", 2, 22), Outcome::Win, 1, "f14",
          Outcome::Win, false},
         {"a win through the opponent's forced four", FromFixture("match-self20.sgf", 1, 17),
-         Outcome::Win, 6, "e10 d9 e11 d11 e14 d15 e13 e12 g13 i13 d13", Outcome::Win, false},
+         Outcome::Win, 6, "e14 d15 e11 d11 e10 d9 e13 e12 g13 d13 i13", Outcome::Win, false},
         {"a win by threats and none by fours", FromFixture("match-rand15.sgf", 3, 8), Outcome::None,
          0, nullptr, Outcome::Win, false},
         {"lost: every move leaves a win by fours", FromFixture("match-self15.sgf", 1, 22),
@@ -158,7 +158,7 @@ TEST(ThreatSolver, EveryFixturePositionAsThePlainSearchFindsIt) {
                 const Side side = SideAfter(*g.Game, k);
                 const std::string name = std::string(file) + " game " + std::to_string(g.Index) +
                                          " after " + std::to_string(k);
-                ThreatSolver solver(cells, {.Moves = 4, .Threes = 0, .Nodes = 10000000});
+                ThreatSolver solver(cells, {.Fours = 4, .Threats = 0, .Nodes = 10000000});
                 const WinAnswer fours = solver.WinByFours(side);
                 ASSERT_NE(fours.Outcome, Outcome::Undecided) << name;
                 EXPECT_EQ(fours.IsWin() ? fours.Win->Moves() : 0,
@@ -177,8 +177,8 @@ TEST(ThreatSolver, ThePositionToldInAPlayersWords) {
         const char* words;
     };
     for (const Case& c : std::vector<Case>{
-             {20, "unless x stops it, o wins by fours in 2: g8 h8 c8\n"},
-             {21, "o wins by fours in 2: g8 h8 c8\n"},
+             {20, "unless x stops it, o wins by fours in 2: c10 b11 g6\n"},
+             {21, "o wins by fours in 2: c8 b8 g8\n"},
              {22, "o has an open four (h8 and c8): x cannot stop both\n"},
              {23, "o completes five at c8\n"},
              {4, ""},
@@ -190,7 +190,7 @@ TEST(ThreatSolver, ThePositionToldInAPlayersWords) {
 
 TEST(ThreatSolver, ALimitOfNodesGivesNotDecidedNeverNone) {
     const Place place = FromFixture("match-rand15.sgf", 3, 8);
-    ThreatSolver bounded(place.Cells, {.Moves = 12, .Threes = 3, .Nodes = 50});
+    ThreatSolver bounded(place.Cells, {.Fours = 20, .Threats = 12, .Nodes = 50});
     EXPECT_EQ(bounded.WinByThreats(place.ToMove).Outcome, Outcome::Undecided);
     EXPECT_LE(bounded.Nodes(), 60u);
     ThreatSolver full(place.Cells);

@@ -1,4 +1,4 @@
-#include "analysis/ThreatBoard.h"
+#include "solver/ThreatBoard.h"
 
 #include <cassert>
 #include <memory>
@@ -74,6 +74,7 @@ void ThreatBoard::Play(Cell c, Side side) {
     assert(Stone[c] == Empty);
     Stone[c] = static_cast<uint8_t>(Index(side) + 1);
     ++StoneTotal;
+    StonesHash ^= KeyOf(c, side);
     Change(c, side, 1);
 }
 
@@ -82,6 +83,7 @@ void ThreatBoard::Undo(Cell c) {
     const Side side = Stone[c] == 1 ? Side::X : Side::O;
     Stone[c] = Empty;
     --StoneTotal;
+    StonesHash ^= KeyOf(c, side);
     Change(c, side, -1);
 }
 

@@ -1,28 +1,28 @@
 // What a position threatens, for a board that shows it: each side's five
 // points (where its stone completes five) and four moves (where its stone
-// makes a four), the win by fours of the side to move, and the other side's
-// win by fours were the side to move to pass (the win it must stop).
+// makes a four), the win of the side to move (by fours, else by threats), and
+// the other side's were the side to move to pass (the win it must stop).
 #pragma once
 
 #include <array>
 #include <vector>
 
-#include "analysis/ThreatSolver.h"
 #include "engine/Side.h"
 #include "engine/UGameArray.h"
 #include "engine/UTypes.h"
+#include "solver/ThreatSolver.h"
 
 namespace fiverow {
 
 struct ThreatMap {
     std::array<std::vector<BoardPoint>, 2> Fives; // by side: x, then o; in scan order
     std::array<std::vector<BoardPoint>, 2> Fours;
-    WinAnswer Win;    // the side to move's win by fours
+    WinAnswer Win;    // the side to move's win
     WinAnswer Threat; // the other side's, were the side to move to pass
 };
 
 // The limits of the map's two searches: a board's view answers at once.
-constexpr ThreatLimits MapLimits{.Moves = 12, .Threes = 0, .Nodes = 20000};
+constexpr ThreatLimits MapLimits{.Fours = 20, .Threats = 12, .Nodes = 20000};
 
 ThreatMap MapThreats(const TBoardCells& cells, Side toMove, ThreatLimits limits = MapLimits);
 

@@ -1,9 +1,9 @@
-#include "analysis/ThreatMap.h"
+#include "solver/ThreatMap.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "analysis/ThreatBoard.h"
+#include "solver/ThreatBoard.h"
 
 namespace fiverow {
 
@@ -12,9 +12,8 @@ std::vector<BoardPoint> PointsOf(const ThreatBoard::Points& points) {
     std::vector<BoardPoint> out;
     for (int i = 0; i < points.Count; ++i) out.push_back(ThreatBoard::PointOf(points.At[i]));
     // In scan order, row by row, whatever order the board keeps its windows in.
-    std::sort(out.begin(), out.end(), [](BoardPoint a, BoardPoint b) {
-        return a.Y != b.Y ? a.Y < b.Y : a.X < b.X;
-    });
+    std::sort(out.begin(), out.end(),
+              [](BoardPoint a, BoardPoint b) { return a.Y != b.Y ? a.Y < b.Y : a.X < b.X; });
     return out;
 }
 } // namespace
@@ -36,8 +35,8 @@ ThreatMap MapThreats(const TBoardCells& cells, Side toMove, ThreatLimits limits)
     // A board with a five is over: nobody moves on it.
     if (FiveOwner(cells)) return map;
     auto solver = std::make_unique<ThreatSolver>(cells, limits);
-    map.Win = solver->WinByFours(toMove);
-    map.Threat = solver->WinByFours(~toMove);
+    map.Win = solver->Win(toMove);
+    map.Threat = solver->Win(~toMove);
     return map;
 }
 

@@ -1,0 +1,480 @@
+#include "solver/ProofSearch.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "solver/Zobrist.h"
+
+namespace fiverow {
+
+namespace {
+using Points = ThreatBoard::Points;
+
+// What a node's hash is told apart by besides its stones: the attacker, the
+// question and the kind of node.
+constexpr std::array<uint64_t, 12> NodeSalts = [] {
+    std::array<uint64_t, 12> salts{};
+    for (uint64_t i = 0; i < salts.size(); ++i) salts[i] = zobrist::Mix(0x5eed0000 + i);
+    return salts;
+}();
+
+uint32_t Add(uint32_t a, uint32_t b, uint32_t cap) {
+    return a >= cap - b ? cap : a + b;
+}
+
+bool Contains(const std::vector<ThreatBoard::Cell>& cells, ThreatBoard::Cell c) {
+    return std::find(cells.begin(), cells.end(), c) != cells.end();
+}
+} // namespace
+
+ProofSearch::ProofSearch(ThreatBoard& board, ProofTable& table, Side attacker, Question question,
+                         uint64_t budget)
+    : Board(board), Table(table), Attacker(attacker), Defender(~attacker), Asked(question),
+      Budget(budget) {}
+
+uint64_t ProofSearch::KeyOf(Kind kind) const {
+    const size_t salt =
+        (static_cast<size_t>(Index(Attacker)) * 2 + static_cast<size_t>(Asked)) * 3 +
+        static_cast<size_t>(kind);
+    return Board.Hash() ^ NodeSalts[salt];
+}
+
+ProofSearch::Numbers ProofSearch::Lookup(uint64_t key, int32_t depth, Kind kind) const {
+    Numbers n;
+    if (kind == Kind::Three) n.Pn = 2; // a three has replies, most often several
+    const ProofTable::Entry* e = Table.Find(key);
+    if (!e) return n;
+    if (e->ProofLength <= depth) return {0, Infinite, e->ProofLength, ProofTable::NoDisproof};
+    if (e->DisproofDepth >= depth) return {Infinite, 0, ProofTable::NoProof, e->DisproofDepth};
+    if (e->Depth == depth) n.Pn = e->Pn, n.Dn = e->Dn;
+    return n;
+}
+
+void ProofSearch::Store(uint64_t key, int32_t depth, const Numbers& n, uint64_t work) {
+    ProofTable::Entry& e = Table.Slot(key);
+    if (n.Pn == 0) {
+        e.ProofLength = std::min(e.ProofLength, n.Length);
+    } else if (n.Dn == 0) {
+        e.DisproofDepth = std::max(e.DisproofDepth, n.Disproof);
+    } else {
+        e.Pn = n.Pn;
+        e.Dn = n.Dn;
+        e.Depth = static_cast<int8_t>(depth);
+    }
+    e.Work = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{e.Work} + work, UINT32_MAX));
+}
+
+void ProofSearch::Sorted(const Points& points, std::vector<Cell>& out) const {
+    const size_t from = out.size();
+    for (int i = 0; i < points.Count; ++i) out.push_back(points.At[i]);
+    std::sort(out.begin() + static_cast<long>(from), out.end());
+}
+
+bool ProofSearch::OrMoves(int32_t depth, std::vector<Cell>& moves, bool& depthCut) {
+    moves.clear();
+    depthCut = false;
+    Points p;
+    const int threats = Board.FivePointCount(Defender);
+    if (threats >= 2) return false;
+    if (threats == 1) {
+        // The defender's five point must be taken first.
+        Board.FivePoints(Defender, p);
+        moves.push_back(p.At[0]);
+        depthCut = Asked == Question::Threats && depth < 3;
+        return true;
+    }
+    Board.FourMoves(Attacker, p);
+    Sorted(p, moves);
+    if (Asked == Question::Threats) {
+        if (depth >= 3) {
+            const size_t fours = moves.size();
+            std::vector<Cell> twos;
+            Board.TwoWindowPoints(Attacker, p);
+            Sorted(p, twos);
+            for (const Cell c : twos)
+                if (!std::binary_search(moves.begin(), moves.begin() + static_cast<long>(fours), c))
+                    moves.push_back(c);
+        } else {
+            depthCut = true;
+        }
+    }
+    return false;
+}
+
+void ProofSearch::OpenFourMoves(Points& out, Cell near) {
+    Points moves;
+    Board.FourMoves(Attacker, moves);
+    out.Count = 0;
+    const BoardPoint centre = ThreatBoard::PointOf(near);
+    for (int i = 0; i < moves.Count; ++i) {
+        const Cell q = moves.At[i];
+        if (near >= 0) {
+            const BoardPoint p = ThreatBoard::PointOf(q);
+            const int32_t dx = std::abs(p.X - centre.X), dy = std::abs(p.Y - centre.Y);
+            if ((dx != 0 && dy != 0 && dx != dy) || std::max(dx, dy) > 4) continue;
+        }
+        Board.Play(q, Attacker);
+        if (Board.FivePointCount(Attacker) >= 2) out.At[out.Count++] = q;
+        Board.Undo(q);
+    }
+}
+
+void ProofSearch::ThreeReplies(Cell near, std::vector<Cell>& replies) {
+    replies.clear();
+    Points open;
+    OpenFourMoves(open, near);
+    if (open.Count == 0) return;
+    Points p;
+    Board.FourMoves(Defender, p);
+    Sorted(p, replies);
+    const size_t fours = replies.size();
+    std::vector<Cell> stops;
+    Board.ThreeWindowPoints(Attacker, p);
+    Sorted(p, stops);
+    for (const Cell c : stops) {
+        if (Contains(replies, c)) continue;
+        // A stone of the defender makes no new open four move: c stops them
+        // all when none of the three's is one any more.
+        Board.Play(c, Defender);
+        bool stopped = true;
+        for (int q = 0; q < open.Count && stopped; ++q) {
+            if (open.At[q] == c) continue;
+            Board.Play(open.At[q], Attacker);
+            stopped = Board.FivePointCount(Attacker) < 2;
+            Board.Undo(open.At[q]);
+        }
+        Board.Undo(c);
+        if (stopped) replies.push_back(c);
+    }
+    // No point stops the open four: any reply loses, these among them.
+    if (replies.size() == fours)
+        for (const Cell c : stops)
+            if (!Contains(replies, c)) replies.push_back(c);
+    std::sort(replies.begin(), replies.end());
+}
+
+ProofSearch::Numbers ProofSearch::Visit(const Child& c, int32_t depth, uint32_t thpn,
+                                        uint32_t thdn) {
+    Numbers n;
+    if (c.ByDefender) {
+        Board.Play(c.Move, Defender);
+        n = Or(depth, thpn, thdn);
+        Board.Undo(c.Move);
+    } else if (c.Reply >= 0) {
+        Board.Play(c.Move, Attacker);
+        Board.Play(c.Reply, Defender);
+        n = Or(depth, thpn, thdn);
+        Board.Undo(c.Reply);
+        Board.Undo(c.Move);
+    } else {
+        Board.Play(c.Move, Attacker);
+        n = Three(depth, thpn, thdn, c.Forced ? -1 : c.Move);
+        Board.Undo(c.Move);
+    }
+    return n;
+}
+
+ProofSearch::Numbers ProofSearch::Or(int32_t depth, uint32_t thpn, uint32_t thdn) {
+    const uint64_t key = KeyOf(Kind::Or);
+    if (Halted || ++NodeCount > Budget) {
+        Halted = true;
+        return Lookup(key, depth, Kind::Or);
+    }
+    const uint64_t start = NodeCount;
+    if (Board.FivePointCount(Attacker) > 0) return {0, Infinite, 1, ProofTable::NoDisproof};
+    if (depth < 2) return {Infinite, 0, ProofTable::NoProof, 1};
+    const Numbers known = Lookup(key, depth, Kind::Or);
+    if (known.Pn == 0 || known.Dn == 0) return known;
+
+    std::vector<Cell> moves;
+    bool depthCut = false;
+    const bool forced = OrMoves(depth, moves, depthCut);
+    const size_t begin = Stack.size();
+    Numbers n{Infinite, 0, ProofTable::NoProof, ProofTable::Always};
+    bool done = false;
+    for (const Cell m : moves) {
+        Board.Play(m, Attacker);
+        Points made;
+        Board.FivePoints(Attacker, made);
+        if (made.Count >= 2) {
+            // An open four (or two fours at once): the defender cannot take both.
+            n = {0, Infinite, 2, ProofTable::NoDisproof};
+            done = true;
+        } else if (made.Count == 1) {
+            const Cell reply = made.At[0];
+            Board.Play(reply, Defender);
+            if (!Board.HasFive(Defender)) {
+                Child c{m, reply, false, forced, Lookup(KeyOf(Kind::Or), depth - 1, Kind::Or)};
+                Stack.push_back(c);
+            }
+            Board.Undo(reply);
+        } else if (Asked == Question::Threats && depth >= 3) {
+            Child c{m, -1, false, forced, Lookup(KeyOf(Kind::Three), depth - 1, Kind::Three)};
+            Stack.push_back(c);
+        }
+        Board.Undo(m);
+        if (done) break;
+    }
+    while (!done) {
+        uint32_t pn = Infinite, pn2 = Infinite, dn = 0;
+        size_t best = begin;
+        int8_t length = ProofTable::NoProof, disproof = ProofTable::Always;
+        for (size_t i = begin; i < Stack.size(); ++i) {
+            const Numbers& c = Stack[i].N;
+            dn = Add(dn, c.Dn, Infinite);
+            if (c.Pn < pn) {
+                pn2 = pn;
+                pn = c.Pn;
+                best = i;
+            } else if (c.Pn < pn2) {
+                pn2 = c.Pn;
+            }
+            if (c.Pn == 0) length = std::min<int8_t>(length, static_cast<int8_t>(c.Length + 1));
+            if (c.Dn == 0 && c.Disproof != ProofTable::Always)
+                disproof = std::min<int8_t>(disproof, static_cast<int8_t>(c.Disproof + 1));
+        }
+        if (depthCut) disproof = std::min<int8_t>(disproof, static_cast<int8_t>(depth));
+        if (pn == 0) {
+            n = {0, Infinite, length, ProofTable::NoDisproof};
+            break;
+        }
+        if (dn == 0) {
+            n = {Infinite, 0, ProofTable::NoProof, disproof};
+            break;
+        }
+        n = {pn, dn, ProofTable::NoProof, ProofTable::NoDisproof};
+        if (pn >= thpn || dn >= thdn || Halted) break;
+        const uint32_t childPn = std::min(thpn, pn2 >= Infinite ? Infinite : pn2 + 1);
+        const uint32_t childDn = thdn >= Infinite ? Infinite : thdn - dn + Stack[best].N.Dn;
+        const Child c = Stack[best];
+        const Numbers r = Visit(c, depth - 1, childPn, childDn);
+        Stack[best].N = r;
+    }
+    Stack.resize(begin);
+    Store(key, depth, n, NodeCount - start);
+    return n;
+}
+
+ProofSearch::Numbers ProofSearch::And(uint64_t key, int32_t depth, uint32_t thpn, uint32_t thdn,
+                                      size_t begin) {
+    const uint64_t start = NodeCount;
+    Numbers n;
+    Refutation = -1;
+    for (;;) {
+        uint32_t pn = 0, dn = Infinite, dn2 = Infinite;
+        size_t best = begin;
+        int8_t length = 0, disproof = ProofTable::NoDisproof;
+        for (size_t i = begin; i < Stack.size(); ++i) {
+            const Numbers& c = Stack[i].N;
+            pn = Add(pn, c.Pn, Infinite);
+            if (c.Dn < dn) {
+                dn2 = dn;
+                dn = c.Dn;
+                best = i;
+            } else if (c.Dn < dn2) {
+                dn2 = c.Dn;
+            }
+            if (c.Pn == 0) length = std::max(length, c.Length);
+            if (c.Dn == 0) disproof = std::max(disproof, c.Disproof);
+        }
+        if (pn == 0) {
+            n = {0, Infinite, length, ProofTable::NoDisproof};
+            break;
+        }
+        if (dn == 0) {
+            n = {Infinite, 0, ProofTable::NoProof, disproof};
+            Refutation = Stack[best].Move;
+            break;
+        }
+        n = {pn, dn, ProofTable::NoProof, ProofTable::NoDisproof};
+        if (pn >= thpn || dn >= thdn || Halted) break;
+        const uint32_t childDn = std::min(thdn, dn2 >= Infinite ? Infinite : dn2 + 1);
+        const uint32_t childPn = thpn >= Infinite ? Infinite : thpn - pn + Stack[best].N.Pn;
+        const Child c = Stack[best];
+        const Numbers r = Visit(c, depth, childPn, childDn);
+        Stack[best].N = r;
+    }
+    Stack.resize(begin);
+    Store(key, depth, n, NodeCount - start);
+    return n;
+}
+
+ProofSearch::Numbers ProofSearch::Three(int32_t depth, uint32_t thpn, uint32_t thdn, Cell near) {
+    const uint64_t key = KeyOf(Kind::Three);
+    if (Halted || ++NodeCount > Budget) {
+        Halted = true;
+        return Lookup(key, depth, Kind::Three);
+    }
+    const Numbers known = Lookup(key, depth, Kind::Three);
+    if (known.Pn == 0 || known.Dn == 0) return known;
+    std::vector<Cell> replies;
+    ThreeReplies(near, replies);
+    if (replies.empty()) {
+        // No three: the move threatens nothing the defender must answer.
+        const Numbers none{Infinite, 0, ProofTable::NoProof, ProofTable::Always};
+        Store(key, depth, none, 1);
+        return none;
+    }
+    const size_t begin = Stack.size();
+    for (const Cell c : replies) {
+        Board.Play(c, Defender);
+        Child child{c, -1, true, false, Lookup(KeyOf(Kind::Or), depth, Kind::Or)};
+        Board.Undo(c);
+        Stack.push_back(child);
+        if (child.N.Dn == 0) break; // refuted: the rest need not be looked at
+    }
+    return And(key, depth, thpn, thdn, begin);
+}
+
+ProofSearch::Answer ProofSearch::Prove(int32_t depth) {
+    const Numbers n = Or(depth, Infinite, Infinite);
+    if (n.Pn == 0) return {Outcome::Proven, n.Length};
+    if (n.Dn == 0) return {Outcome::Disproven, 0};
+    return {Outcome::Stopped, 0};
+}
+
+ProofSearch::Answer ProofSearch::Defend(int32_t depth, const std::vector<Cell>& first) {
+    HoldingMove = -1;
+    if (Halted || ++NodeCount > Budget) {
+        Halted = true;
+        return {};
+    }
+    const size_t begin = Stack.size();
+    std::vector<bool> seen(ThreatBoard::Cells, false);
+    auto add = [&](Cell c) {
+        if (c < 0 || c >= ThreatBoard::Cells || seen[c] || !Board.OnBoard(c) || !Board.IsEmpty(c))
+            return;
+        seen[c] = true;
+        Board.Play(c, Defender);
+        Child child{c, -1, true, false, {}};
+        child.N = Board.HasFive(Defender)
+                      ? Numbers{Infinite, 0, ProofTable::NoProof, ProofTable::Always}
+                      : Lookup(KeyOf(Kind::Or), depth, Kind::Or);
+        Board.Undo(c);
+        Stack.push_back(child);
+    };
+    for (const Cell c : first) add(c);
+    for (int32_t i = 0; i < Board.BoardCellCount(); ++i) add(Board.BoardCells()[i]);
+    if (Stack.size() == begin) return {Outcome::Disproven, 0}; // no move: not lost this way
+    const Numbers n = And(KeyOf(Kind::Defence), depth, Infinite, Infinite, begin);
+    if (n.Pn == 0) return {Outcome::Proven, n.Length};
+    if (n.Dn == 0) {
+        HoldingMove = Refutation;
+        return {Outcome::Disproven, 0};
+    }
+    return {Outcome::Stopped, 0};
+}
+
+bool ProofSearch::ChildProven(const Child& c, int32_t depth) {
+    return Visit(c, depth, Infinite, Infinite).Pn == 0;
+}
+
+int32_t ProofSearch::Shortest(int32_t limit) {
+    const Answer a = Prove(limit);
+    if (a.Result == Outcome::Stopped) return -1;
+    if (a.Result == Outcome::Disproven) return 0;
+    for (int32_t e = 1; e < a.Length; ++e) {
+        const Answer b = Prove(e);
+        if (b.Result == Outcome::Stopped) return -1;
+        if (b.Proven()) return e;
+    }
+    return a.Length;
+}
+
+int32_t ProofSearch::ChildShortest(const Child& c, int32_t limit) {
+    for (int32_t e = 1; e <= limit; ++e) {
+        const Numbers n = Visit(c, e, Infinite, Infinite);
+        if (n.Pn == 0) return e;
+        if (Halted) return -1;
+    }
+    return 0;
+}
+
+std::vector<ProofSearch::Cell> ProofSearch::MainLine(int32_t length, std::vector<bool>* forced) {
+    std::vector<Cell> line;
+    std::vector<bool> only;
+    std::vector<Cell> played; // the line's stones on the board, taken back at the end
+    int32_t depth = length;
+    bool ended = false;
+    while (!ended && !Halted && depth >= 1) {
+        Points five;
+        Board.FivePoints(Attacker, five);
+        if (five.Count > 0) {
+            line.push_back(*std::min_element(five.At.begin(), five.At.begin() + five.Count));
+            only.push_back(false);
+            ended = true;
+            break;
+        }
+        std::vector<Cell> moves;
+        bool depthCut = false;
+        const bool isForced = OrMoves(depth, moves, depthCut);
+        bool stepped = false;
+        for (const Cell m : moves) {
+            Board.Play(m, Attacker);
+            Points made;
+            Board.FivePoints(Attacker, made);
+            if (made.Count >= 2 && depth >= 2) {
+                std::sort(made.At.begin(), made.At.begin() + made.Count);
+                line.insert(line.end(), {m, made.At[0], made.At[1]});
+                only.insert(only.end(), {false, false, false});
+                Board.Undo(m);
+                ended = stepped = true;
+                break;
+            }
+            if (made.Count == 1) {
+                const Child c{m, made.At[0], false, isForced, {}};
+                Board.Undo(m);
+                Board.Play(c.Move, Attacker);
+                Board.Play(c.Reply, Defender);
+                const bool holds = !Board.HasFive(Defender);
+                Board.Undo(c.Reply);
+                Board.Undo(c.Move);
+                if (holds && ChildProven(c, depth - 1)) {
+                    line.insert(line.end(), {m, c.Reply});
+                    only.insert(only.end(), {false, true});
+                    Board.Play(m, Attacker);
+                    Board.Play(c.Reply, Defender);
+                    played.insert(played.end(), {m, c.Reply});
+                    --depth;
+                    stepped = true;
+                    break;
+                }
+                continue;
+            }
+            Board.Undo(m);
+            if (made.Count == 0 && Asked == Question::Threats && depth >= 3) {
+                const Child c{m, -1, false, isForced, {}};
+                if (!ChildProven(c, depth - 1)) continue;
+                // The defence that holds out longest.
+                Board.Play(m, Attacker);
+                std::vector<Cell> replies;
+                ThreeReplies(isForced ? -1 : m, replies);
+                Cell longest = -1;
+                int32_t most = 0;
+                for (const Cell reply : replies) {
+                    const int32_t n = ChildShortest({reply, -1, true, false, {}}, depth - 1);
+                    if (n < 0) break;
+                    if (n > most) most = n, longest = reply;
+                }
+                if (longest < 0 || Halted) {
+                    Board.Undo(m);
+                    break;
+                }
+                line.insert(line.end(), {m, longest});
+                only.insert(only.end(), {false, replies.size() == 1});
+                Board.Play(longest, Defender);
+                played.insert(played.end(), {m, longest});
+                depth = most;
+                stepped = true;
+                break;
+            }
+        }
+        if (!stepped) break;
+    }
+    for (auto c = played.rbegin(); c != played.rend(); ++c) Board.Undo(*c);
+    if (!ended || Halted) return {};
+    if (forced) *forced = only;
+    return line;
+}
+
+} // namespace fiverow

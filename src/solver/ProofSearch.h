@@ -1,0 +1,135 @@
+// Depth-first proof-number search (df-pn) over the threat space of one
+// attacker: whether it wins by fours (VCF, victory by continuous fours) or by
+// threats (VCT, fours and threes) within a number of its moves.
+//
+// The tree has two kinds of node:
+// - OR, the attacker to move. Its moves are its fours and, for a win by
+//   threats, its threes; where the defender has a five point, the one move
+//   that takes it, and only if that is a four or a three. A four that leaves
+//   one five point is played with the defender's reply, the only one, so its
+//   child is the OR node after both; one that leaves two wins at once.
+// - AND, the defender to move after a three: its moves are every point that
+//   stops every open four the three threatens, and its own fours.
+// A root may also be a defender to move who may play anywhere (Defend): an
+// AND node over every free point, which tells whether the defender is lost.
+//
+// Each node has a proof number (how many leaves must still be proven for the
+// attacker to win) and a disproof number (for it not to). df-pn expands the
+// most-proving node within thresholds that it passes down, and keeps every
+// node's numbers in the ProofTable, so that a position reached in another
+// order is searched once. The attacker's moves left are the depth: a proof's
+// length is the most moves it needs against any defence, and a disproof
+// holds at the depth it was found at (see ProofTable.h).
+//
+// The budget counts nodes expanded; a search it stops is "stopped", never a
+// disproof.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Side.h"
+#include "solver/ProofTable.h"
+#include "solver/ThreatBoard.h"
+
+namespace fiverow {
+
+enum class Question : uint8_t { Fours, Threats };
+
+class ProofSearch {
+public:
+    using Cell = ThreatBoard::Cell;
+
+    enum class Outcome { Proven, Disproven, Stopped };
+    struct Answer {
+        Outcome Result = Outcome::Stopped;
+        int32_t Length = 0; // a proof's length (the attacker's moves, the five included)
+        bool Proven() const { return Result == Outcome::Proven; }
+    };
+
+    // A search of attacker's wins on board, which it plays on and restores.
+    ProofSearch(ThreatBoard& board, ProofTable& table, Side attacker, Question question,
+                uint64_t budget);
+
+    // The attacker to move: a win within depth moves.
+    Answer Prove(int32_t depth);
+    // The defender to move, anywhere: whether every move leaves the attacker
+    // a win within depth moves (Proven: the defender is lost). first: the
+    // moves to try first. Where it is Disproven, Holding() is a move after
+    // which the attacker has none.
+    Answer Defend(int32_t depth, const std::vector<Cell>& first = {});
+    Cell Holding() const { return HoldingMove; }
+
+    // The attacker to move, its win proven within length moves and within no
+    // fewer: the main line, the attacker's moves with the defender's replies
+    // between them, ending with the five. At a three, the reply that holds
+    // out longest. forced: for each point, whether it is a reply that was
+    // the defender's only move (the reply to a four). Empty when the budget
+    // stopped the search for the line.
+    std::vector<Cell> MainLine(int32_t length, std::vector<bool>* forced = nullptr);
+    // The fewest moves within which the attacker to move wins, up to limit;
+    // 0 when it does not within them, -1 when the budget stopped a search.
+    int32_t Shortest(int32_t limit);
+
+    uint64_t Nodes() const { return NodeCount; }
+    bool Stopped() const { return Halted; }
+
+private:
+    enum class Kind : uint8_t { Or, Three, Defence };
+    static constexpr uint32_t Infinite = 1u << 30;
+
+    struct Numbers {
+        uint32_t Pn = 1, Dn = 1;
+        int8_t Length = ProofTable::NoProof;      // when Pn is 0
+        int8_t Disproof = ProofTable::NoDisproof; // when Dn is 0
+    };
+    // A move of the node's and the node it leads to: a defender's move (to
+    // an OR node), an attacker's four with its reply (to an OR node), or an
+    // attacker's three (Reply -1, to an AND node).
+    struct Child {
+        Cell Move = -1, Reply = -1;
+        bool ByDefender = false;
+        bool Forced = false; // the attacker's move took the defender's five point
+        Numbers N;
+    };
+
+    uint64_t KeyOf(Kind kind) const;
+    Numbers Lookup(uint64_t key, int32_t depth, Kind kind) const;
+    void Store(uint64_t key, int32_t depth, const Numbers& n, uint64_t work);
+
+    Numbers Or(int32_t depth, uint32_t thpn, uint32_t thdn);
+    // An AND node over the children [begin, end) of the stack, whose own
+    // depth is its children's.
+    Numbers And(uint64_t key, int32_t depth, uint32_t thpn, uint32_t thdn, size_t begin);
+    Numbers Three(int32_t depth, uint32_t thpn, uint32_t thdn, Cell near);
+    Numbers DefenceRoot(int32_t depth, const std::vector<Cell>& first);
+
+    // The OR node's moves in a fixed order, or a win at once (returns true).
+    bool OrMoves(int32_t depth, std::vector<Cell>& moves, bool& depthCut);
+    // The defender's replies to a three, empty when the move was no three
+    // (the attacker then has no move that makes an open four). With near,
+    // only the open four moves in a row with near are looked for: after a
+    // three that was not forced, every open four move is one of its own.
+    void ThreeReplies(Cell near, std::vector<Cell>& replies);
+    void OpenFourMoves(ThreatBoard::Points& out, Cell near);
+    void Sorted(const ThreatBoard::Points& points, std::vector<Cell>& out) const;
+
+    // Plays a child's stones and searches it.
+    Numbers Visit(const Child& c, int32_t depth, uint32_t thpn, uint32_t thdn);
+    // Whether the child is proven within depth, searching it if need be.
+    bool ChildProven(const Child& c, int32_t depth);
+    int32_t ChildShortest(const Child& c, int32_t limit);
+
+    ThreatBoard& Board;
+    ProofTable& Table;
+    Side Attacker, Defender;
+    Question Asked;
+    uint64_t Budget;
+    uint64_t NodeCount = 0;
+    bool Halted = false;
+    Cell HoldingMove = -1;
+    Cell Refutation = -1;     // the last AND node's disproven child
+    std::vector<Child> Stack; // the children of every node on the path
+};
+
+} // namespace fiverow

@@ -1,0 +1,163 @@
+#include "solver/ThreatSolver.h"
+
+namespace fiverow {
+
+namespace {
+using Points = ThreatBoard::Points;
+
+// The table of a solver made without one: enough for the searches of one position.
+constexpr size_t OwnTableBytes = size_t{1} << 18;
+} // namespace
+
+std::vector<BoardPoint> ForcedWin::AttackerMoves() const {
+    std::vector<BoardPoint> moves;
+    for (size_t i = 0; i < Line.size(); i += 2) moves.push_back(Line[i]);
+    return moves;
+}
+
+ThreatSolver::ThreatSolver(const TBoardCells& cells, ThreatLimits limits, ProofTable* table)
+    : Board(cells), Limits(limits) {
+    if (!table) {
+        Own = std::make_unique<ProofTable>(OwnTableBytes);
+        table = Own.get();
+    }
+    Memory = table;
+}
+
+WinAnswer ThreatSolver::Shortest(Side attacker, Question question) {
+    WinAnswer answer;
+    if (Board.HasFive(Side::X) || Board.HasFive(Side::O)) return answer;
+    const int32_t limit = question == Question::Fours ? Limits.Fours : Limits.Threats;
+    if (limit < 1) return answer;
+    ProofSearch search(Board, *Memory, attacker, question, Limits.Nodes);
+    const int32_t moves = search.Shortest(limit);
+    std::vector<bool> forced;
+    const std::vector<Cell> line =
+        moves > 0 ? search.MainLine(moves, &forced) : std::vector<Cell>{};
+    Count(search);
+    if (moves < 0 || (moves > 0 && line.empty())) {
+        answer.Outcome = WinAnswer::Result::Undecided;
+        return answer;
+    }
+    if (moves == 0) return answer;
+    answer.Outcome = WinAnswer::Result::Win;
+    ForcedWin win;
+    win.Kind = question == Question::Fours ? WinKind::Fours : WinKind::Threats;
+    for (const Cell c : line) win.Line.push_back(ThreatBoard::PointOf(c));
+    win.Forced = forced;
+    answer.Win = std::move(win);
+    return answer;
+}
+
+WinAnswer ThreatSolver::WinByFours(Side side) {
+    return Shortest(side, Question::Fours);
+}
+
+WinAnswer ThreatSolver::WinByThreats(Side side) {
+    return Shortest(side, Question::Threats);
+}
+
+WinAnswer ThreatSolver::Win(Side side) {
+    const WinAnswer fours = WinByFours(side);
+    if (fours.IsWin()) return fours;
+    WinAnswer threats = WinByThreats(side);
+    if (!threats.IsWin() && fours.Outcome == WinAnswer::Result::Undecided)
+        threats.Outcome = WinAnswer::Result::Undecided;
+    return threats;
+}
+
+WinAnswer ThreatSolver::After(BoardPoint point, Side side,
+                              WinAnswer (ThreatSolver::*search)(Side)) {
+    const Cell c = ThreatBoard::CellOf(point);
+    Board.Play(c, side);
+    const WinAnswer answer = (this->*search)(~side);
+    Board.Undo(c);
+    return answer;
+}
+
+WinAnswer ThreatSolver::WinAfter(BoardPoint point, Side side) {
+    return After(point, side, &ThreatSolver::Win);
+}
+
+WinAnswer ThreatSolver::WinByFoursAfter(BoardPoint point, Side side) {
+    return After(point, side, &ThreatSolver::WinByFours);
+}
+
+bool ThreatSolver::Replays(const std::vector<Cell>& line, Side attacker) {
+    const Side defender = ~attacker;
+    std::vector<Cell> played;
+    bool wins = false;
+    for (size_t i = 0; i < line.size(); i += 2) {
+        if (Board.FivePointCount(attacker) > 0) {
+            wins = true;
+            break;
+        }
+        Points threat;
+        Board.FivePoints(defender, threat);
+        const Cell m = line[i];
+        if (threat.Count >= 2 || !Board.IsEmpty(m) || (threat.Count == 1 && threat.At[0] != m))
+            break;
+        Board.Play(m, attacker);
+        played.push_back(m);
+        Points made;
+        Board.FivePoints(attacker, made);
+        if (Board.HasFive(attacker) || made.Count >= 2) {
+            wins = true;
+            break;
+        }
+        if (made.Count == 0) break;
+        Board.Play(made.At[0], defender);
+        played.push_back(made.At[0]);
+        if (Board.HasFive(defender)) break;
+    }
+    for (auto c = played.rbegin(); c != played.rend(); ++c) Board.Undo(*c);
+    return wins;
+}
+
+bool ThreatSolver::LostByFours(Side side) {
+    const Side other = ~side;
+    if (Board.HasFive(Side::X) || Board.HasFive(Side::O)) return false;
+    if (Board.FivePointCount(side) > 0) return false; // it completes five
+    // The other side's win if this side passed; one budget of nodes for it
+    // and for every search after a move that breaks its line.
+    ProofSearch search(Board, *Memory, other, Question::Fours, Limits.Nodes);
+    const ProofSearch::Answer pass = search.Prove(Limits.Fours);
+    const std::vector<Cell> line =
+        pass.Proven() ? search.MainLine(pass.Length) : std::vector<Cell>{};
+    bool lost = !line.empty();
+    bool anyMove = false;
+    for (int32_t i = 0; lost && i < Board.BoardCellCount(); ++i) {
+        const Cell c = Board.BoardCells()[i];
+        if (!Board.IsEmpty(c)) continue;
+        anyMove = true;
+        Board.Play(c, side);
+        lost = Replays(line, other) || search.Prove(Limits.Fours).Proven();
+        Board.Undo(c);
+    }
+    Count(search);
+    return lost && anyMove;
+}
+
+DefenceAnswer ThreatSolver::Defend(Side side, WinKind against,
+                                   const std::vector<BoardPoint>& first) {
+    DefenceAnswer answer;
+    if (Board.HasFive(Side::X) || Board.HasFive(Side::O)) return answer;
+    const Question question = against == WinKind::Fours ? Question::Fours : Question::Threats;
+    const int32_t depth = question == Question::Fours ? Limits.Fours : Limits.Threats;
+    std::vector<Cell> tries;
+    for (const BoardPoint p : first)
+        if (p.X >= 1 && p.X <= Board.Size() && p.Y >= 1 && p.Y <= Board.Size())
+            tries.push_back(ThreatBoard::CellOf(p));
+    ProofSearch search(Board, *Memory, ~side, question, Limits.Nodes);
+    const ProofSearch::Answer a = search.Defend(depth, tries);
+    Count(search);
+    if (a.Proven()) {
+        answer.Outcome = DefenceAnswer::Result::Lost;
+    } else if (a.Result == ProofSearch::Outcome::Disproven && search.Holding() >= 0) {
+        answer.Outcome = DefenceAnswer::Result::Holds;
+        answer.Holding = ThreatBoard::PointOf(search.Holding());
+    }
+    return answer;
+}
+
+} // namespace fiverow
