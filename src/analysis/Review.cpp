@@ -61,84 +61,88 @@ ReviewedMove ReviewMove(const GameRecord& game, size_t move) {
     return r;
 }
 
-// The most moves tried for a move that would have held: a search by fours
-// each against a win by fours, a full search each against a win by threats.
-constexpr size_t HoldingTries = 24;
-constexpr size_t HoldingTriesAgainstThreats = 4;
-
-// A move of side on before after which the other side has no win (none
-// within the limits, not merely undecided), trying the engine's answer
-// first, then the points of the other side's winning line, then every free
-// point in scan order. allLose tells whether every free point was tried and
-// lost.
-std::optional<BoardPoint> HoldingMove(const TBoardCells& before, Side side, BoardPoint engine,
-                                      const ForcedWin& losing, bool& allLose) {
-    std::vector<BoardPoint> tries;
-    auto add = [&](BoardPoint p) {
-        if (p.X >= 1 && p.X <= before.Size && p.Y >= 1 && p.Y <= before.Size &&
-            !IsStone(before.At(p.X, p.Y)) &&
-            std::find(tries.begin(), tries.end(), p) == tries.end())
-            tries.push_back(p);
-    };
-    add(engine);
-    for (const BoardPoint p : losing.Line) add(p);
-    for (int32_t y = 1; y <= before.Size; ++y)
-        for (int32_t x = 1; x <= before.Size; ++x) add({x, y});
-    ThreatSolver solver(before, ReviewLimits);
-    const bool fours = losing.Kind == WinKind::Fours;
-    allLose = true;
-    for (size_t i = 0; i < tries.size(); ++i) {
-        if (i == (fours ? HoldingTries : HoldingTriesAgainstThreats)) {
-            allLose = false;
-            break;
-        }
-        const WinAnswer w =
-            fours ? solver.WinByFoursAfter(tries[i], side) : solver.WinAfter(tries[i], side);
-        if (w.Outcome == WinAnswer::Result::None) {
-            allLose = false;
-            return tries[i];
-        }
-        if (w.Outcome == WinAnswer::Result::Undecided) allLose = false;
-    }
-    return std::nullopt;
+// A move of side on cells after which the other side has no win (none
+// within the limits, not merely undecided), from the solver's search of
+// every move, those of first tried first; Lost when every move loses.
+DefenceAnswer Holding(const TBoardCells& cells, Side side, const std::vector<BoardPoint>& first,
+                      ProofTable& table) {
+    ThreatSolver solver(cells, ReviewLimits, &table);
+    DefenceAnswer d = solver.Defend(side, WinKind::Threats, first);
+    // The search of every move looks for wins by threats, which are shorter
+    // than the longest wins by fours: the move that holds is checked for both.
+    if (d.Holding && solver.WinAfter(*d.Holding, side).Outcome != WinAnswer::Result::None) d = {};
+    return d;
 }
 
-// The solver's facts of a reviewed move, from the wins of the positions
-// before and after it.
-void SolveFacts(const GameReview& game, ReviewedMove& r) {
-    const size_t k = r.Move;
-    const Side mover = r.Side, other = ~mover;
-    r.WinBefore = game.Wins[k - 1];
-    const WinAnswer& after = game.Wins[k];
-    const TBoardCells before = BoardAfter(game.Game, k - 1);
-    const TBoardCells afterCells = BoardAfter(game.Game, k);
-    const bool madeFive = FiveOwner(afterCells) == mover;
-    if (r.WinBefore.IsWin() && !madeFive && !(r.WinBefore.Win->Line.front() == r.Played)) {
-        ThreatSolver solver(afterCells, ReviewLimits);
-        if (r.WinBefore.Win->Kind == WinKind::Fours)
-            r.MissedWin = !solver.LostByFours(other);
-        else
-            // Sure only when the mover has no win left even if the opponent passed.
-            r.MissedWin = solver.Win(mover).Outcome == WinAnswer::Result::None;
+// Whether the mover of move k missed a win: he had one before it and, after
+// it, the opponent is not lost (his reply in the game left the mover no
+// win, or another move does; or he even wins).
+bool MissedWin(const GameReview& game, const ReviewedMove& r, ProofTable& table) {
+    const size_t k = r.Move, moves = game.Game.Moves.size();
+    const WinAnswer& before = game.Wins[k - 1];
+    const TBoardCells after = BoardAfter(game.Game, k);
+    if (!before.IsWin() || FiveOwner(after) == r.Side || before.Win->Line.front() == r.Played)
+        return false;
+    if (k < moves && game.Wins[k + 1].Outcome == WinAnswer::Result::None) return true;
+    if (game.Wins[k].IsWin()) return true;
+    std::vector<BoardPoint> first;
+    if (k < moves) first.push_back(game.Game.Moves[k].Point);
+    for (const BoardPoint p : before.Win->Line) first.push_back(p);
+    return Holding(after, ~r.Side, first, table).Outcome == DefenceAnswer::Result::Holds;
+}
+
+// The solver's facts of a game's moves. A move loses where, after it, the
+// opponent has a win (one the solver finds, or a move of his in the game
+// after which every reply loses) and, before it, the mover was not lost: a
+// move of his would have left the opponent no win. The moves are taken from
+// the last, so that a side found lost before a move is known when the
+// opponent's move before it is judged.
+void SolveFacts(GameReview& game, ProofTable& table) {
+    const size_t n = game.Game.Moves.size();
+    std::vector<ReviewedMove*> reviewed(n + 1, nullptr);
+    for (ReviewedMove& r : game.Moves) reviewed[r.Move] = &r;
+    std::vector<bool> lost(n + 2, false); // the side to move after k moves is lost
+    for (size_t k = n; k >= 1; --k) {
+        const RecordMove& played = game.Game.Moves[k - 1];
+        const Side mover = played.Side;
+        ReviewedMove* r = reviewed[k];
+        if (r) {
+            r->WinBefore = game.Wins[k - 1];
+            r->MissedWin = MissedWin(game, *r, table);
+        }
+        std::optional<ForcedWin> win;
+        if (game.Wins[k].IsWin()) {
+            win = game.Wins[k].Win;
+        } else if (k < n && lost[k + 1]) {
+            win = ForcedWin{
+                .Kind = WinKind::Quiet, .Line = {game.Game.Moves[k].Point}, .Forced = {false}};
+        }
+        if (!win) continue;
+        // Lost already: the opponent's last move was the first of a win it
+        // held (every reply loses to a forced win), or every move loses.
+        bool already = k >= 2 && game.Wins[k - 2].IsWin() &&
+                       game.Wins[k - 2].Win->Line.front() == game.Game.Moves[k - 2].Point;
+        std::optional<BoardPoint> held;
+        if (!already && game.Wins[k - 1].IsWin()) {
+            // The first move of the mover's own win leaves the opponent none.
+            held = game.Wins[k - 1].Win->Line.front();
+        } else if (!already) {
+            std::vector<BoardPoint> first;
+            if (r) first.push_back({r->Engine.X, r->Engine.Y});
+            for (const BoardPoint p : win->Line) first.push_back(p);
+            const DefenceAnswer d = Holding(BoardAfter(game.Game, k - 1), mover, first, table);
+            already = d.Outcome == DefenceAnswer::Result::Lost;
+            held = d.Holding;
+        }
+        lost[k - 1] = already;
+        if (!r) continue;
+        r->AlreadyLost = already;
+        if (held) {
+            r->LosingMove = true;
+            r->Losing = win;
+            r->HeldBy = held;
+        }
     }
-    if (!after.IsWin()) return;
-    // Lost already: the opponent's last move was the first of a win it held
-    // (every reply loses to a forced win), or every move leaves a win by fours.
-    const RecordMove* last = k >= 2 ? &game.Game.Moves[k - 2] : nullptr;
-    const WinAnswer* held = k >= 2 ? &game.Wins[k - 2] : nullptr;
-    r.AlreadyLost = last && held->IsWin() && held->Win->Line.front() == last->Point;
-    if (!r.AlreadyLost && !r.WinBefore.IsWin())
-        r.AlreadyLost = ThreatSolver(before, ReviewLimits).LostByFours(mover);
-    if (r.AlreadyLost) return;
-    bool allLose = false;
-    r.HeldBy = HoldingMove(before, mover, {r.Engine.X, r.Engine.Y}, *after.Win, allLose);
-    if (allLose) {
-        // Every move lost: the mover was lost by threats.
-        r.AlreadyLost = true;
-        return;
-    }
-    r.LosingMove = true;
-    r.Losing = after.Win;
 }
 
 void Count(SideSummary& summary, const ReviewedMove& move) {
@@ -209,13 +213,12 @@ Explanation ExplainBefore(const GameRecord& game, size_t move) {
 FileReview ReviewFile(const RecordsRead& read, const ReviewOptions& options) {
     FileReview file;
     // Every decision of the file is one task: a reviewed move, or the
-    // position after the last move of a game; the solver's wins of every
-    // position are tasks of their own, before the facts that use them.
+    // position after the last move of a game.
     struct Task {
         size_t Game;
         size_t Move; // 0: after the last move
     };
-    std::vector<Task> tasks, positions;
+    std::vector<Task> tasks;
     for (const GameRead& g : read.Games) {
         if (options.Game && g.Index != *options.Game) continue;
         if (!g.Game) {
@@ -233,18 +236,9 @@ FileReview ReviewFile(const RecordsRead& read, const ReviewOptions& options) {
                 review.Moves.back().Move = m;
             }
         if (!GameIsOver(review.Game)) tasks.push_back({at, 0});
-        if (options.Facts) {
-            review.Wins.resize(review.Game.Moves.size() + 1);
-            for (size_t k = 0; k <= review.Game.Moves.size(); ++k) positions.push_back({at, k});
-        }
+        if (options.Facts) review.Wins.resize(review.Game.Moves.size() + 1);
         file.Games.push_back(std::move(review));
     }
-    platform::ParallelFor(positions.size(), options.Jobs, [&](size_t i) {
-        GameReview& review = file.Games[positions[i].Game];
-        const size_t k = positions[i].Move;
-        ThreatSolver solver(BoardAfter(review.Game, k), ReviewLimits);
-        review.Wins[k] = solver.Win(SideAfter(review.Game, k));
-    });
     platform::ParallelFor(tasks.size(), options.Jobs, [&](size_t i) {
         GameReview& review = file.Games[tasks[i].Game];
         if (tasks[i].Move == 0) {
@@ -254,9 +248,20 @@ FileReview ReviewFile(const RecordsRead& read, const ReviewOptions& options) {
         } else {
             ReviewedMove& slot = review.Moves[tasks[i].Move - 1];
             slot = ReviewMove(review.Game, slot.Move);
-            if (options.Facts) SolveFacts(review, slot);
         }
     });
+    // The solver's facts, a game a task: its positions in order, on one
+    // table, so that the answers do not depend on the number of jobs.
+    if (options.Facts)
+        platform::ParallelFor(file.Games.size(), options.Jobs, [&](size_t g) {
+            GameReview& review = file.Games[g];
+            ProofTable table(ReviewTableBytes);
+            for (size_t k = 0; k < review.Wins.size(); ++k) {
+                ThreatSolver solver(BoardAfter(review.Game, k), ReviewLimits, &table);
+                review.Wins[k] = solver.Win(SideAfter(review.Game, k));
+            }
+            SolveFacts(review, table);
+        });
     for (GameReview& review : file.Games) {
         for (const ReviewedMove& move : review.Moves) {
             SideSummary& game = move.Side == Side::X ? review.X : review.O;

@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "analysis/Explanation.h"
-#include "solver/ThreatSolver.h"
 #include "engine/UGameArray.h"
 #include "engine/UTypes.h"
 #include "formats/GameRecord.h"
 #include "formats/RecordsRead.h"
+#include "solver/ThreatSolver.h"
 
 namespace fiverow {
 
@@ -34,10 +34,10 @@ struct ReviewOptions {
     std::optional<size_t> Game{};        // that game of the file alone, by its place from 1
 };
 
-// The limits of the solver in a review: every position of every game is
-// searched, so each search has a smaller budget of nodes than the solver's
-// own; a position it does not decide within them is "undecided".
+// The limits of the solver in a review: a position it does not decide within
+// them is "undecided". The searches of one game share a table of this size.
 constexpr ThreatLimits ReviewLimits{.Fours = 20, .Threats = 12, .Nodes = 20000};
+constexpr size_t ReviewTableBytes = size_t{8} << 20;
 
 // Whether a record's note marks its move as scripted, as a match tool marks
 // the moves of its opening ("opening move").
@@ -64,11 +64,12 @@ struct ReviewedMove {
 
     // The threat solver's facts (none when the review ran without them).
     WinAnswer WinBefore; // the mover's win on the position before the move
-    // The mover had a win, and after the move the opponent is no longer lost.
+    // The mover had a win, and after the move the opponent is not lost: a
+    // move of his leaves the mover no win within the limits.
     bool MissedWin = false;
-    // The mover was not lost, and after the move the opponent has a win:
-    // Losing is that win, HeldBy a move that would not have allowed one
-    // (the engine's answer when it holds; none when the search found none).
+    // The mover was not lost (a move of his, HeldBy, leaves the opponent no
+    // win within the limits), and after the move the opponent has a win,
+    // Losing. Told only where such a move was found.
     bool LosingMove = false;
     std::optional<ForcedWin> Losing;
     std::optional<BoardPoint> HeldBy;

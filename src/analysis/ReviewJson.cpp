@@ -26,9 +26,18 @@ void AddLine(json& object, const std::vector<BoardPoint>& line, int32_t size) {
 }
 
 json WinObject(const ForcedWin& win, int32_t size) {
-    json object = {{"kind", win.Kind == WinKind::Fours ? "fours" : "threats"},
+    json object = {{"kind", win.Kind == WinKind::Fours     ? "fours"
+                            : win.Kind == WinKind::Threats ? "threats"
+                                                           : "quiet"},
                    {"moves", win.Moves()}};
     AddLine(object, win.Line, size);
+    json moves = json::array(), names = json::array();
+    for (const BoardPoint& p : win.AttackerMoves()) {
+        moves.push_back(FormatAnswer(p));
+        names.push_back(PointName(p, size));
+    }
+    object["attacker_moves"] = moves;
+    object["attacker_move_names"] = names;
     return object;
 }
 

@@ -191,8 +191,7 @@ std::vector<SvgMark> WorstMoveMarks(const GameReview& game, size_t move) {
             std::ostringstream label, legend;
             label << Symbol(winner) << i / 2 + 1;
             if (i == 0)
-                legend << (m.LosingMove ? "then " : "missed: ")
-                       << WinSentence(winner, *line, size);
+                legend << (m.LosingMove ? "then " : "missed: ") << WinSentence(winner, *line, size);
             marks.push_back({line->Line[i], label.str(), legend.str(), "#e07000"});
         }
         if (m.HeldBy) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "analysis/Explanation.h"
-#include "solver/ThreatSolver.h"
 #include "analysis/ThreatWords.h"
+#include "solver/ThreatSolver.h"
 
 namespace fiverow {
 

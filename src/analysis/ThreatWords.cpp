@@ -18,9 +18,20 @@ std::string LineText(const std::vector<BoardPoint>& line, int32_t size, Notation
 }
 
 std::string WinSentence(Side side, const ForcedWin& win, int32_t size, Notation notation) {
+    if (win.Kind == WinKind::Quiet)
+        return std::string(1, Symbol(side)) + " wins with " +
+               PointName(win.Line.front(), size, notation) + ": every reply loses";
+    std::string moves;
+    for (size_t i = 0; i < win.Line.size(); ++i) {
+        const bool forced = i < win.Forced.size() && win.Forced[i];
+        if (i % 2 == 1 && !forced) continue;
+        if (!moves.empty()) moves += ' ';
+        const std::string name = PointName(win.Line[i], size, notation);
+        moves += i % 2 == 1 ? "(" + name + ")" : name;
+    }
     return std::string(1, Symbol(side)) +
            (win.Kind == WinKind::Fours ? " wins by fours in " : " wins by threats in ") +
-           std::to_string(win.Moves()) + ": " + LineText(win.Line, size, notation);
+           std::to_string(win.Moves()) + ": " + moves;
 }
 
 std::string ThreatReport(const TBoardCells& cells, Side side) {

@@ -1,16 +1,16 @@
 // Points, lines and forced wins told as players tell them: "h8", columns
 // from a and rows from 1 at the bottom, on every size; "x wins by fours in 3:
-// h8 j10 k11". The protocol's 0-based "7,7", counted from the top, on request.
+// h8 (g7) j10 (k11) l12". The protocol's 0-based "7,7", counted from the top, on request.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "solver/ThreatSolver.h"
 #include "engine/Side.h"
 #include "engine/UGameArray.h"
 #include "engine/UTypes.h"
+#include "solver/ThreatSolver.h"
 
 namespace fiverow {
 
@@ -23,14 +23,16 @@ std::string PointName(BoardPoint point, int32_t size, Notation notation = Notati
 std::string LineText(const std::vector<BoardPoint>& line, int32_t size,
                      Notation notation = Notation::Players);
 
-// "x wins by fours in 3: h8 j10 k11" (the side's moves to five, the
-// opponent's replies between them); "by threats" for a win with threes.
+// "x wins by fours in 3: h8 (g7) j10 (k11) l12": the side's moves to five,
+// with the opponent's reply in parentheses where it was his only move (the
+// point that stops a four); "by threats" for a win with threes, whose
+// replies are the opponent's choice and are left out.
 std::string WinSentence(Side side, const ForcedWin& win, int32_t size,
                         Notation notation = Notation::Players);
 
 // What a position holds for the side to move, in a player's words, a line
 // each: the opponent's four ("o has a four at h8: x must take it"), the side's
-// forced win ("x wins by fours in 3: h8 j10 k11"), or the opponent's if the
+// forced win ("x wins by fours in 3: h8 (g7) j10 (k11) l12"), or the opponent's if the
 // side does not stop it. Empty when there is nothing to tell.
 std::string ThreatReport(const TBoardCells& cells, Side side);
 

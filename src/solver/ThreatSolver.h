@@ -49,7 +49,10 @@ struct ThreatLimits {
     uint64_t Nodes = 50000; // the nodes of one search
 };
 
-enum class WinKind { Fours, Threats };
+// Fours and Threats are the solver's wins; Quiet, a win that begins with a
+// move that is no threat, after which every reply loses, is known only where
+// a game played it.
+enum class WinKind { Fours, Threats, Quiet };
 
 struct ForcedWin {
     WinKind Kind = WinKind::Fours;
