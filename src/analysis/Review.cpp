@@ -61,12 +61,28 @@ ReviewedMove ReviewMove(const GameRecord& game, size_t move) {
     return r;
 }
 
+// The likely moves tried one by one for a move that holds.
+constexpr size_t HoldingTries = 6;
+
 // A move of side on cells after which the other side has no win (none
 // within the limits, not merely undecided), from the solver's search of
 // every move, those of first tried first; Lost when every move loses.
 DefenceAnswer Holding(const TBoardCells& cells, Side side, const std::vector<BoardPoint>& first,
                       ProofTable& table) {
     ThreatSolver solver(cells, ReviewLimits, &table);
+    // The likely moves one by one, each with a whole search of the other
+    // side's wins after it; then every move at once, which may prove the
+    // side lost.
+    std::vector<BoardPoint> tried;
+    for (const BoardPoint p : first) {
+        if (tried.size() == HoldingTries) break;
+        if (p.X < 1 || p.X > cells.Size || p.Y < 1 || p.Y > cells.Size ||
+            IsStone(cells.At(p.X, p.Y)) || std::find(tried.begin(), tried.end(), p) != tried.end())
+            continue;
+        tried.push_back(p);
+        if (solver.WinAfter(p, side).Outcome == WinAnswer::Result::None)
+            return {DefenceAnswer::Result::Holds, p};
+    }
     DefenceAnswer d = solver.Defend(side, WinKind::Threats, first);
     // The search of every move looks for wins by threats, which are shorter
     // than the longest wins by fours: the move that holds is checked for both.

@@ -36,7 +36,7 @@ struct ReviewOptions {
 
 // The limits of the solver in a review: a position it does not decide within
 // them is "undecided". The searches of one game share a table of this size.
-constexpr ThreatLimits ReviewLimits{.Fours = 20, .Threats = 12, .Nodes = 20000};
+constexpr ThreatLimits ReviewLimits{.Fours = 20, .Threats = 12, .Nodes = 2000};
 constexpr size_t ReviewTableBytes = size_t{8} << 20;
 
 // Whether a record's note marks its move as scripted, as a match tool marks

@@ -22,6 +22,14 @@ uint32_t Add(uint32_t a, uint32_t b, uint32_t cap) {
     return a >= cap - b ? cap : a + b;
 }
 
+// The threshold of the best child: twice its sibling's number (df-pn's
+// "1 + epsilon"), so that the search stays longer in one subtree before it
+// turns to the next and comes back to it.
+uint32_t Widened(uint32_t second) {
+    if (second >= (1u << 29)) return 1u << 30;
+    return second * 2 + 1;
+}
+
 bool Contains(const std::vector<ThreatBoard::Cell>& cells, ThreatBoard::Cell c) {
     return std::find(cells.begin(), cells.end(), c) != cells.end();
 }
@@ -36,7 +44,22 @@ uint64_t ProofSearch::KeyOf(Kind kind) const {
     const size_t salt =
         (static_cast<size_t>(Index(Attacker)) * 2 + static_cast<size_t>(Asked)) * 3 +
         static_cast<size_t>(kind);
-    return Board.Hash() ^ NodeSalts[salt];
+    return Board.Hash() ^ NodeSalts[salt] ^ OriginSalt;
+}
+
+void ProofSearch::Begin() {
+    Sequence.clear();
+    OriginSalt = Asked == Question::Threats ? zobrist::Mix(Board.SideHash(Attacker)) : 0;
+}
+
+bool ProofSearch::BuildsOnSequence(Cell c) const {
+    const BoardPoint p = ThreatBoard::PointOf(c);
+    for (const Cell s : Sequence) {
+        const BoardPoint q = ThreatBoard::PointOf(s);
+        const int32_t dx = std::abs(p.X - q.X), dy = std::abs(p.Y - q.Y);
+        if ((dx == 0 || dy == 0 || dx == dy) && std::max(dx, dy) <= 4) return true;
+    }
+    return false;
 }
 
 ProofSearch::Numbers ProofSearch::Lookup(uint64_t key, int32_t depth, Kind kind) const {
@@ -92,7 +115,9 @@ bool ProofSearch::OrMoves(int32_t depth, std::vector<Cell>& moves, bool& depthCu
             Board.TwoWindowPoints(Attacker, p);
             Sorted(p, twos);
             for (const Cell c : twos)
-                if (!std::binary_search(moves.begin(), moves.begin() + static_cast<long>(fours), c))
+                if (!std::binary_search(moves.begin(), moves.begin() + static_cast<long>(fours),
+                                        c) &&
+                    (Sequence.empty() || BuildsOnSequence(c)))
                     moves.push_back(c);
         } else {
             depthCut = true;
@@ -163,12 +188,16 @@ ProofSearch::Numbers ProofSearch::Visit(const Child& c, int32_t depth, uint32_t 
     } else if (c.Reply >= 0) {
         Board.Play(c.Move, Attacker);
         Board.Play(c.Reply, Defender);
+        Sequence.push_back(c.Move);
         n = Or(depth, thpn, thdn);
+        Sequence.pop_back();
         Board.Undo(c.Reply);
         Board.Undo(c.Move);
     } else {
         Board.Play(c.Move, Attacker);
+        Sequence.push_back(c.Move);
         n = Three(depth, thpn, thdn, c.Forced ? -1 : c.Move);
+        Sequence.pop_back();
         Board.Undo(c.Move);
     }
     return n;
@@ -244,7 +273,7 @@ ProofSearch::Numbers ProofSearch::Or(int32_t depth, uint32_t thpn, uint32_t thdn
         }
         n = {pn, dn, ProofTable::NoProof, ProofTable::NoDisproof};
         if (pn >= thpn || dn >= thdn || Halted) break;
-        const uint32_t childPn = std::min(thpn, pn2 >= Infinite ? Infinite : pn2 + 1);
+        const uint32_t childPn = std::min(thpn, Widened(pn2));
         const uint32_t childDn = thdn >= Infinite ? Infinite : thdn - dn + Stack[best].N.Dn;
         const Child c = Stack[best];
         const Numbers r = Visit(c, depth - 1, childPn, childDn);
@@ -288,7 +317,7 @@ ProofSearch::Numbers ProofSearch::And(uint64_t key, int32_t depth, uint32_t thpn
         }
         n = {pn, dn, ProofTable::NoProof, ProofTable::NoDisproof};
         if (pn >= thpn || dn >= thdn || Halted) break;
-        const uint32_t childDn = std::min(thdn, dn2 >= Infinite ? Infinite : dn2 + 1);
+        const uint32_t childDn = std::min(thdn, Widened(dn2));
         const uint32_t childPn = thpn >= Infinite ? Infinite : thpn - pn + Stack[best].N.Pn;
         const Child c = Stack[best];
         const Numbers r = Visit(c, depth, childPn, childDn);
@@ -327,6 +356,7 @@ ProofSearch::Numbers ProofSearch::Three(int32_t depth, uint32_t thpn, uint32_t t
 }
 
 ProofSearch::Answer ProofSearch::Prove(int32_t depth) {
+    Begin();
     const Numbers n = Or(depth, Infinite, Infinite);
     if (n.Pn == 0) return {Outcome::Proven, n.Length};
     if (n.Dn == 0) return {Outcome::Disproven, 0};
@@ -334,6 +364,7 @@ ProofSearch::Answer ProofSearch::Prove(int32_t depth) {
 }
 
 ProofSearch::Answer ProofSearch::Defend(int32_t depth, const std::vector<Cell>& first) {
+    Begin();
     HoldingMove = -1;
     if (Halted || ++NodeCount > Budget) {
         Halted = true;
@@ -394,6 +425,7 @@ std::vector<ProofSearch::Cell> ProofSearch::MainLine(int32_t length, std::vector
     std::vector<Cell> line;
     std::vector<bool> only;
     std::vector<Cell> played; // the line's stones on the board, taken back at the end
+    Begin();
     int32_t depth = length;
     bool ended = false;
     while (!ended && !Halted && depth >= 1) {
@@ -435,6 +467,7 @@ std::vector<ProofSearch::Cell> ProofSearch::MainLine(int32_t length, std::vector
                     Board.Play(m, Attacker);
                     Board.Play(c.Reply, Defender);
                     played.insert(played.end(), {m, c.Reply});
+                    Sequence.push_back(m);
                     --depth;
                     stepped = true;
                     break;
@@ -447,6 +480,7 @@ std::vector<ProofSearch::Cell> ProofSearch::MainLine(int32_t length, std::vector
                 if (!ChildProven(c, depth - 1)) continue;
                 // The defence that holds out longest.
                 Board.Play(m, Attacker);
+                Sequence.push_back(m);
                 std::vector<Cell> replies;
                 ThreeReplies(isForced ? -1 : m, replies);
                 Cell longest = -1;
@@ -457,6 +491,7 @@ std::vector<ProofSearch::Cell> ProofSearch::MainLine(int32_t length, std::vector
                     if (n > most) most = n, longest = reply;
                 }
                 if (longest < 0 || Halted) {
+                    Sequence.pop_back();
                     Board.Undo(m);
                     break;
                 }
@@ -472,6 +507,7 @@ std::vector<ProofSearch::Cell> ProofSearch::MainLine(int32_t length, std::vector
         if (!stepped) break;
     }
     for (auto c = played.rbegin(); c != played.rend(); ++c) Board.Undo(*c);
+    Sequence.clear();
     if (!ended || Halted) return {};
     if (forced) *forced = only;
     return line;

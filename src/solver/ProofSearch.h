@@ -21,6 +21,15 @@
 // length is the most moves it needs against any defence, and a disproof
 // holds at the depth it was found at (see ProofTable.h).
 //
+// A win by threats searched in full grows too fast with its length, so its
+// threes are limited as threat-space search limits them: after the
+// attacker's first move, each three it plays lies in a row with one of the
+// attacker's moves of the same line, within four points of it (it builds on
+// them). Its fours, and a move that takes the defender's five point, are not
+// limited. A node's moves then depend on the attacker's stones when the
+// search began, which its hash is told apart by, so that every entry holds
+// for the search that made it and any other that began alike.
+//
 // The budget counts nodes expanded; a search it stops is "stopped", never a
 // disproof.
 #pragma once
@@ -128,8 +137,16 @@ private:
     uint64_t NodeCount = 0;
     bool Halted = false;
     Cell HoldingMove = -1;
-    Cell Refutation = -1;     // the last AND node's disproven child
-    std::vector<Child> Stack; // the children of every node on the path
+    Cell Refutation = -1;       // the last AND node's disproven child
+    std::vector<Child> Stack;   // the children of every node on the path
+    std::vector<Cell> Sequence; // the attacker's moves on the path
+    uint64_t OriginSalt = 0;    // the attacker's stones when the search began
+
+    // Where a search begins: the attacker's stones as they are now.
+    void Begin();
+    // Whether c is in a row with one of the attacker's moves on the path,
+    // within four points of it.
+    bool BuildsOnSequence(Cell c) const;
 };
 
 } // namespace fiverow

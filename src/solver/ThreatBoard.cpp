@@ -75,6 +75,7 @@ void ThreatBoard::Play(Cell c, Side side) {
     Stone[c] = static_cast<uint8_t>(Index(side) + 1);
     ++StoneTotal;
     StonesHash ^= KeyOf(c, side);
+    SideHashes[Index(side)] ^= KeyOf(c, side);
     Change(c, side, 1);
 }
 
@@ -84,6 +85,7 @@ void ThreatBoard::Undo(Cell c) {
     Stone[c] = Empty;
     --StoneTotal;
     StonesHash ^= KeyOf(c, side);
+    SideHashes[Index(side)] ^= KeyOf(c, side);
     Change(c, side, -1);
 }
 

@@ -63,6 +63,8 @@ public:
     // The hash of the stones on the board: equal for equal positions however
     // they were reached.
     uint64_t Hash() const { return StonesHash; }
+    // The hash of one side's stones alone.
+    uint64_t SideHash(Side side) const { return SideHashes[Index(side)]; }
     // The key of a stone of side on c: the hash changes by it when the stone
     // is played or taken back.
     static uint64_t KeyOf(Cell c, Side side) { return Keys[Index(side)][c]; }
@@ -100,6 +102,7 @@ private:
     const Geometry* Shape;
     int32_t StoneTotal = 0;
     uint64_t StonesHash = 0;
+    std::array<uint64_t, 2> SideHashes{};
     std::array<uint8_t, Cells> Stone;
     std::array<std::array<uint8_t, Windows>, 2> Count{};
     std::array<std::array<WindowSet, Levels>, 2> Sets;

@@ -3,14 +3,17 @@
 // what the position holds.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "Fixtures.h"
-#include "solver/ThreatBoard.h"
-#include "solver/ThreatSolver.h"
 #include "analysis/ThreatWords.h"
 #include "formats/GameRecord.h"
 #include "formats/MoveString.h"
 #include "formats/RecordFile.h"
+#include "solver/ThreatBoard.h"
+#include "solver/ThreatSolver.h"
 #include "support/FoursFromScratch.h"
+#include "support/ThreatsFromScratch.h"
 
 namespace {
 using Outcome = WinAnswer::Result;
@@ -168,6 +171,88 @@ TEST(ThreatSolver, EveryFixturePositionAsThePlainSearchFindsIt) {
                     EXPECT_EQ(WhyLineFails(cells, side, fours.Win->Line), "") << name;
                 }
             }
+    }
+}
+
+// Positions of small boards for the plain search: a few stones of each side
+// near the middle, either side to move, none with five.
+std::vector<Place> SmallPlaces(int32_t count, uint32_t seed) {
+    std::mt19937 random(seed);
+    std::vector<Place> places;
+    while (static_cast<int32_t>(places.size()) < count) {
+        const int32_t size = 7 + static_cast<int32_t>(random() % 3);
+        TBoardCells cells = EmptyCells(size);
+        const int32_t stones = 6 + static_cast<int32_t>(random() % 8);
+        for (int32_t i = 0; i < stones; ++i) {
+            const int32_t x = 2 + static_cast<int32_t>(random() % (size - 2));
+            const int32_t y = 2 + static_cast<int32_t>(random() % (size - 2));
+            cells.At(x, y) = i % 2 ? 'o' : 'x';
+        }
+        if (HoldsFiveFromScratch(cells)) continue;
+        places.push_back({cells, random() % 2 ? Side::O : Side::X});
+    }
+    return places;
+}
+
+TEST(ThreatSolver, WinsAsThePlainSearchFindsThemOnSmallBoards) {
+    // Win, no win within the limits, and the fewest moves, by fours and by
+    // threats, against the plain AND/OR search; every claimed win's first
+    // move checked by it against every defence, up to the claimed length.
+    int32_t wins = 0;
+    const std::vector<Place> places = SmallPlaces(300, 7);
+    for (size_t i = 0; i < places.size(); ++i) {
+        const Place& p = places[i];
+        const std::string name = "small board " + std::to_string(i);
+        ThreatSolver solver(p.Cells, {.Fours = 6, .Threats = 4, .Nodes = 100000000});
+        for (const bool threats : {false, true}) {
+            const WinAnswer win =
+                threats ? solver.WinByThreats(p.ToMove) : solver.WinByFours(p.ToMove);
+            ASSERT_NE(win.Outcome, Outcome::Undecided) << name;
+            const int32_t literal =
+                ShortestWinFromScratch(p.Cells, p.ToMove, threats ? 4 : 6, threats);
+            EXPECT_EQ(win.IsWin() ? win.Win->Moves() : 0, literal)
+                << name << (threats ? ", by threats" : ", by fours");
+            if (!win.IsWin()) continue;
+            ++wins;
+            EXPECT_TRUE(WinsWithFromScratch(p.Cells, p.ToMove, win.Win->Line.front(),
+                                            win.Win->Moves(), threats))
+                << name << ": the first move " << MoveText(win.Win->Line.front(), p.Cells.Size)
+                << " does not win against every defence";
+            if (!threats) {
+                EXPECT_EQ(WhyLineFails(p.Cells, p.ToMove, win.Win->Line), "") << name;
+            }
+        }
+    }
+    EXPECT_GT(wins, 20) << "too few wins among the positions to check anything";
+}
+
+TEST(ThreatSolver, TheTableChangesNoAnswer) {
+    // Each position of a game alone, with a table of a few entries, and all
+    // of them in order on one shared table: the same outcomes and lengths.
+    const Result<RecordsRead> read = ReadRecordFile(
+        std::string(FIVEROW_SOURCE_DIR) + "/tests/data/records/match-self15.sgf", {});
+    ASSERT_TRUE(read);
+    const ThreatLimits limits{.Fours = 20, .Threats = 5, .Nodes = 100000000};
+    for (const GameRead& g : read->Games) {
+        ProofTable shared;
+        for (size_t k = 0; k <= g.Game->Moves.size(); ++k) {
+            const TBoardCells cells = BoardAfter(*g.Game, k);
+            const Side side = SideAfter(*g.Game, k);
+            ProofTable tiny(64 * ProofTable::EntryBytes);
+            ThreatSolver alone(cells, limits, &tiny), together(cells, limits, &shared);
+            const std::string name =
+                "game " + std::to_string(g.Index) + " after " + std::to_string(k);
+            for (const bool threats : {false, true}) {
+                const WinAnswer a = threats ? alone.WinByThreats(side) : alone.WinByFours(side);
+                const WinAnswer b =
+                    threats ? together.WinByThreats(side) : together.WinByFours(side);
+                ASSERT_NE(a.Outcome, Outcome::Undecided) << name;
+                EXPECT_EQ(a.Outcome, b.Outcome) << name;
+                if (a.IsWin() && b.IsWin()) {
+                    EXPECT_EQ(a.Win->Moves(), b.Win->Moves()) << name;
+                }
+            }
+        }
     }
 }
 
