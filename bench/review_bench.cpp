@@ -1,8 +1,8 @@
 // Benchmarks of the review of whole games: the review of a file of games
 // against deciding the same positions as --positions does, the review on two
 // jobs against one, the review without the threat solver's facts against the
-// review with them, and the solver alone over every position, in nodes a
-// second.
+// review with them, and the solver alone over every position (nodes a
+// second, table hits, proven entries, the share decided).
 //
 //   build/fiverow_review_bench [--records=DIR] [benchmark options]
 #include <benchmark/benchmark.h>
@@ -15,10 +15,11 @@
 #include <vector>
 
 #include "analysis/Review.h"
-#include "solver/ThreatSolver.h"
 #include "engine/Decision.h"
 #include "formats/RecordFile.h"
 #include "platform/TextFile.h"
+#include "solver/ProofTable.h"
+#include "solver/ThreatSolver.h"
 
 using namespace fiverow;
 
@@ -45,19 +46,36 @@ void BM_ReviewFacts(benchmark::State& state) {
 }
 
 // The solver's win (fours, else threats) of the side to move on every
-// position, with the review's limits and with its own.
+// position, with the review's limits (0) and with its own (1), each game's
+// positions on one table as the review searches them: nodes a second, the
+// share of table lookups that found their position, the entries proven (the
+// proof trees' size), and the share of positions decided.
 void BM_Solver(benchmark::State& state) {
     const ThreatLimits limits = state.range(0) ? ThreatLimits{} : ReviewLimits;
-    uint64_t nodes = 0;
+    uint64_t nodes = 0, hits = 0, lookups = 0, proven = 0, decided = 0, searched = 0;
     for (auto _ : state)
-        for (const Board& b : boards) {
-            ThreatSolver solver(b.Cells, limits);
-            benchmark::DoNotOptimize(solver.Win(b.Own).Outcome);
-            nodes += solver.Nodes();
+        for (const GameRead& g : games.Games) {
+            ProofTable table(ReviewTableBytes);
+            for (size_t m = 0; m <= g.Game->Moves.size(); ++m) {
+                ThreatSolver solver(BoardAfter(*g.Game, m), limits, &table);
+                const WinAnswer win = solver.Win(SideAfter(*g.Game, m));
+                benchmark::DoNotOptimize(win.Outcome);
+                nodes += solver.Nodes();
+                decided += win.Outcome != WinAnswer::Result::Undecided;
+                ++searched;
+            }
+            hits += table.Hits();
+            lookups += table.Lookups();
+            proven += table.ProvenEntries();
         }
     state.counters["nodes"] =
         benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
-    state.counters["positions"] = static_cast<double>(boards.size());
+    state.counters["hits"] = lookups ? static_cast<double>(hits) / static_cast<double>(lookups) : 0;
+    state.counters["proven"] =
+        static_cast<double>(proven) / static_cast<double>(state.iterations());
+    state.counters["decided"] = static_cast<double>(decided) / static_cast<double>(searched);
+    state.counters["positions"] =
+        static_cast<double>(searched) / static_cast<double>(state.iterations());
 }
 
 // The positions of the review decided one after another, as --positions decides them.

@@ -1,8 +1,11 @@
-// The threat solver checked the literal way on boards of any size: every win
-// by fours it claims is replayed move by move on plain cells (each move a
-// four, each reply the only one, ending in five), and the length of its
-// shortest win is the one a plain, slow search of the same definition finds.
-// A lost position is checked as its definition says, on the small boards (7 by 7 and less).
+// The threat solver checked the literal way: on boards of any size, every
+// win by fours it claims is replayed move by move on plain cells (each move a
+// four, each reply the only one, ending in five); on the small boards (9 by 9
+// and less), where a plain search is quick, the fewest moves of its wins by
+// fours and by threats are the ones a plain AND/OR search of the same
+// definitions finds (no win where it finds none), every claimed win's first
+// move wins against every defence, and a lost position (7 by 7 and less) is
+// checked as its definition says.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,32 +13,44 @@
 #include "FuzzBoard.h"
 #include "solver/ThreatSolver.h"
 #include "support/FoursFromScratch.h"
+#include "support/ThreatsFromScratch.h"
 
 using namespace fiverow;
 
 namespace {
-// Deep enough for real lines, shallow enough for the slow search.
-constexpr int32_t Moves = 4;
+// Deep enough for real lines, shallow enough for the plain search.
+constexpr int32_t Fours = 4, Threats = 3;
+constexpr ThreatLimits Limits{.Fours = Fours, .Threats = Threats, .Nodes = 5000000};
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const FuzzBoard b = BoardFromBytes(data, size);
-    ThreatSolver solver(b.Cells, {.Fours = Moves, .Threats = Moves, .Nodes = 5000000});
+    ThreatSolver solver(b.Cells, Limits);
     const WinAnswer fours = solver.WinByFours(b.Own);
     if (fours.Outcome == WinAnswer::Result::Undecided) return 0;
     if (fours.IsWin()) {
         const std::string why = WhyLineFails(b.Cells, b.Own, fours.Win->Line);
         if (!why.empty()) Difference(b, "the claimed win by fours fails: " + why);
     }
-    const int32_t literal = ShortestWinByFoursFromScratch(b.Cells, b.Own, Moves);
+    const WinAnswer threats = solver.WinByThreats(b.Own);
+    if (fours.IsWin() && fours.Win->Moves() <= Threats && !threats.IsWin())
+        Difference(b, "a win by fours but no win by threats");
+    if (b.Cells.Size > 9) return 0;
+    const int32_t literal = ShortestWinByFoursFromScratch(b.Cells, b.Own, Fours);
     const int32_t found = fours.IsWin() ? fours.Win->Moves() : 0;
     if (found != literal)
         Difference(b, "the shortest win by fours: solver " + std::to_string(found) +
                           " moves, literal " + std::to_string(literal));
-    // Every win by threats begins with a win by fours where the side has one.
-    const WinAnswer threats = solver.WinByThreats(b.Own);
-    if (literal > 0 && threats.Outcome == WinAnswer::Result::None)
-        Difference(b, "a win by fours but no win by threats");
+    if (threats.Outcome != WinAnswer::Result::Undecided) {
+        const int32_t plain = ShortestWinFromScratch(b.Cells, b.Own, Threats);
+        const int32_t claimed = threats.IsWin() ? threats.Win->Moves() : 0;
+        if (claimed != plain)
+            Difference(b, "the shortest win by threats: solver " + std::to_string(claimed) +
+                              " moves, plain search " + std::to_string(plain));
+        if (threats.IsWin() &&
+            !WinsWithFromScratch(b.Cells, b.Own, threats.Win->Line.front(), claimed))
+            Difference(b, "the claimed win by threats' first move loses to a defence");
+    }
     // Lost: every move leaves the other side a win by fours.
     if (b.Cells.Size <= 7 && !HoldsFiveFromScratch(b.Cells)) {
         bool lost = false;
@@ -46,11 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 const char kept = cells.At(x, y);
                 cells.At(x, y) = Symbol(b.Own);
                 lost = !HoldsFiveFromScratch(cells) &&
-                       ShortestWinByFoursFromScratch(cells, ~b.Own, Moves) > 0;
+                       ShortestWinByFoursFromScratch(cells, ~b.Own, Fours) > 0;
                 cells.At(x, y) = kept;
                 if (!lost) y = x = cells.Size + 1; // a move that holds: stop
             }
-        ThreatSolver again(b.Cells, {.Fours = Moves, .Threats = Moves, .Nodes = 5000000});
+        ThreatSolver again(b.Cells, Limits);
         if (again.LostByFours(b.Own) != lost)
             Difference(b, lost ? "every move loses, but the solver does not call the side lost"
                                : "the solver calls the side lost, but a move holds");

@@ -61,33 +61,14 @@ ReviewedMove ReviewMove(const GameRecord& game, size_t move) {
     return r;
 }
 
-// The likely moves tried one by one for a move that holds.
-constexpr size_t HoldingTries = 6;
-
 // A move of side on cells after which the other side has no win (none
-// within the limits, not merely undecided), from the solver's search of
-// every move, those of first tried first; Lost when every move loses.
+// within the limits, not merely undecided), other than played (the move
+// the game shows losing), from the solver's search of every move, those of
+// first tried first; Lost when every move loses (played by the game, the
+// others to the solver's wins).
 DefenceAnswer Holding(const TBoardCells& cells, Side side, const std::vector<BoardPoint>& first,
-                      ProofTable& table) {
-    ThreatSolver solver(cells, ReviewLimits, &table);
-    // The likely moves one by one, each with a whole search of the other
-    // side's wins after it; then every move at once, which may prove the
-    // side lost.
-    std::vector<BoardPoint> tried;
-    for (const BoardPoint p : first) {
-        if (tried.size() == HoldingTries) break;
-        if (p.X < 1 || p.X > cells.Size || p.Y < 1 || p.Y > cells.Size ||
-            IsStone(cells.At(p.X, p.Y)) || std::find(tried.begin(), tried.end(), p) != tried.end())
-            continue;
-        tried.push_back(p);
-        if (solver.WinAfter(p, side).Outcome == WinAnswer::Result::None)
-            return {DefenceAnswer::Result::Holds, p};
-    }
-    DefenceAnswer d = solver.Defend(side, WinKind::Threats, first);
-    // The search of every move looks for wins by threats, which are shorter
-    // than the longest wins by fours: the move that holds is checked for both.
-    if (d.Holding && solver.WinAfter(*d.Holding, side).Outcome != WinAnswer::Result::None) d = {};
-    return d;
+                      std::optional<BoardPoint> played, ProofTable& table) {
+    return ThreatSolver(cells, ReviewLimits, &table).Defend(side, WinKind::Threats, first, played);
 }
 
 // Whether the mover of move k missed a win: he had one before it and, after
@@ -104,7 +85,8 @@ bool MissedWin(const GameReview& game, const ReviewedMove& r, ProofTable& table)
     std::vector<BoardPoint> first;
     if (k < moves) first.push_back(game.Game.Moves[k].Point);
     for (const BoardPoint p : before.Win->Line) first.push_back(p);
-    return Holding(after, ~r.Side, first, table).Outcome == DefenceAnswer::Result::Holds;
+    return Holding(after, ~r.Side, first, std::nullopt, table).Outcome ==
+           DefenceAnswer::Result::Holds;
 }
 
 // The solver's facts of a game's moves. A move loses where, after it, the
@@ -146,7 +128,9 @@ void SolveFacts(GameReview& game, ProofTable& table) {
             std::vector<BoardPoint> first;
             if (r) first.push_back({r->Engine.X, r->Engine.Y});
             for (const BoardPoint p : win->Line) first.push_back(p);
-            const DefenceAnswer d = Holding(BoardAfter(game.Game, k - 1), mover, first, table);
+            // The move played is the one known to lose: it holds nothing.
+            const DefenceAnswer d =
+                Holding(BoardAfter(game.Game, k - 1), mover, first, played.Point, table);
             already = d.Outcome == DefenceAnswer::Result::Lost;
             held = d.Holding;
         }

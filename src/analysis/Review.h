@@ -35,8 +35,12 @@ struct ReviewOptions {
 };
 
 // The limits of the solver in a review: a position it does not decide within
-// them is "undecided". The searches of one game share a table of this size.
-constexpr ThreatLimits ReviewLimits{.Fours = 20, .Threats = 12, .Nodes = 2000};
+// them is "undecided". Wins by fours of up to 20 moves; wins by threats of up
+// to 4, because a win by threats searched in full grows too fast with its
+// length for every position of every game to be decided (at 6 moves, a
+// tenth of the positions of self-play games are left undecided). The
+// searches of one game share a table of this size.
+constexpr ThreatLimits ReviewLimits{.Fours = 20, .Threats = 4, .Nodes = 2000};
 constexpr size_t ReviewTableBytes = size_t{8} << 20;
 
 // Whether a record's note marks its move as scripted, as a match tool marks

@@ -1,6 +1,7 @@
 #include "analysis/ThreatWords.h"
 
 #include "formats/MoveString.h"
+#include "solver/ThreatMap.h"
 
 namespace fiverow {
 
@@ -54,7 +55,7 @@ std::string ThreatReport(const TBoardCells& cells, Side side) {
                 PointName(ThreatBoard::PointOf(five.At[0]), n) + " and " +
                 PointName(ThreatBoard::PointOf(five.At[1]), n) + "): " + own +
                 " cannot stop both\n";
-    ThreatSolver solver(cells);
+    ThreatSolver solver(cells, MapLimits);
     const WinAnswer win = solver.Win(side);
     if (win.IsWin()) return text + WinSentence(side, *win.Win, n) + "\n";
     if (five.Count > 0) return text;

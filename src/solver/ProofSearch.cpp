@@ -12,8 +12,8 @@ using Points = ThreatBoard::Points;
 
 // What a node's hash is told apart by besides its stones: the attacker, the
 // question and the kind of node.
-constexpr std::array<uint64_t, 12> NodeSalts = [] {
-    std::array<uint64_t, 12> salts{};
+constexpr std::array<uint64_t, 8> NodeSalts = [] {
+    std::array<uint64_t, 8> salts{};
     for (uint64_t i = 0; i < salts.size(); ++i) salts[i] = zobrist::Mix(0x5eed0000 + i);
     return salts;
 }();
@@ -288,7 +288,6 @@ ProofSearch::Numbers ProofSearch::And(uint64_t key, int32_t depth, uint32_t thpn
                                       size_t begin) {
     const uint64_t start = NodeCount;
     Numbers n;
-    Refutation = -1;
     for (;;) {
         uint32_t pn = 0, dn = Infinite, dn2 = Infinite;
         size_t best = begin;
@@ -312,7 +311,6 @@ ProofSearch::Numbers ProofSearch::And(uint64_t key, int32_t depth, uint32_t thpn
         }
         if (dn == 0) {
             n = {Infinite, 0, ProofTable::NoProof, disproof};
-            Refutation = Stack[best].Move;
             break;
         }
         n = {pn, dn, ProofTable::NoProof, ProofTable::NoDisproof};
@@ -360,39 +358,6 @@ ProofSearch::Answer ProofSearch::Prove(int32_t depth) {
     const Numbers n = Or(depth, Infinite, Infinite);
     if (n.Pn == 0) return {Outcome::Proven, n.Length};
     if (n.Dn == 0) return {Outcome::Disproven, 0};
-    return {Outcome::Stopped, 0};
-}
-
-ProofSearch::Answer ProofSearch::Defend(int32_t depth, const std::vector<Cell>& first) {
-    Begin();
-    HoldingMove = -1;
-    if (Halted || ++NodeCount > Budget) {
-        Halted = true;
-        return {};
-    }
-    const size_t begin = Stack.size();
-    std::vector<bool> seen(ThreatBoard::Cells, false);
-    auto add = [&](Cell c) {
-        if (c < 0 || c >= ThreatBoard::Cells || seen[c] || !Board.OnBoard(c) || !Board.IsEmpty(c))
-            return;
-        seen[c] = true;
-        Board.Play(c, Defender);
-        Child child{c, -1, true, false, {}};
-        child.N = Board.HasFive(Defender)
-                      ? Numbers{Infinite, 0, ProofTable::NoProof, ProofTable::Always}
-                      : Lookup(KeyOf(Kind::Or), depth, Kind::Or);
-        Board.Undo(c);
-        Stack.push_back(child);
-    };
-    for (const Cell c : first) add(c);
-    for (int32_t i = 0; i < Board.BoardCellCount(); ++i) add(Board.BoardCells()[i]);
-    if (Stack.size() == begin) return {Outcome::Disproven, 0}; // no move: not lost this way
-    const Numbers n = And(KeyOf(Kind::Defence), depth, Infinite, Infinite, begin);
-    if (n.Pn == 0) return {Outcome::Proven, n.Length};
-    if (n.Dn == 0) {
-        HoldingMove = Refutation;
-        return {Outcome::Disproven, 0};
-    }
     return {Outcome::Stopped, 0};
 }
 

@@ -10,9 +10,6 @@
 //   child is the OR node after both; one that leaves two wins at once.
 // - AND, the defender to move after a three: its moves are every point that
 //   stops every open four the three threatens, and its own fours.
-// A root may also be a defender to move who may play anywhere (Defend): an
-// AND node over every free point, which tells whether the defender is lost.
-//
 // Each node has a proof number (how many leaves must still be proven for the
 // attacker to win) and a disproof number (for it not to). df-pn expands the
 // most-proving node within thresholds that it passes down, and keeps every
@@ -62,13 +59,6 @@ public:
 
     // The attacker to move: a win within depth moves.
     Answer Prove(int32_t depth);
-    // The defender to move, anywhere: whether every move leaves the attacker
-    // a win within depth moves (Proven: the defender is lost). first: the
-    // moves to try first. Where it is Disproven, Holding() is a move after
-    // which the attacker has none.
-    Answer Defend(int32_t depth, const std::vector<Cell>& first = {});
-    Cell Holding() const { return HoldingMove; }
-
     // The attacker to move, its win proven within length moves and within no
     // fewer: the main line, the attacker's moves with the defender's replies
     // between them, ending with the five. At a three, the reply that holds
@@ -84,7 +74,7 @@ public:
     bool Stopped() const { return Halted; }
 
 private:
-    enum class Kind : uint8_t { Or, Three, Defence };
+    enum class Kind : uint8_t { Or, Three };
     static constexpr uint32_t Infinite = 1u << 30;
 
     struct Numbers {
@@ -111,7 +101,6 @@ private:
     // depth is its children's.
     Numbers And(uint64_t key, int32_t depth, uint32_t thpn, uint32_t thdn, size_t begin);
     Numbers Three(int32_t depth, uint32_t thpn, uint32_t thdn, Cell near);
-    Numbers DefenceRoot(int32_t depth, const std::vector<Cell>& first);
 
     // The OR node's moves in a fixed order, or a win at once (returns true).
     bool OrMoves(int32_t depth, std::vector<Cell>& moves, bool& depthCut);
@@ -136,8 +125,6 @@ private:
     uint64_t Budget;
     uint64_t NodeCount = 0;
     bool Halted = false;
-    Cell HoldingMove = -1;
-    Cell Refutation = -1;       // the last AND node's disproven child
     std::vector<Child> Stack;   // the children of every node on the path
     std::vector<Cell> Sequence; // the attacker's moves on the path
     uint64_t OriginSalt = 0;    // the attacker's stones when the search began

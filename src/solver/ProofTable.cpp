@@ -35,6 +35,12 @@ ProofTable::Entry& ProofTable::Slot(uint64_t key) {
     return slot;
 }
 
+size_t ProofTable::ProvenEntries() const {
+    size_t n = 0;
+    for (const Entry& e : Entries) n += e.Used && e.ProofLength != NoProof;
+    return n;
+}
+
 void ProofTable::Clear() {
     for (Entry& e : Entries) e = Entry{};
     HitCount = LookupCount = 0;

@@ -54,6 +54,8 @@ public:
     // Lookups that found their key, and all lookups.
     uint64_t Hits() const { return HitCount; }
     uint64_t Lookups() const { return LookupCount; }
+    // The entries holding a proof: the proof trees kept.
+    size_t ProvenEntries() const;
     void Clear();
 
 private:

@@ -21,8 +21,10 @@ struct ThreatMap {
     WinAnswer Threat; // the other side's, were the side to move to pass
 };
 
-// The limits of the map's two searches: a board's view answers at once.
-constexpr ThreatLimits MapLimits{.Fours = 20, .Threats = 12, .Nodes = 20000};
+// The limits of the map's searches, and of the threats --explain tells: the
+// review's, so that a board's view answers at once and says what the review
+// says.
+constexpr ThreatLimits MapLimits{.Fours = 20, .Threats = 4, .Nodes = 2000};
 
 ThreatMap MapThreats(const TBoardCells& cells, Side toMove, ThreatLimits limits = MapLimits);
 

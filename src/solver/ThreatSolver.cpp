@@ -1,5 +1,7 @@
 #include "solver/ThreatSolver.h"
 
+#include <algorithm>
+
 namespace fiverow {
 
 namespace {
@@ -138,25 +140,59 @@ bool ThreatSolver::LostByFours(Side side) {
     return lost && anyMove;
 }
 
-DefenceAnswer ThreatSolver::Defend(Side side, WinKind against,
-                                   const std::vector<BoardPoint>& first) {
+DefenceAnswer ThreatSolver::Defend(Side side, WinKind against, const std::vector<BoardPoint>& first,
+                                   std::optional<BoardPoint> excluded) {
     DefenceAnswer answer;
     if (Board.HasFive(Side::X) || Board.HasFive(Side::O)) return answer;
-    const Question question = against == WinKind::Fours ? Question::Fours : Question::Threats;
-    const int32_t depth = question == Question::Fours ? Limits.Fours : Limits.Threats;
-    std::vector<Cell> tries;
+    const Side other = ~side;
+    std::vector<bool> seen(ThreatBoard::Cells, false);
+    if (excluded) seen[ThreatBoard::CellOf(*excluded)] = true;
+    std::vector<Cell> moves;
+    auto add = [&](Cell c) {
+        if (!seen[c] && Board.OnBoard(c) && Board.IsEmpty(c)) moves.push_back(c);
+        seen[c] = true;
+    };
     for (const BoardPoint p : first)
         if (p.X >= 1 && p.X <= Board.Size() && p.Y >= 1 && p.Y <= Board.Size())
-            tries.push_back(ThreatBoard::CellOf(p));
-    ProofSearch search(Board, *Memory, ~side, question, Limits.Nodes);
-    const ProofSearch::Answer a = search.Defend(depth, tries);
-    Count(search);
-    if (a.Proven()) {
-        answer.Outcome = DefenceAnswer::Result::Lost;
-    } else if (a.Result == ProofSearch::Outcome::Disproven && search.Holding() >= 0) {
-        answer.Outcome = DefenceAnswer::Result::Holds;
-        answer.Holding = ThreatBoard::PointOf(search.Holding());
+            add(ThreatBoard::CellOf(p));
+    // Then the moves that give the side threats of its own, which a win of
+    // the other side must answer, then the rest.
+    Points own;
+    Board.FourMoves(side, own);
+    std::sort(own.At.begin(), own.At.begin() + own.Count);
+    for (int i = 0; i < own.Count; ++i) add(own.At[i]);
+    Board.TwoWindowPoints(side, own);
+    std::sort(own.At.begin(), own.At.begin() + own.Count);
+    for (int i = 0; i < own.Count; ++i) add(own.At[i]);
+    for (int32_t i = 0; i < Board.BoardCellCount(); ++i) add(Board.BoardCells()[i]);
+    // Each move with a search of its own; all of them within a budget of
+    // DefenceSearches searches.
+    uint64_t left = Limits.Nodes * DefenceSearches;
+    bool undecided = moves.empty();
+    for (const Cell c : moves) {
+        if (left == 0) return answer;
+        Board.Play(c, side);
+        ProofSearch::Outcome outcome = ProofSearch::Outcome::Disproven;
+        if (!Board.HasFive(side)) {
+            // A win by threats, then the longer wins by fours.
+            for (const Question q : {Question::Threats, Question::Fours}) {
+                if (q == Question::Threats && against == WinKind::Fours) continue;
+                ProofSearch search(Board, *Memory, other, q, std::min(Limits.Nodes, left));
+                outcome = search.Prove(q == Question::Fours ? Limits.Fours : Limits.Threats).Result;
+                left -= std::min(left, search.Nodes());
+                Count(search);
+                if (outcome != ProofSearch::Outcome::Disproven) break;
+            }
+        }
+        Board.Undo(c);
+        if (outcome == ProofSearch::Outcome::Disproven) {
+            answer.Outcome = DefenceAnswer::Result::Holds;
+            answer.Holding = ThreatBoard::PointOf(c);
+            return answer;
+        }
+        if (outcome == ProofSearch::Outcome::Stopped) undecided = true;
     }
+    if (!undecided) answer.Outcome = DefenceAnswer::Result::Lost;
     return answer;
 }
 

@@ -86,6 +86,8 @@ struct DefenceAnswer {
 
 class ThreatSolver {
 public:
+    static constexpr uint64_t DefenceSearches = 40;
+
     // A solver of the position cells. table: the memory its searches share
     // with other solvers (of one game's positions, say); without one, it
     // makes a small one of its own.
@@ -103,9 +105,14 @@ public:
     // when a search was not decided.
     bool LostByFours(Side side);
     // side to move: whether every move it has leaves the other side a win
-    // (by fours, or by fours and threats), trying the moves first first. A
-    // move that holds leaves no win within the limits; Lost is proven.
-    DefenceAnswer Defend(Side side, WinKind against, const std::vector<BoardPoint>& first = {});
+    // (by fours, or by fours and threats), trying the moves of first first,
+    // then those that give the side fours and threes of its own, each with a
+    // search of its own, all of them within DefenceSearches
+    // searches' nodes. A move that holds leaves no win within the limits;
+    // Lost is proven.
+    // excluded: a move known to lose by other means, left out.
+    DefenceAnswer Defend(Side side, WinKind against, const std::vector<BoardPoint>& first = {},
+                         std::optional<BoardPoint> excluded = std::nullopt);
     // After side plays at point: the other side's win (fours, else threats),
     // and its win by fours alone.
     WinAnswer WinAfter(BoardPoint point, Side side);
