@@ -35,8 +35,8 @@ ThreatMap MapThreats(const TBoardCells& cells, Side toMove, ThreatLimits limits)
     // A board with a five is over: nobody moves on it.
     if (FiveOwner(cells)) return map;
     auto solver = std::make_unique<ThreatSolver>(cells, limits);
-    map.Win = solver->Win(toMove);
-    map.Threat = solver->Win(~toMove);
+    map.Win = solver->WinByFours(toMove);
+    map.Threat = solver->WinByFours(~toMove);
     return map;
 }
 

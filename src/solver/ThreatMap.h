@@ -1,7 +1,7 @@
 // What a position threatens, for a board that shows it: each side's five
 // points (where its stone completes five) and four moves (where its stone
-// makes a four), the win of the side to move (by fours, else by threats), and
-// the other side's were the side to move to pass (the win it must stop).
+// makes a four), the win by fours of the side to move, and the other side's
+// win by fours were the side to move to pass (the win it must stop).
 #pragma once
 
 #include <array>
@@ -17,7 +17,7 @@ namespace fiverow {
 struct ThreatMap {
     std::array<std::vector<BoardPoint>, 2> Fives; // by side: x, then o; in scan order
     std::array<std::vector<BoardPoint>, 2> Fours;
-    WinAnswer Win;    // the side to move's win
+    WinAnswer Win;    // the side to move's win by fours
     WinAnswer Threat; // the other side's, were the side to move to pass
 };
 

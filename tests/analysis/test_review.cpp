@@ -9,7 +9,10 @@
 #include "analysis/ReviewJson.h"
 #include "engine/Decision.h"
 #include "formats/MoveString.h"
+#include "formats/RecordFile.h"
 #include "formats/Sgf.h"
+#include "platform/TextFile.h"
+#include "solver/ThreatSolver.h"
 
 using namespace fiverow;
 
@@ -144,4 +147,46 @@ TEST(Review, FivePointsFindEveryCompletingPoint) {
     const std::vector<BoardPoint> x = FivePoints(BoardAfter(game, 7), Side::X);
     EXPECT_EQ(x, (std::vector<BoardPoint>{{1, 2}, {6, 2}}));
     EXPECT_TRUE(FivePoints(BoardAfter(game, 7), Side::O).empty());
+}
+
+TEST(Review, EveryClaimOfTheFactsHoldsOnTheFixtureGames) {
+    // On every game of the fixture files: a move that would have held is not
+    // the move played, and after it the other side has no win; a claimed
+    // win's first move, when played, leaves the win standing two moves
+    // later; a losing line's side moves are its points at even places.
+    for (const char* file :
+         {"match-self15.sgf", "match-rand15.sgf", "match-self20.sgf", "match-rand20.sgf"}) {
+        const Result<std::string> text = platform::ReadWholeFile(std::string(FIVEROW_SOURCE_DIR) +
+                                                                 "/tests/data/records/" + file);
+        ASSERT_TRUE(text) << file;
+        const FileReview review = ReviewFile(ReadRecords(*text), {});
+        size_t losing = 0;
+        for (const GameReview& game : review.Games) {
+            const size_t n = game.Game.Moves.size();
+            for (const ReviewedMove& m : game.Moves) {
+                const std::string name = std::string(file) + " game " + std::to_string(game.Index) +
+                                         " move " + std::to_string(m.Move);
+                if (m.LosingMove) {
+                    ++losing;
+                    ASSERT_TRUE(m.HeldBy) << name;
+                    EXPECT_FALSE(*m.HeldBy == m.Played) << name;
+                    EXPECT_FALSE(m.AlreadyLost) << name;
+                    ThreatSolver solver(BoardAfter(game.Game, m.Move - 1), ReviewLimits);
+                    EXPECT_EQ(solver.WinAfter(*m.HeldBy, m.Side).Outcome, WinAnswer::Result::None)
+                        << name << ": the move that would have held leaves a win";
+                    const std::vector<BoardPoint> own = m.Losing->AttackerMoves();
+                    ASSERT_FALSE(own.empty()) << name;
+                    EXPECT_EQ(own.front(), m.Losing->Line.front()) << name;
+                }
+                const size_t k = m.Move - 1; // the position before the move
+                if (m.WinBefore.IsWin() && m.WinBefore.Win->Line.front() == m.Played &&
+                    k + 2 <= n && FiveOwner(BoardAfter(game.Game, k + 1)) != m.Side &&
+                    FiveOwner(BoardAfter(game.Game, k + 2)) != ~m.Side) {
+                    EXPECT_NE(game.Wins[k + 2].Outcome, WinAnswer::Result::None)
+                        << name << ": the win was played and then lost";
+                }
+            }
+        }
+        EXPECT_GT(losing, 0u) << file;
+    }
 }
