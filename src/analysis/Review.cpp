@@ -68,7 +68,10 @@ ReviewedMove ReviewMove(const GameRecord& game, size_t move) {
 // others to the solver's wins).
 DefenceAnswer Holding(const TBoardCells& cells, Side side, const std::vector<BoardPoint>& first,
                       std::optional<BoardPoint> played, ProofTable& table) {
-    return ThreatSolver(cells, ReviewLimits, &table).Defend(side, WinKind::Threats, first, played);
+    ThreatSolver solver(cells, ReviewLimits, &table);
+    // Lost by fours is quick to tell: every move leaves the same line, most often.
+    if (solver.LostByFours(side)) return {DefenceAnswer::Result::Lost, std::nullopt};
+    return solver.Defend(side, WinKind::Threats, first, played);
 }
 
 // Whether the mover of move k missed a win: he had one before it and, after

@@ -41,7 +41,7 @@ struct ReviewOptions {
 // tenth of the positions of self-play games are left undecided). The
 // searches of one game share a table of this size.
 constexpr ThreatLimits ReviewLimits{.Fours = 20, .Threats = 4, .Nodes = 2000};
-constexpr size_t ReviewTableBytes = size_t{8} << 20;
+constexpr size_t ReviewTableBytes = size_t{2} << 20;
 
 // Whether a record's note marks its move as scripted, as a match tool marks
 // the moves of its opening ("opening move").

@@ -86,7 +86,7 @@ struct DefenceAnswer {
 
 class ThreatSolver {
 public:
-    static constexpr uint64_t DefenceSearches = 40;
+    static constexpr uint64_t DefenceSearches = 10;
 
     // A solver of the position cells. table: the memory its searches share
     // with other solvers (of one game's positions, say); without one, it
