@@ -12,11 +12,11 @@
 #include "analysis/Review.h"
 #include "analysis/ReviewJson.h"
 #include "analysis/SharpLevel.h"
-#include "solver/ThreatMap.h"
 #include "formats/BenchPositions.h"
 #include "formats/BoardText.h"
 #include "formats/RecordFile.h"
 #include "formats/Sgf.h"
+#include "solver/ThreatMap.h"
 
 namespace fiverow {
 

@@ -7,9 +7,9 @@
 
 #include "Fixtures.h"
 #include "analysis/SharpLevel.h"
-#include "solver/ThreatSolver.h"
 #include "formats/GameRecord.h"
 #include "formats/RecordFile.h"
+#include "solver/ThreatSolver.h"
 #include "wasm/WebApi.h"
 
 namespace {
