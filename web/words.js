@@ -49,6 +49,10 @@
     if (m.losing_move && m.losing) {
       const held = m.losing.held_by ? ` ${answer(m.losing.held_by, size)} would have held.` : '';
       const line = Array.isArray(m.losing.line) ? `: ${m.losing.line.map((p) => answer(p, size)).join(' ')}` : '';
+      // A win the game played: a move that is no threat, after which every reply loses.
+      if (m.losing.kind === 'quiet' && Array.isArray(m.losing.line))
+        return `${head}, the losing move: ${other(m.side)} then wins with ${answer(m.losing.line[0], size)}, ` +
+          `after which every reply loses.${held}`;
       return `${head}, the losing move: ${other(m.side)} then wins by ${m.losing.kind || 'fours'}${line}.${held}`;
     }
     if (m.missed_win && m.win_before && m.win_before.line)
