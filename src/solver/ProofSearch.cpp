@@ -1,6 +1,7 @@
 #include "solver/ProofSearch.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdlib>
 
 #include "solver/Zobrist.h"
@@ -10,8 +11,8 @@ namespace fiverow {
 namespace {
 using Points = ThreatBoard::Points;
 
-// What a node's hash is told apart by besides its stones: the attacker, the
-// question and the kind of node.
+// What a node's hash is told apart by besides its stones: the attacker (2),
+// the question (2) and the kind of node (2).
 constexpr std::array<uint64_t, 8> NodeSalts = [] {
     std::array<uint64_t, 8> salts{};
     for (uint64_t i = 0; i < salts.size(); ++i) salts[i] = zobrist::Mix(0x5eed0000 + i);
@@ -42,8 +43,9 @@ ProofSearch::ProofSearch(ThreatBoard& board, ProofTable& table, Side attacker, Q
 
 uint64_t ProofSearch::KeyOf(Kind kind) const {
     const size_t salt =
-        (static_cast<size_t>(Index(Attacker)) * 2 + static_cast<size_t>(Asked)) * 3 +
+        (static_cast<size_t>(Index(Attacker)) * 2 + static_cast<size_t>(Asked)) * 2 +
         static_cast<size_t>(kind);
+    assert(salt < NodeSalts.size());
     return Board.Hash() ^ NodeSalts[salt] ^ OriginSalt;
 }
 
