@@ -41,12 +41,12 @@ ProofSearch::ProofSearch(ThreatBoard& board, ProofTable& table, Side attacker, Q
     : Board(board), Table(table), Attacker(attacker), Defender(~attacker), Asked(question),
       Budget(budget) {}
 
-uint64_t ProofSearch::KeyOf(Kind kind) const {
+uint64_t ProofSearch::KeyOf(Kind kind, uint64_t stones) const {
     const size_t salt =
         (static_cast<size_t>(Index(Attacker)) * 2 + static_cast<size_t>(Asked)) * 2 +
         static_cast<size_t>(kind);
     assert(salt < NodeSalts.size());
-    return Board.Hash() ^ NodeSalts[salt] ^ OriginSalt;
+    return stones ^ NodeSalts[salt] ^ OriginSalt;
 }
 
 void ProofSearch::Begin() {
@@ -205,6 +205,26 @@ ProofSearch::Numbers ProofSearch::Visit(const Child& c, int32_t depth, uint32_t 
     return n;
 }
 
+ProofSearch::Threat ProofSearch::Classify(Cell m, int32_t depth, Cell& reply) {
+    Threat threat = Threat::None;
+    reply = -1;
+    Board.Play(m, Attacker);
+    Points made;
+    Board.FivePoints(Attacker, made);
+    if (made.Count >= 2) {
+        threat = Threat::OpenFour;
+    } else if (made.Count == 1) {
+        reply = made.At[0];
+        Board.Play(reply, Defender);
+        if (!Board.HasFive(Defender)) threat = Threat::Four;
+        Board.Undo(reply);
+    } else if (Asked == Question::Threats && depth >= 3) {
+        threat = Threat::Three;
+    }
+    Board.Undo(m);
+    return threat;
+}
+
 ProofSearch::Numbers ProofSearch::Or(int32_t depth, uint32_t thpn, uint32_t thdn) {
     const uint64_t key = KeyOf(Kind::Or);
     if (Halted || ++NodeCount > Budget) {
@@ -221,106 +241,88 @@ ProofSearch::Numbers ProofSearch::Or(int32_t depth, uint32_t thpn, uint32_t thdn
     bool depthCut = false;
     const bool forced = OrMoves(depth, moves, depthCut);
     const size_t begin = Stack.size();
-    Numbers n{Infinite, 0, ProofTable::NoProof, ProofTable::Always};
-    bool done = false;
     for (const Cell m : moves) {
-        Board.Play(m, Attacker);
-        Points made;
-        Board.FivePoints(Attacker, made);
-        if (made.Count >= 2) {
-            // An open four (or two fours at once): the defender cannot take both.
-            n = {0, Infinite, 2, ProofTable::NoDisproof};
-            done = true;
-        } else if (made.Count == 1) {
-            const Cell reply = made.At[0];
-            Board.Play(reply, Defender);
-            if (!Board.HasFive(Defender)) {
-                Child c{m, reply, false, forced, Lookup(KeyOf(Kind::Or), depth - 1, Kind::Or)};
-                Stack.push_back(c);
-            }
-            Board.Undo(reply);
-        } else if (Asked == Question::Threats && depth >= 3) {
-            Child c{m, -1, false, forced, Lookup(KeyOf(Kind::Three), depth - 1, Kind::Three)};
-            Stack.push_back(c);
+        Cell reply = -1;
+        const Threat threat = Classify(m, depth, reply);
+        const uint64_t played = Board.Hash() ^ ThreatBoard::KeyOf(m, Attacker);
+        if (threat == Threat::OpenFour) {
+            // The defender cannot take both five points.
+            const Numbers won{0, Infinite, 2, ProofTable::NoDisproof};
+            Stack.resize(begin);
+            Store(key, depth, won, NodeCount - start);
+            return won;
         }
-        Board.Undo(m);
-        if (done) break;
+        if (threat == Threat::Four) {
+            const uint64_t after = played ^ ThreatBoard::KeyOf(reply, Defender);
+            Stack.push_back(
+                {m, reply, false, forced, Lookup(KeyOf(Kind::Or, after), depth - 1, Kind::Or)});
+        } else if (threat == Threat::Three) {
+            Stack.push_back(
+                {m, -1, false, forced, Lookup(KeyOf(Kind::Three, played), depth - 1, Kind::Three)});
+        }
     }
-    while (!done) {
-        uint32_t pn = Infinite, pn2 = Infinite, dn = 0;
-        size_t best = begin;
-        int8_t length = ProofTable::NoProof, disproof = ProofTable::Always;
-        for (size_t i = begin; i < Stack.size(); ++i) {
-            const Numbers& c = Stack[i].N;
-            dn = Add(dn, c.Dn, Infinite);
-            if (c.Pn < pn) {
-                pn2 = pn;
-                pn = c.Pn;
-                best = i;
-            } else if (c.Pn < pn2) {
-                pn2 = c.Pn;
-            }
+    return Descend(key, depth, thpn, thdn, begin, true, depthCut, start);
+}
+
+ProofSearch::Numbers ProofSearch::Summed(size_t begin, int32_t depth, bool orNode, bool depthCut,
+                                         size_t& best, uint32_t& second) const {
+    // An OR node takes the least proof number of its children and the sum of
+    // their disproof numbers, an AND node the other way round.
+    uint32_t least = Infinite, sum = 0;
+    second = Infinite;
+    best = begin;
+    int8_t length = orNode ? ProofTable::NoProof : 0;
+    int8_t disproof = orNode ? ProofTable::Always : ProofTable::NoDisproof;
+    for (size_t i = begin; i < Stack.size(); ++i) {
+        const Numbers& c = Stack[i].N;
+        const uint32_t taken = orNode ? c.Pn : c.Dn;
+        sum = Add(sum, orNode ? c.Dn : c.Pn, Infinite);
+        if (taken < least) {
+            second = least;
+            least = taken;
+            best = i;
+        } else if (taken < second) {
+            second = taken;
+        }
+        if (orNode) {
+            // A proof through a child is one move longer; a disproof holds
+            // one move deeper than the child's.
             if (c.Pn == 0) length = std::min<int8_t>(length, static_cast<int8_t>(c.Length + 1));
             if (c.Dn == 0 && c.Disproof != ProofTable::Always)
                 disproof = std::min<int8_t>(disproof, static_cast<int8_t>(c.Disproof + 1));
-        }
-        if (depthCut) disproof = std::min<int8_t>(disproof, static_cast<int8_t>(depth));
-        if (pn == 0) {
-            n = {0, Infinite, length, ProofTable::NoDisproof};
-            break;
-        }
-        if (dn == 0) {
-            n = {Infinite, 0, ProofTable::NoProof, disproof};
-            break;
-        }
-        n = {pn, dn, ProofTable::NoProof, ProofTable::NoDisproof};
-        if (pn >= thpn || dn >= thdn || Halted) break;
-        const uint32_t childPn = std::min(thpn, Widened(pn2));
-        const uint32_t childDn = thdn >= Infinite ? Infinite : thdn - dn + Stack[best].N.Dn;
-        const Child c = Stack[best];
-        const Numbers r = Visit(c, depth - 1, childPn, childDn);
-        Stack[best].N = r;
-    }
-    Stack.resize(begin);
-    Store(key, depth, n, NodeCount - start);
-    return n;
-}
-
-ProofSearch::Numbers ProofSearch::And(uint64_t key, int32_t depth, uint32_t thpn, uint32_t thdn,
-                                      size_t begin) {
-    const uint64_t start = NodeCount;
-    Numbers n;
-    for (;;) {
-        uint32_t pn = 0, dn = Infinite, dn2 = Infinite;
-        size_t best = begin;
-        int8_t length = 0, disproof = ProofTable::NoDisproof;
-        for (size_t i = begin; i < Stack.size(); ++i) {
-            const Numbers& c = Stack[i].N;
-            pn = Add(pn, c.Pn, Infinite);
-            if (c.Dn < dn) {
-                dn2 = dn;
-                dn = c.Dn;
-                best = i;
-            } else if (c.Dn < dn2) {
-                dn2 = c.Dn;
-            }
+        } else {
             if (c.Pn == 0) length = std::max(length, c.Length);
             if (c.Dn == 0) disproof = std::max(disproof, c.Disproof);
         }
-        if (pn == 0) {
-            n = {0, Infinite, length, ProofTable::NoDisproof};
-            break;
-        }
-        if (dn == 0) {
-            n = {Infinite, 0, ProofTable::NoProof, disproof};
-            break;
-        }
-        n = {pn, dn, ProofTable::NoProof, ProofTable::NoDisproof};
-        if (pn >= thpn || dn >= thdn || Halted) break;
-        const uint32_t childDn = std::min(thdn, Widened(dn2));
-        const uint32_t childPn = thpn >= Infinite ? Infinite : thpn - pn + Stack[best].N.Pn;
+    }
+    if (depthCut) disproof = std::min<int8_t>(disproof, static_cast<int8_t>(depth));
+    const uint32_t pn = orNode ? least : sum, dn = orNode ? sum : least;
+    if (pn == 0) return {0, Infinite, length, ProofTable::NoDisproof};
+    if (dn == 0) return {Infinite, 0, ProofTable::NoProof, disproof};
+    return {pn, dn, ProofTable::NoProof, ProofTable::NoDisproof};
+}
+
+ProofSearch::Numbers ProofSearch::Descend(uint64_t key, int32_t depth, uint32_t thpn, uint32_t thdn,
+                                          size_t begin, bool orNode, bool depthCut,
+                                          uint64_t start) {
+    Numbers n;
+    for (;;) {
+        size_t best = begin;
+        uint32_t second = Infinite;
+        n = Summed(begin, depth, orNode, depthCut, best, second);
+        if (n.Pn == 0 || n.Dn == 0 || n.Pn >= thpn || n.Dn >= thdn || Halted) break;
+        // The best child's thresholds: widened past its sibling's number on
+        // the side the node takes the least of, and what is left of the
+        // node's own threshold on the side it sums.
+        const Numbers& b = Stack[best].N;
+        const uint32_t childPn = orNode             ? std::min(thpn, Widened(second))
+                                 : thpn >= Infinite ? Infinite
+                                                    : thpn - n.Pn + b.Pn;
+        const uint32_t childDn = !orNode            ? std::min(thdn, Widened(second))
+                                 : thdn >= Infinite ? Infinite
+                                                    : thdn - n.Dn + b.Dn;
         const Child c = Stack[best];
-        const Numbers r = Visit(c, depth, childPn, childDn);
+        const Numbers r = Visit(c, orNode ? depth - 1 : depth, childPn, childDn);
         Stack[best].N = r;
     }
     Stack.resize(begin);
@@ -334,6 +336,7 @@ ProofSearch::Numbers ProofSearch::Three(int32_t depth, uint32_t thpn, uint32_t t
         Halted = true;
         return Lookup(key, depth, Kind::Three);
     }
+    const uint64_t start = NodeCount;
     const Numbers known = Lookup(key, depth, Kind::Three);
     if (known.Pn == 0 || known.Dn == 0) return known;
     std::vector<Cell> replies;
@@ -346,13 +349,11 @@ ProofSearch::Numbers ProofSearch::Three(int32_t depth, uint32_t thpn, uint32_t t
     }
     const size_t begin = Stack.size();
     for (const Cell c : replies) {
-        Board.Play(c, Defender);
-        Child child{c, -1, true, false, Lookup(KeyOf(Kind::Or), depth, Kind::Or)};
-        Board.Undo(c);
-        Stack.push_back(child);
-        if (child.N.Dn == 0) break; // refuted: the rest need not be looked at
+        const uint64_t after = Board.Hash() ^ ThreatBoard::KeyOf(c, Defender);
+        Stack.push_back({c, -1, true, false, Lookup(KeyOf(Kind::Or, after), depth, Kind::Or)});
+        if (Stack.back().N.Dn == 0) break; // refuted: the rest need not be looked at
     }
-    return And(key, depth, thpn, thdn, begin);
+    return Descend(key, depth, thpn, thdn, begin, false, false, start);
 }
 
 ProofSearch::Answer ProofSearch::Prove(int32_t depth) {
@@ -409,40 +410,32 @@ std::vector<ProofSearch::Cell> ProofSearch::MainLine(int32_t length, std::vector
         const bool isForced = OrMoves(depth, moves, depthCut);
         bool stepped = false;
         for (const Cell m : moves) {
-            Board.Play(m, Attacker);
-            Points made;
-            Board.FivePoints(Attacker, made);
-            if (made.Count >= 2 && depth >= 2) {
+            Cell reply = -1;
+            const Threat threat = Classify(m, depth, reply);
+            if (threat == Threat::OpenFour && depth >= 2) {
+                Points made;
+                Board.Play(m, Attacker);
+                Board.FivePoints(Attacker, made);
+                Board.Undo(m);
                 std::sort(made.At.begin(), made.At.begin() + made.Count);
                 line.insert(line.end(), {m, made.At[0], made.At[1]});
                 only.insert(only.end(), {false, false, false});
-                Board.Undo(m);
                 ended = stepped = true;
                 break;
             }
-            if (made.Count == 1) {
-                const Child c{m, made.At[0], false, isForced, {}};
-                Board.Undo(m);
-                Board.Play(c.Move, Attacker);
-                Board.Play(c.Reply, Defender);
-                const bool holds = !Board.HasFive(Defender);
-                Board.Undo(c.Reply);
-                Board.Undo(c.Move);
-                if (holds && ChildProven(c, depth - 1)) {
-                    line.insert(line.end(), {m, c.Reply});
-                    only.insert(only.end(), {false, true});
-                    Board.Play(m, Attacker);
-                    Board.Play(c.Reply, Defender);
-                    played.insert(played.end(), {m, c.Reply});
-                    Sequence.push_back(m);
-                    --depth;
-                    stepped = true;
-                    break;
-                }
-                continue;
+            if (threat == Threat::Four) {
+                if (!ChildProven({m, reply, false, isForced, {}}, depth - 1)) continue;
+                line.insert(line.end(), {m, reply});
+                only.insert(only.end(), {false, true});
+                Board.Play(m, Attacker);
+                Board.Play(reply, Defender);
+                played.insert(played.end(), {m, reply});
+                Sequence.push_back(m);
+                --depth;
+                stepped = true;
+                break;
             }
-            Board.Undo(m);
-            if (made.Count == 0 && Asked == Question::Threats && depth >= 3) {
+            if (threat == Threat::Three) {
                 const Child c{m, -1, false, isForced, {}};
                 if (!ChildProven(c, depth - 1)) continue;
                 // The defence that holds out longest.
@@ -452,10 +445,10 @@ std::vector<ProofSearch::Cell> ProofSearch::MainLine(int32_t length, std::vector
                 ThreeReplies(isForced ? -1 : m, replies);
                 Cell longest = -1;
                 int32_t most = 0;
-                for (const Cell reply : replies) {
-                    const int32_t n = ChildShortest({reply, -1, true, false, {}}, depth - 1);
+                for (const Cell defence : replies) {
+                    const int32_t n = ChildShortest({defence, -1, true, false, {}}, depth - 1);
                     if (n < 0) break;
-                    if (n > most) most = n, longest = reply;
+                    if (n > most) most = n, longest = defence;
                 }
                 if (longest < 0 || Halted) {
                     Sequence.pop_back();

@@ -71,7 +71,6 @@ public:
     int32_t Shortest(int32_t limit);
 
     uint64_t Nodes() const { return NodeCount; }
-    bool Stopped() const { return Halted; }
 
 private:
     enum class Kind : uint8_t { Or, Three };
@@ -92,18 +91,36 @@ private:
         Numbers N;
     };
 
-    uint64_t KeyOf(Kind kind) const;
+    // The key of a node of kind whose stones hash to stones (the board's, by default).
+    uint64_t KeyOf(Kind kind) const { return KeyOf(kind, Board.Hash()); }
+    uint64_t KeyOf(Kind kind, uint64_t stones) const;
     Numbers Lookup(uint64_t key, int32_t depth, Kind kind) const;
     void Store(uint64_t key, int32_t depth, const Numbers& n, uint64_t work);
 
     Numbers Or(int32_t depth, uint32_t thpn, uint32_t thdn);
-    // An AND node over the children [begin, end) of the stack, whose own
-    // depth is its children's.
-    Numbers And(uint64_t key, int32_t depth, uint32_t thpn, uint32_t thdn, size_t begin);
     Numbers Three(int32_t depth, uint32_t thpn, uint32_t thdn, Cell near);
+    // Searches the node whose children are [begin, end) of the stack until
+    // it is decided or its numbers reach the thresholds: an OR node (its
+    // children one move deeper; depthCut: its threes were left out at this
+    // depth) or an AND node (its children at its own depth). start: the
+    // node count when the node was entered.
+    Numbers Descend(uint64_t key, int32_t depth, uint32_t thpn, uint32_t thdn, size_t begin,
+                    bool orNode, bool depthCut, uint64_t start);
+    // A node's numbers from its children's; best: the child to search next,
+    // second: the least number but the best's of those the node takes the least of.
+    Numbers Summed(size_t begin, int32_t depth, bool orNode, bool depthCut, size_t& best,
+                   uint32_t& second) const;
 
-    // The OR node's moves in a fixed order, or a win at once (returns true).
+    // The OR node's moves in a fixed order; true when the one move takes the
+    // defender's five point.
     bool OrMoves(int32_t depth, std::vector<Cell>& moves, bool& depthCut);
+    // What the attacker's move m makes at depth: an open four (two five
+    // points or more), a four with the defender's only reply, a three (asked
+    // only for wins by threats with three moves left; whether it is one, the
+    // AND node tells), or nothing the tree follows (a four whose reply makes
+    // five among them).
+    enum class Threat { None, OpenFour, Four, Three };
+    Threat Classify(Cell m, int32_t depth, Cell& reply);
     // The defender's replies to a three, empty when the move was no three
     // (the attacker then has no move that makes an open four). With near,
     // only the open four moves in a row with near are looked for: after a

@@ -41,9 +41,4 @@ size_t ProofTable::ProvenEntries() const {
     return n;
 }
 
-void ProofTable::Clear() {
-    for (Entry& e : Entries) e = Entry{};
-    HitCount = LookupCount = 0;
-}
-
 } // namespace fiverow

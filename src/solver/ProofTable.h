@@ -56,7 +56,6 @@ public:
     uint64_t Lookups() const { return LookupCount; }
     // The entries holding a proof: the proof trees kept.
     size_t ProvenEntries() const;
-    void Clear();
 
 private:
     std::vector<Entry> Entries; // a power of two, in pairs

@@ -120,7 +120,6 @@ public:
 
     // The nodes of every search of this solver.
     uint64_t Nodes() const { return TotalNodes; }
-    const ProofTable& Table() const { return *Memory; }
 
 private:
     using Cell = ThreatBoard::Cell;
