@@ -5,15 +5,22 @@
   const error = (why) => JSON.stringify({ error: why });
   const text = (value) => typeof value === 'string';
   const options = (value) => (value === undefined ? '' : value);
-  Module['decide'] = function (board, symbol, level) {
-    if (!text(board) || !text(symbol) || (level !== undefined && !text(level)))
-      return error('decide(board, symbol[, level]) takes strings');
-    return Module['decideText'](board, symbol, level === undefined ? 'classic' : level);
+  // A think time is milliseconds from 0 to 3600000; left out, the level's own.
+  const think = (value) =>
+    value === undefined || (Number.isInteger(value) && value >= 0 && value <= 3600000);
+  Module['decide'] = function (board, symbol, level, ms) {
+    if (!text(board) || !text(symbol) || (level !== undefined && !text(level)) || !think(ms))
+      return error('decide(board, symbol[, level[, ms]]) takes strings and a think time ' +
+        'in milliseconds from 0 to 3600000');
+    return Module['decideText'](board, symbol, level === undefined ? 'classic' : level,
+      ms === undefined ? -1 : ms);
   };
-  Module['move'] = function (board, symbol, level) {
-    if (!text(board) || !text(symbol) || (level !== undefined && !text(level)))
-      return error('move(board, symbol[, level]) takes strings');
-    return Module['moveText'](board, symbol, level === undefined ? 'classic' : level);
+  Module['move'] = function (board, symbol, level, ms) {
+    if (!text(board) || !text(symbol) || (level !== undefined && !text(level)) || !think(ms))
+      return error('move(board, symbol[, level[, ms]]) takes strings and a think time ' +
+        'in milliseconds from 0 to 3600000');
+    return Module['moveText'](board, symbol, level === undefined ? 'classic' : level,
+      ms === undefined ? -1 : ms);
   };
   Module['threats'] = function (board, symbol) {
     if (!text(board) || !text(symbol)) return error('threats(board, symbol) takes strings');

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <vector>
 
-#include "analysis/SharpLevel.h"
+#include "analysis/LevelWords.h"
 #include "brain/BrainUsage.h"
 #include "brain/MoveMessage.h"
 #include "engine/Decision.h"
-#include "engine/TimeControl.h"
+#include "play/EngineLevels.h"
 
 namespace fiverow {
 
@@ -54,7 +54,7 @@ const std::string Sizes = "boards from " + std::to_string(MinBoardSize) + " by "
 
 Brain::Brain(std::istream& in, std::ostream& out, platform::Clock& clock,
              platform::RandomSource& random, fiverow::Level level)
-    : In(in), Out(out), Clock(clock), Random(random), Level(level) {}
+    : In(in), Out(out), Clock(clock), Random(random), Level(level), Moves(level) {}
 
 bool Brain::ReadBlock(std::vector<std::string>& items) {
     std::string line;
@@ -148,6 +148,7 @@ void Brain::StartGame(int64_t width, int64_t height, const std::string& form) {
         return Reply("ERROR square " + Sizes + ", as in " + form);
     Started = true;
     Stones = BrainBoard(static_cast<int32_t>(width));
+    Moves.Forget();
     Reply("OK");
 }
 
@@ -169,33 +170,34 @@ void Brain::RectStart(const std::string& args) {
 
 void Brain::Restart() {
     Stones = BrainBoard(Stones.Size());
+    Moves.Forget();
     Reply("OK");
 }
 
 MoveRecord Brain::DecideFor(Side own, SearchObserver* extra) {
     MoveMessage message;
     ObserverPair observers(Messages ? &message : nullptr, extra);
-    // INFO timeout_turn 0 asks for an answer at once: the greedy best point.
-    const bool lookAhead = TimeoutTurn != 0 && Level != Level::Beginner;
+    const PlayLimits limits{.Clock = &Clock,
+                            .Random = &Random,
+                            .Observer = &observers,
+                            .TurnMs = TimeoutTurn,
+                            .MatchMs = TimeoutMatch,
+                            .TimeLeftMs = TimeLeft,
+                            .MemoryBytes = MaxMemory};
+    // INFO timeout_turn 0 asks for an answer at once: for the engine, the
+    // greedy best point.
+    const bool lookAhead = EngineLooksAhead(limits, Level != Level::Beginner);
     const int64_t start = Clock.NowUs();
-    const DecisionSettings settings{.Clock = &Clock,
-                                    .Random = &Random,
-                                    .BudgetMs = DecisionBudgetMs({TimeoutTurn, TimeLeft}),
-                                    .Observer = &observers,
-                                    .LookAhead = lookAhead};
-    SharpAnswer sharp;
-    if (Level == Level::Sharp && lookAhead)
-        sharp = SharpDecision(Stones.CellsFor(own), own, settings);
-    else
-        sharp.Answer = Decide(Stones.CellsFor(own), own, settings).Answer;
+    const LevelAnswer answer = Moves.Move(Stones.CellsFor(own), own, limits);
     if (Messages) {
         const double ms = static_cast<double>(Clock.NowUs() - start) / 1000.0;
         char time[32];
         std::snprintf(time, sizeof time, ", %.2f ms", ms);
-        Reply("MESSAGE " + (sharp.Why.empty() ? message.Text(sharp.Answer, lookAhead, ms)
-                                              : "sharp level: " + sharp.Why + time));
+        const std::string words =
+            LevelWords(Level, answer, own, Stones.Size(), Notation::Protocol);
+        Reply("MESSAGE " + (words.empty() ? message.Text(answer.Move, lookAhead, ms) : words + time));
     }
-    return sharp.Answer;
+    return answer.Move;
 }
 
 void Brain::Move(SearchObserver* extra, const std::function<void(const MoveRecord&)>& announce) {
@@ -334,6 +336,8 @@ void Brain::Info(const std::string& args) {
     if (!numeric) return; // values of other keys, and malformed numbers, change nothing
     if (key == "timeout_turn") TimeoutTurn = number;
     if (key == "time_left") TimeLeft = number;
+    if (key == "timeout_match") TimeoutMatch = number;
+    if (key == "max_memory") MaxMemory = number > 0 ? static_cast<uint64_t>(number) : 0;
     if (key == "rule") Rule = number;
     if (key == "message") Messages = number != 0;
 }

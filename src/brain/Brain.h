@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Level.h"
+#include "play/Level.h"
 #include "brain/BrainBoard.h"
 #include "engine/Decision.h"
 #include "platform/Clock.h"
@@ -109,12 +109,15 @@ private:
     platform::Clock& Clock;
     platform::RandomSource& Random;
     fiverow::Level Level; // pbrain-fiverow --level; classic unless asked
+    Player Moves;         // the level's player, for the whole session
 
     bool Started = false;
     bool Ended = false;
     BrainBoard Stones;
     int64_t TimeoutTurn = -1; // not given; passed on to the time control
     int64_t TimeLeft = -1;    // not given; passed on to the time control
+    int64_t TimeoutMatch = -1;
+    uint64_t MaxMemory = 0; // bytes; 0 for no limit
     int64_t Rule = 0;
     bool Messages = true; // INFO message 0 turns the MESSAGE lines off
 };

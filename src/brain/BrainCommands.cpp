@@ -35,10 +35,11 @@ const Brain::Command* Brain::FindCommand(const std::string& name) {
         Command{"YXNBEST", Needs::Move, false, [](Brain& b, R r) { b.YxNBest(r.Args); }},
         Command{"YXSHOWINFO", Needs::Nothing, false, [](Brain& b, R) { b.YxShowInfo(); }},
         Command{"YXSHOWFORBID", Needs::Nothing, false, [](Brain& b, R) { b.YxShowForbid(); }},
-        // Nothing to stop or clear: the engine answers at once and keeps no tables.
+        // A stop ends a search while it runs (the reader sees it); read after
+        // the answer, there is nothing left to stop.
         Command{"STOP", Needs::Nothing, false, nothing},
         Command{"YXSTOP", Needs::Nothing, false, nothing},
-        Command{"YXHASHCLEAR", Needs::Nothing, false, nothing},
+        Command{"YXHASHCLEAR", Needs::Nothing, false, [](Brain& b, R) { b.Moves.Forget(); }},
         Command{"YXBLOCKRESET", Needs::Nothing, false, nothing},
         // There is no opening database; the board stays as it is.
         Command{"YXQUERYDATABASEALL", Needs::Nothing, true, nothing},

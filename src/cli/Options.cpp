@@ -48,13 +48,29 @@ OptionTaken TakeJobs(const Arguments& args, size_t& i, unsigned& jobs, std::ostr
     return taken;
 }
 
+OptionTaken TakeSearchLimit(const Arguments& args, size_t& i, PlayLimits& limits,
+                            std::ostream& err) {
+    int n = 0;
+    OptionTaken taken = TakeNumber(args, i, "--think", 0, 3600000,
+                                   "a think time in milliseconds from 0 to 3600000", n, err);
+    if (taken == OptionTaken::Yes) limits.ThinkMs = n;
+    if (taken != OptionTaken::No) return taken;
+    taken = TakeNumber(args, i, "--depth", 1, 40, "a depth from 1 to 40", n, err);
+    if (taken == OptionTaken::Yes) limits.Depth = n;
+    if (taken != OptionTaken::No) return taken;
+    taken = TakeNumber(args, i, "--nodes", 1, 2000000000, "a number of nodes from 1 to 2000000000",
+                       n, err);
+    if (taken == OptionTaken::Yes) limits.Nodes = static_cast<uint64_t>(n);
+    return taken;
+}
+
 OptionTaken TakeLevel(const Arguments& args, size_t& i, Level& level, std::ostream& err) {
     std::string text;
     const OptionTaken taken = TakeValue(args, i, "--level", text, err);
     if (taken != OptionTaken::Yes) return taken;
     const std::optional<Level> named = LevelNamed(text);
     if (!named) {
-        ErrorLine(err) << "--level is classic, beginner or sharp, not " << text << "\n";
+        ErrorLine(err) << "--level is " << LevelNames << ", not " << text << "\n";
         return OptionTaken::Bad;
     }
     level = *named;

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/Level.h"
+#include "play/Level.h"
 #include "engine/Side.h"
 #include "formats/MoveString.h"
 
@@ -37,6 +37,11 @@ OptionTaken TakeNumber(const Arguments& args, size_t& i, std::string_view name, 
 OptionTaken TakeJobs(const Arguments& args, size_t& i, unsigned& jobs, std::ostream& err);
 
 // --level classic|beginner|sharp.
+// --think MS (0 to 3600000), --depth N (1 to 40) or --nodes N (1 to 2000000000):
+// the strong level's limits.
+OptionTaken TakeSearchLimit(const Arguments& args, size_t& i, PlayLimits& limits,
+                            std::ostream& err);
+
 OptionTaken TakeLevel(const Arguments& args, size_t& i, Level& level, std::ostream& err);
 
 // --side x|o.

@@ -14,7 +14,7 @@
 namespace fiverow {
 
 int DecidePositions(const std::string& fileName, unsigned jobs, Level level, std::ostream& out,
-                    std::ostream& err) {
+                    std::ostream& err, const PlayLimits& limits) {
     const Result<std::string> file = platform::ReadWholeFile(fileName);
     if (!file) {
         ErrorLine(err) << fileName << ": " << file.Error() << "\n";
@@ -30,8 +30,9 @@ int DecidePositions(const std::string& fileName, unsigned jobs, Level level, std
     platform::ParallelFor(answers.size(), jobs, [&](size_t i) {
         platform::SystemRandom random; // each thread its own, drawing as the shared one does
         const PositionBlock& position = positions[i];
-        answers[i] =
-            FormatAnswer(DecideAtLevel(position.Cells, position.Own, level, {.Random = &random}));
+        PlayLimits own = limits;
+        own.Random = &random;
+        answers[i] = FormatAnswer(PlayAtLevel(position.Cells, position.Own, level, own).Move);
     });
     size_t passed = 0;
     size_t failed = 0;
@@ -58,9 +59,15 @@ int PositionsCommand(const Arguments& args, std::ostream& out, std::ostream& err
     std::string file;
     unsigned jobs = platform::MachineCores();
     Level level = Level::Classic;
+    PlayLimits limits;
+    const char* strongOption = nullptr; // the strong level's option given, if any
     for (size_t i = 0; i < args.size(); ++i) {
         OptionTaken taken = TakeJobs(args, i, jobs, err);
         if (taken == OptionTaken::No) taken = TakeLevel(args, i, level, err);
+        if (taken == OptionTaken::No) {
+            taken = TakeSearchLimit(args, i, limits, err);
+            if (taken == OptionTaken::Yes) strongOption = args[i - 1].c_str();
+        }
         if (taken == OptionTaken::Bad) return ExitBadInput;
         if (taken == OptionTaken::Yes) continue;
         if (!file.empty() || args[i].rfind("--", 0) == 0) {
@@ -73,7 +80,12 @@ int PositionsCommand(const Arguments& args, std::ostream& out, std::ostream& err
         ErrorLine(err) << "--positions needs exactly one position file\n" << UsageOf("--positions");
         return ExitBadInput;
     }
-    return DecidePositions(file, jobs, level, out, err);
+    if (strongOption && level != Level::Strong) {
+        ErrorLine(err) << strongOption << " is an option of --level strong\n"
+                       << UsageOf("--positions");
+        return ExitBadInput;
+    }
+    return DecidePositions(file, jobs, level, out, err, limits);
 }
 
 } // namespace fiverow

@@ -37,9 +37,17 @@ bool Contains(const std::vector<ThreatBoard::Cell>& cells, ThreatBoard::Cell c) 
 } // namespace
 
 ProofSearch::ProofSearch(ThreatBoard& board, ProofTable& table, Side attacker, Question question,
-                         uint64_t budget)
+                         uint64_t budget, SearchStop* stop)
     : Board(board), Table(table), Attacker(attacker), Defender(~attacker), Asked(question),
-      Budget(budget) {}
+      Budget(budget), Stop(stop) {}
+
+bool ProofSearch::Ends() {
+    if (Halted) return true;
+    ++NodeCount;
+    // The stop is asked once in 256 nodes: it may read a clock.
+    Halted = NodeCount > Budget || (Stop && NodeCount % 256 == 0 && Stop->Reached());
+    return Halted;
+}
 
 uint64_t ProofSearch::KeyOf(Kind kind, uint64_t stones) const {
     const size_t salt =
@@ -227,8 +235,7 @@ ProofSearch::Threat ProofSearch::Classify(Cell m, int32_t depth, Cell& reply) {
 
 ProofSearch::Numbers ProofSearch::Or(int32_t depth, uint32_t thpn, uint32_t thdn) {
     const uint64_t key = KeyOf(Kind::Or);
-    if (Halted || ++NodeCount > Budget) {
-        Halted = true;
+    if (Ends()) {
         return Lookup(key, depth, Kind::Or);
     }
     const uint64_t start = NodeCount;
@@ -332,8 +339,7 @@ ProofSearch::Numbers ProofSearch::Descend(uint64_t key, int32_t depth, uint32_t 
 
 ProofSearch::Numbers ProofSearch::Three(int32_t depth, uint32_t thpn, uint32_t thdn, Cell near) {
     const uint64_t key = KeyOf(Kind::Three);
-    if (Halted || ++NodeCount > Budget) {
-        Halted = true;
+    if (Ends()) {
         return Lookup(key, depth, Kind::Three);
     }
     const uint64_t start = NodeCount;

@@ -36,6 +36,7 @@
 
 #include "engine/Side.h"
 #include "solver/ProofTable.h"
+#include "solver/SearchStop.h"
 #include "solver/ThreatBoard.h"
 
 namespace fiverow {
@@ -54,8 +55,10 @@ public:
     };
 
     // A search of attacker's wins on board, which it plays on and restores.
+    // stop, when given, is asked every few hundred nodes and ends the search
+    // as the budget would.
     ProofSearch(ThreatBoard& board, ProofTable& table, Side attacker, Question question,
-                uint64_t budget);
+                uint64_t budget, SearchStop* stop = nullptr);
 
     // The attacker to move: a win within depth moves.
     Answer Prove(int32_t depth);
@@ -140,12 +143,15 @@ private:
     Side Attacker, Defender;
     Question Asked;
     uint64_t Budget;
+    SearchStop* Stop;
     uint64_t NodeCount = 0;
     bool Halted = false;
     std::vector<Child> Stack;   // the children of every node on the path
     std::vector<Cell> Sequence; // the attacker's moves on the path
     uint64_t OriginSalt = 0;    // the attacker's stones when the search began
 
+    // Whether the budget or the stop ends the search at the next node.
+    bool Ends();
     // Where a search begins: the attacker's stones as they are now.
     void Begin();
     // Whether c is in a row with one of the attacker's moves on the path,

@@ -1,5 +1,6 @@
 #include "solver/ProofTable.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace fiverow {
@@ -9,6 +10,11 @@ ProofTable::ProofTable(size_t bytes) {
     if (count < 2) count = 2;
     Entries.resize(count);
     Mask = count - 1;
+}
+
+void ProofTable::Clear() {
+    std::fill(Entries.begin(), Entries.end(), Entry{});
+    HitCount = LookupCount = 0;
 }
 
 const ProofTable::Entry* ProofTable::Find(uint64_t key) const {

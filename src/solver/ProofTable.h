@@ -51,6 +51,8 @@ public:
     Entry& Slot(uint64_t key);
 
     size_t Bytes() const { return Entries.size() * sizeof(Entry); }
+    // Every entry forgotten.
+    void Clear();
     // Lookups that found their key, and all lookups.
     uint64_t Hits() const { return HitCount; }
     uint64_t Lookups() const { return LookupCount; }

@@ -31,7 +31,7 @@ WinAnswer ThreatSolver::Shortest(Side attacker, Question question) {
     if (Board.HasFive(Side::X) || Board.HasFive(Side::O)) return answer;
     const int32_t limit = question == Question::Fours ? Limits.Fours : Limits.Threats;
     if (limit < 1) return answer;
-    ProofSearch search(Board, *Memory, attacker, question, Limits.Nodes);
+    ProofSearch search(Board, *Memory, attacker, question, Limits.Nodes, Limits.Stop);
     const int32_t moves = search.Shortest(limit);
     std::vector<bool> forced;
     const std::vector<Cell> line =
@@ -122,7 +122,7 @@ bool ThreatSolver::LostByFours(Side side) {
     if (Board.FivePointCount(side) > 0) return false; // it completes five
     // The other side's win if this side passed; one budget of nodes for it
     // and for every search after a move that breaks its line.
-    ProofSearch search(Board, *Memory, other, Question::Fours, Limits.Nodes);
+    ProofSearch search(Board, *Memory, other, Question::Fours, Limits.Nodes, Limits.Stop);
     const ProofSearch::Answer pass = search.Prove(Limits.Fours);
     const std::vector<Cell> line =
         pass.Proven() ? search.MainLine(pass.Length) : std::vector<Cell>{};
@@ -177,7 +177,8 @@ DefenceAnswer ThreatSolver::Defend(Side side, WinKind against, const std::vector
             // A win by threats, then the longer wins by fours.
             for (const Question q : {Question::Threats, Question::Fours}) {
                 if (q == Question::Threats && against == WinKind::Fours) continue;
-                ProofSearch search(Board, *Memory, other, q, std::min(Limits.Nodes, left));
+                ProofSearch search(Board, *Memory, other, q, std::min(Limits.Nodes, left),
+                                   Limits.Stop);
                 outcome = search.Prove(q == Question::Fours ? Limits.Fours : Limits.Threats).Result;
                 left -= std::min(left, search.Nodes());
                 Count(search);

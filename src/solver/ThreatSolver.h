@@ -39,6 +39,7 @@
 #include "engine/UTypes.h"
 #include "solver/ProofSearch.h"
 #include "solver/ProofTable.h"
+#include "solver/SearchStop.h"
 #include "solver/ThreatBoard.h"
 
 namespace fiverow {
@@ -47,6 +48,7 @@ struct ThreatLimits {
     int32_t Fours = 20;     // the side's moves in a win by fours, the five included
     int32_t Threats = 12;   // in a win by threats (0: wins by fours alone)
     uint64_t Nodes = 50000; // the nodes of one search
+    SearchStop* Stop = nullptr; // ends every search early when it is reached
 };
 
 // Fours and Threats are the solver's wins; Quiet, a win that begins with a

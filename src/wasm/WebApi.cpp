@@ -8,14 +8,13 @@
 #include "analysis/Explanation.h"
 #include "analysis/ExplanationJson.h"
 #include "analysis/JsonText.h"
-#include "analysis/Level.h"
 #include "analysis/Review.h"
 #include "analysis/ReviewJson.h"
-#include "analysis/SharpLevel.h"
 #include "formats/BenchPositions.h"
 #include "formats/BoardText.h"
 #include "formats/RecordFile.h"
 #include "formats/Sgf.h"
+#include "play/Level.h"
 #include "solver/ThreatMap.h"
 
 namespace fiverow {
@@ -99,7 +98,9 @@ Result<DecisionInput> DecisionInputOf(std::string_view board, std::string_view s
                                       std::string_view level) {
     using Read = Result<DecisionInput>;
     const std::optional<Level> chosen = LevelNamed(level);
-    if (!chosen) return Read::Failure("the level must be \"classic\", \"beginner\" or \"sharp\"");
+    if (!chosen)
+        return Read::Failure(
+            "the level must be \"classic\", \"beginner\", \"sharp\" or \"strong\"");
     const std::optional<Side> own = symbol.size() == 1 ? SideOfSymbol(symbol[0]) : std::nullopt;
     if (!own) return Read::Failure("the symbol must be \"x\" or \"o\"");
     Result<TBoardCells> cells = ParseBoardText(board);
@@ -113,6 +114,25 @@ json PointList(const std::vector<BoardPoint>& points) {
     return list;
 }
 
+// A think time of the module (-1: the level's own).
+PlayLimits Think(int thinkMs) {
+    PlayLimits limits;
+    if (thinkMs >= 0) limits.ThinkMs = thinkMs;
+    return limits;
+}
+
+// What the strong level's search knows.
+json SearchOf(const LevelAnswer& played) {
+    json outcome = nullptr;
+    if (played.Known == LevelAnswer::Outcome::Win) outcome = "win";
+    if (played.Known == LevelAnswer::Outcome::Loss) outcome = "loss";
+    return json{{"depth", played.Depth},
+                {"nodes", played.Nodes},
+                {"value", played.Score},
+                {"line", PointList(played.Line)},
+                {"outcome", outcome}};
+}
+
 // A win by fours as [[c, r], ...], null when there is none, "undecided" when
 // the search was stopped.
 json WinOf(const WinAnswer& answer) {
@@ -122,18 +142,26 @@ json WinOf(const WinAnswer& answer) {
 }
 } // namespace
 
-std::string DecideJson(std::string_view board, std::string_view symbol, std::string_view level) {
+std::string DecideJson(std::string_view board, std::string_view symbol, std::string_view level,
+                       int thinkMs) {
     try {
         const Result<DecisionInput> in = DecisionInputOf(board, symbol, level);
         if (!in) return Error(in.Error());
         const Explanation e = Explain(in->Cells, in->Own, platform::DefaultClock(), nullptr,
                                       in->Chosen != Level::Beginner);
-        // The sharp level explains the engine's decision, and answers its own move.
-        const MoveRecord answer =
-            in->Chosen == Level::Sharp ? SharpDecision(in->Cells, in->Own).Answer : e.Answer;
+        // The sharp and strong levels explain the engine's decision, and
+        // answer their own move.
+        MoveRecord answer = e.Answer;
+        std::string search;
+        if (in->Chosen == Level::Sharp || in->Chosen == Level::Strong) {
+            const LevelAnswer played = PlayAtLevel(in->Cells, in->Own, in->Chosen, Think(thinkMs));
+            answer = played.Move;
+            if (in->Chosen == Level::Strong)
+                search = ", \"search\": " + JsonText(SearchOf(played)) + "";
+        }
         // The decision's document keeps the form the page has always read:
         // the explanation indented as fiverow --explain --json prints it.
-        return "{\"answer\": " + JsonText(json(FormatAnswer(answer))) +
+        return "{\"answer\": " + JsonText(json(FormatAnswer(answer))) + search +
                ", \"explanation\": " + JsonText(ExplanationJson(e), 2) + "\n}";
     } catch (const std::exception& failure) {
         return Error(std::string("the decision failed: ") + failure.what());
@@ -142,11 +170,15 @@ std::string DecideJson(std::string_view board, std::string_view symbol, std::str
     }
 }
 
-std::string MoveJson(std::string_view board, std::string_view symbol, std::string_view level) {
+std::string MoveJson(std::string_view board, std::string_view symbol, std::string_view level,
+                     int thinkMs) {
     try {
         const Result<DecisionInput> in = DecisionInputOf(board, symbol, level);
         if (!in) return Error(in.Error());
-        return Text(json{{"answer", FormatAnswer(DecideAtLevel(in->Cells, in->Own, in->Chosen))}});
+        const LevelAnswer played = PlayAtLevel(in->Cells, in->Own, in->Chosen, Think(thinkMs));
+        json doc{{"answer", FormatAnswer(played.Move)}};
+        if (in->Chosen == Level::Strong) doc["search"] = SearchOf(played);
+        return Text(doc);
     } catch (...) {
         return Error("the decision failed");
     }

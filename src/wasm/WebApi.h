@@ -11,14 +11,21 @@
 namespace fiverow {
 
 // {"answer": "c,r", "explanation": {...}}: the explanation is the document of
-// fiverow --explain --json for the position. board: see BoardText.h; symbol
-// "x" or "o"; level "classic", the engine as it is, or "beginner", the
-// greedy best point alone without look-ahead.
-std::string DecideJson(std::string_view board, std::string_view symbol, std::string_view level);
+// fiverow --explain --json for the position (the engine's decision). board:
+// see BoardText.h; symbol "x" or "o"; level "classic", the engine as it is,
+// "beginner", the greedy best point alone without look-ahead, "sharp", or
+// "strong", whose answer is its own search's, told in "search": {"depth",
+// "nodes", "value" (for the side to move), "line": [[c, r], ...], "outcome":
+// "win", "loss" or null}. thinkMs: the strong level's think time (-1: 1 s
+// less a margin).
+std::string DecideJson(std::string_view board, std::string_view symbol, std::string_view level,
+                       int thinkMs = -1);
 
 // {"answer": "c,r"}: the decision alone, as DecideJson answers it, without
 // the explanation; for a board that must show the engine's stone at once.
-std::string MoveJson(std::string_view board, std::string_view symbol, std::string_view level);
+// The strong level adds its "search".
+std::string MoveJson(std::string_view board, std::string_view symbol, std::string_view level,
+                     int thinkMs = -1);
 
 // What the position threatens, symbol the side to move: {"five": {"x":
 // [[c, r], ...], "o": [...]}, "four": {...}, "win": the side to move's win by

@@ -1,6 +1,6 @@
 // fiverow.js: the engine as a WebAssembly module for browser pages, Web
 // Workers and node. The factory createFiverow() resolves to a module with
-// decide(board, symbol[, level]), move(board, symbol[, level]),
+// decide(board, symbol[, level[, ms]]), move(board, symbol[, level[, ms]]),
 // threats(board, symbol), bench(), review(record[, options]),
 // readRecord(record[, options]) and writeRecord(game, form[, options]), all
 // returning JSON text (WebApi.h).
@@ -12,12 +12,12 @@
 
 namespace {
 std::string DecideText(const std::string& board, const std::string& symbol,
-                       const std::string& level) {
-    return fiverow::DecideJson(board, symbol, level);
+                       const std::string& level, int thinkMs) {
+    return fiverow::DecideJson(board, symbol, level, thinkMs);
 }
 std::string MoveText(const std::string& board, const std::string& symbol,
-                     const std::string& level) {
-    return fiverow::MoveJson(board, symbol, level);
+                     const std::string& level, int thinkMs) {
+    return fiverow::MoveJson(board, symbol, level, thinkMs);
 }
 std::string ThreatsText(const std::string& board, const std::string& symbol) {
     return fiverow::ThreatsJson(board, symbol);

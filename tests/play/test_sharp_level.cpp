@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Fixtures.h"
-#include "analysis/SharpLevel.h"
 #include "formats/GameRecord.h"
 #include "formats/RecordFile.h"
+#include "play/SharpLevel.h"
 #include "solver/ThreatSolver.h"
 #include "wasm/WebApi.h"
 
@@ -27,9 +27,9 @@ TEST(SharpLevel, WinsByFoursPlayedAndStoppedElseTheEnginesAnswer) {
                 const std::string name = std::string(file) + " game " + std::to_string(g.Index) +
                                          " after " + std::to_string(k);
                 platform::FixedRandom a, b;
-                const SharpAnswer sharp = SharpDecision(cells, own, {.Random = &a});
+                const LevelAnswer sharp = SharpDecision(cells, own, {.Random = &a});
                 const MoveRecord classic = Decide(cells, own, {.Random = &b}).Answer;
-                const BoardPoint answer{sharp.Answer.X, sharp.Answer.Y};
+                const BoardPoint answer{sharp.Move.X, sharp.Move.Y};
                 ThreatSolver solver(cells);
                 if (solver.WinByFours(own).IsWin()) {
                     // The move keeps the win: the opponent, to move, is lost.
@@ -40,7 +40,7 @@ TEST(SharpLevel, WinsByFoursPlayedAndStoppedElseTheEnginesAnswer) {
                     played.At(answer.X, answer.Y) = Symbol(own);
                     EXPECT_TRUE(FiveOwner(played) == own || ThreatSolver(played).LostByFours(~own))
                         << name;
-                } else if (solver.WinByFours(~own).IsWin() && !sharp.Why.empty()) {
+                } else if (solver.WinByFours(~own).IsWin() && sharp.Why == LevelAnswer::Reason::StopsWins) {
                     ++stops;
                     EXPECT_EQ(solver.WinByFoursAfter(answer, own).Outcome, WinAnswer::Result::None)
                         << name;
@@ -49,8 +49,8 @@ TEST(SharpLevel, WinsByFoursPlayedAndStoppedElseTheEnginesAnswer) {
                         << name << ": the engine's answer stopped it already";
                 } else {
                     ++same;
-                    EXPECT_EQ(FormatAnswer(sharp.Answer), FormatAnswer(classic)) << name;
-                    EXPECT_EQ(sharp.Why, "") << name;
+                    EXPECT_EQ(FormatAnswer(sharp.Move), FormatAnswer(classic)) << name;
+                    EXPECT_EQ(sharp.Why, LevelAnswer::Reason::Engine) << name;
                 }
             }
     }
@@ -66,7 +66,7 @@ TEST(SharpLevel, TheWebModuleOffersIt) {
     EXPECT_TRUE(doc["answer"].is_string());
     const nlohmann::json bad =
         nlohmann::json::parse(DecideJson(Join(RowsOf(CellsWith({})), "\n"), "x", "hard"));
-    EXPECT_EQ(bad["error"], "the level must be \"classic\", \"beginner\" or \"sharp\"");
+    EXPECT_EQ(bad["error"], "the level must be \"classic\", \"beginner\", \"sharp\" or \"strong\"");
 }
 
 } // namespace

@@ -1,9 +1,9 @@
-#include "analysis/SharpLevel.h"
+#include "play/SharpLevel.h"
 
 #include <algorithm>
 
-#include "analysis/Explanation.h"
-#include "analysis/ThreatWords.h"
+#include "play/Deadline.h"
+#include "play/EngineLevels.h"
 #include "solver/ThreatSolver.h"
 
 namespace fiverow {
@@ -11,6 +11,11 @@ namespace fiverow {
 namespace {
 // The greedy candidates tried for a move that stops the opponent's wins.
 constexpr size_t StopTries = 40;
+
+struct PointTotal {
+    BoardPoint Point;
+    int32_t Total = 0;
+};
 
 // The greedy totals of the free points next to a stone, as the engine's
 // judge values them.
@@ -20,43 +25,48 @@ public:
         if (Collecting) Points.push_back({point, attack + defence});
     }
     void Gate(const MoveRecord&, bool) override { Collecting = false; }
-    std::vector<HeatPoint> Points;
+    std::vector<PointTotal> Points;
 
 private:
     bool Collecting = true;
 };
 } // namespace
 
-SharpAnswer SharpDecision(const TBoardCells& cells, Side own, const DecisionSettings& settings) {
+LevelAnswer SharpDecision(const TBoardCells& cells, Side own, const PlayLimits& limits) {
     Totals totals;
-    ObserverPair observers(&totals, settings.Observer);
-    DecisionSettings engine = settings;
+    ObserverPair observers(&totals, limits.Observer);
+    PlayLimits engine = limits;
     engine.Observer = &observers;
-    const MoveRecord answer = Decide(cells, own, engine).Answer;
-    SharpAnswer sharp{answer, ""};
-    ThreatSolver solver(cells);
+    LevelAnswer sharp = EngineDecision(cells, own, engine, true);
+    if (!EngineLooksAhead(limits, true)) return sharp;
+    const MoveRecord answer = sharp.Move;
+    Deadline deadline(limits);
+    ThreatSolver solver(cells, {.Stop = &deadline});
     const WinAnswer win = solver.WinByFours(own);
     if (win.IsWin()) {
         const BoardPoint first = win.Win->Line.front();
+        sharp.Known = LevelAnswer::Outcome::Win;
+        sharp.Proof = win.Win;
         if (!(first == BoardPoint{answer.X, answer.Y})) {
-            sharp.Answer = MoveRecord{first.X, first.Y};
-            sharp.Why = WinSentence(own, *win.Win, cells.Size, Notation::Protocol);
+            sharp.Move = MoveRecord{first.X, first.Y};
+            sharp.Why = LevelAnswer::Reason::PlaysWin;
         }
         return sharp;
     }
-    if (!solver.WinByFours(~own).IsWin()) return sharp;
+    const WinAnswer threat = solver.WinByFours(~own);
+    if (!threat.IsWin()) return sharp;
     const BoardPoint engineAnswer{answer.X, answer.Y};
     if (answer.X > 0 &&
         solver.WinByFoursAfter(engineAnswer, own).Outcome == WinAnswer::Result::None)
         return sharp;
-    std::vector<HeatPoint> tries = totals.Points;
+    std::vector<PointTotal> tries = totals.Points;
     std::stable_sort(tries.begin(), tries.end(),
-                     [](const HeatPoint& a, const HeatPoint& b) { return a.Total > b.Total; });
-    for (size_t i = 0; i < tries.size() && i < StopTries; ++i)
+                     [](const PointTotal& a, const PointTotal& b) { return a.Total > b.Total; });
+    for (size_t i = 0; i < tries.size() && i < StopTries && !deadline.Reached(); ++i)
         if (solver.WinByFoursAfter(tries[i].Point, own).Outcome == WinAnswer::Result::None) {
-            sharp.Answer = MoveRecord{tries[i].Point.X, tries[i].Point.Y, tries[i].Total};
-            sharp.Why = "stops every win by fours of " + std::string(1, Symbol(~own)) + " at " +
-                        FormatAnswer(tries[i].Point);
+            sharp.Move = MoveRecord{tries[i].Point.X, tries[i].Point.Y, tries[i].Total};
+            sharp.Why = LevelAnswer::Reason::StopsWins;
+            sharp.Proof = threat.Win;
             return sharp;
         }
     return sharp;

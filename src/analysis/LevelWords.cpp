@@ -1,0 +1,46 @@
+#include "analysis/LevelWords.h"
+
+#include "play/Evaluation.h"
+
+namespace fiverow {
+
+namespace {
+std::string Signed(int32_t value) {
+    std::string text(value > 0 ? 1 : 0, '+');
+    text += std::to_string(value);
+    return text;
+}
+
+// "in 5 moves" of a search's win or loss: the plies to the five, the side's moves.
+std::string SearchOutcome(const LevelAnswer& answer, Side own) {
+    const int32_t plies = WinValue - (answer.Score > 0 ? answer.Score : -answer.Score);
+    const int32_t moves = (plies + 1) / 2;
+    const Side winner = answer.Score > 0 ? own : ~own;
+    return std::string(1, Symbol(winner)) + " wins in " + std::to_string(moves) +
+           (moves == 1 ? " move" : " moves") + " whatever " + Symbol(~winner) + " plays";
+}
+} // namespace
+
+std::string LevelWords(Level level, const LevelAnswer& answer, Side own, int32_t size,
+                       Notation notation) {
+    const std::string name = std::string(LevelName(level)) + " level: ";
+    if (answer.Why == LevelAnswer::Reason::PlaysWin && answer.Proof)
+        return name + WinSentence(own, *answer.Proof, size, notation);
+    if (answer.Why == LevelAnswer::Reason::StopsWins)
+        return name + "stops every win by fours of " + std::string(1, Symbol(~own)) + " at " +
+               (notation == Notation::Protocol ? FormatAnswer(answer.Move)
+                                               : PointName({answer.Move.X, answer.Move.Y}, size));
+    if (answer.Why != LevelAnswer::Reason::Search) return "";
+    std::string words = name;
+    if (answer.Known == LevelAnswer::Outcome::Loss && answer.Proof)
+        words += "lost: " + WinSentence(~own, *answer.Proof, size, notation) + " whatever " +
+                 Symbol(own) + " plays; ";
+    else if (answer.Score > WinBound || answer.Score < -WinBound)
+        words += SearchOutcome(answer, own) + "; ";
+    words += "depth " + std::to_string(answer.Depth) + ", " + std::to_string(answer.Nodes) +
+             " nodes, value " + Signed(answer.Score);
+    if (!answer.Line.empty()) words += ", line " + LineText(answer.Line, size, notation);
+    return words;
+}
+
+} // namespace fiverow

@@ -1,0 +1,22 @@
+// What a level's answer tells, in a few words, for the brain's message and
+// the command line: nothing for the engine's own answer (its message says
+// how it decided), else
+// - "sharp level: x wins by fours in 3: ..." or "sharp level: stops every
+//   win by fours of o at 7,7";
+// - "strong level: depth 9, 120345 nodes, value +35, line h8 j9 k10", or
+//   with what it proved: "strong level: x wins by threats in 4: ...",
+//   "strong level: lost: o wins by fours in 3: ... whatever x plays".
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "analysis/ThreatWords.h"
+#include "play/Level.h"
+
+namespace fiverow {
+
+std::string LevelWords(Level level, const LevelAnswer& answer, Side own, int32_t size,
+                       Notation notation = Notation::Players);
+
+} // namespace fiverow

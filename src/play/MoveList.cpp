@@ -1,0 +1,64 @@
+#include "play/MoveList.h"
+
+#include <algorithm>
+
+namespace fiverow {
+
+namespace {
+// The order of what a stone makes for the side to move, by PointThreat.
+constexpr std::array<int32_t, PointThreatCount> AttackOrder = {
+    0, 0, 6000, 300000, 20000, 600000, 2000000, 10000000};
+// And of what it takes from the opponent, where his stone would make it.
+constexpr std::array<int32_t, PointThreatCount> DefenceOrder = {
+    0, 0, 4000, 100000, 3000, 200000, 1000000, 5000000};
+constexpr int32_t TableMoveScore = 1 << 30;
+constexpr int32_t KillerScore = 5000;
+} // namespace
+
+void MoveHistory::Cut(Side side, PatternBoard::Cell move, int32_t ply, int32_t depth) {
+    int32_t& h = History[Index(side)][move];
+    h = std::min(h + depth * depth, 1 << 20);
+    if (ply < MaxPly && Killers[ply][0] != move) {
+        Killers[ply][1] = Killers[ply][0];
+        Killers[ply][0] = move;
+    }
+}
+
+MoveList::MoveList(const PatternBoard& board, const MoveHistory& history, Cell tableMove,
+                   int32_t ply) {
+    const Side me = board.ToMove(), opp = ~me;
+    const bool fiveThreat = board.Count(opp, PointThreat::Five) > 0;
+    const bool openFourThreat = board.Count(opp, PointThreat::OpenFour) > 0;
+    Listed = fiveThreat || openFourThreat ? Kind::Answers : Kind::All;
+    for (const Cell c : board.BoardCells()) {
+        if (!board.IsEmpty(c)) continue;
+        const PointThreat attack = board.ThreatAt(c, me), defence = board.ThreatAt(c, opp);
+        if (fiveThreat) {
+            if (defence != PointThreat::Five && attack != PointThreat::Five) continue;
+        } else if (openFourThreat) {
+            if (attack < PointThreat::Four && !board.HasLineAtLeast(c, opp, Pattern::Four))
+                continue;
+        } else if (!board.IsCandidate(c)) {
+            continue;
+        }
+        int32_t score = AttackOrder[static_cast<int>(attack)] +
+                        DefenceOrder[static_cast<int>(defence)] + board.WorthAt(c, me) +
+                        board.WorthAt(c, opp) + history.History[Index(me)][c] / 16;
+        if (ply < MoveHistory::MaxPly &&
+            (history.Killers[ply][0] == c || history.Killers[ply][1] == c))
+            score += KillerScore;
+        if (c == tableMove) score = TableMoveScore;
+        Moves[Count++] = {c, score};
+    }
+    std::stable_sort(Moves.begin(), Moves.begin() + Count,
+                     [](const Scored& a, const Scored& b) { return a.Score > b.Score; });
+}
+
+bool MoveList::Quiet(const PatternBoard& board, int32_t i) const {
+    const Cell c = Moves[i].Move;
+    const Side me = board.ToMove();
+    return board.ThreatAt(c, me) < PointThreat::OpenThree &&
+           board.ThreatAt(c, ~me) < PointThreat::OpenThree;
+}
+
+} // namespace fiverow

@@ -1,0 +1,54 @@
+// The moves a node of the strong level's search tries, best first. Where the
+// opponent threatens, only the answers are tried: against his five point,
+// that point; against a point where he would make an open four or two fours
+// (his open three, say), the points where a stone of his would make a four
+// (among them every point that stops the threat) and the side's own fours
+// and fives. Elsewhere, every free point within two of a stone. The order:
+// the table's move, then by what a stone makes there for the side and what
+// it takes from the opponent, then the killer moves and the history.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "play/PatternBoard.h"
+
+namespace fiverow {
+
+// What the search learns of good moves as it goes: two killer moves a ply
+// (moves that cut off a sibling's search) and a history score a side and cell.
+struct MoveHistory {
+    static constexpr int MaxPly = 64;
+    std::array<std::array<PatternBoard::Cell, 2>, MaxPly> Killers;
+    std::array<std::array<int32_t, PatternBoard::Cells>, 2> History{};
+    MoveHistory() {
+        for (auto& k : Killers) k = {PatternBoard::NoCell, PatternBoard::NoCell};
+    }
+    void Cut(Side side, PatternBoard::Cell move, int32_t ply, int32_t depth);
+};
+
+class MoveList {
+public:
+    using Cell = PatternBoard::Cell;
+    struct Scored {
+        Cell Move;
+        int32_t Score;
+    };
+    enum class Kind { All, Answers };
+
+    MoveList(const PatternBoard& board, const MoveHistory& history, Cell tableMove, int32_t ply);
+
+    int32_t Size() const { return Count; }
+    Cell operator[](int32_t i) const { return Moves[i].Move; }
+    // Kind::Answers: the opponent threatened and only answers are listed.
+    Kind Of() const { return Listed; }
+    // Whether the move at i makes no threat of the side and stops none of the opponent's.
+    bool Quiet(const PatternBoard& board, int32_t i) const;
+
+private:
+    std::array<Scored, MaxBoardSize * MaxBoardSize> Moves;
+    int32_t Count = 0;
+    Kind Listed = Kind::All;
+};
+
+} // namespace fiverow

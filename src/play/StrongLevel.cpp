@@ -1,0 +1,155 @@
+#include "play/StrongLevel.h"
+
+#include <algorithm>
+
+#include "play/Deadline.h"
+#include "play/Evaluation.h"
+#include "play/MoveList.h"
+#include "play/PatternBoard.h"
+#include "play/StrongSearch.h"
+#include "solver/ThreatSolver.h"
+
+namespace fiverow {
+
+namespace {
+// The part of the thinking time the solver may take at the root, in tenths.
+constexpr int64_t SolverTenths = 3;
+// The solver's limits at the root: each search's nodes, and the length of
+// a win by threats.
+constexpr uint64_t SolverNodes = 20000;
+constexpr int32_t SolverThreats = 8;
+
+// The solver's stop: the deadline's stop from outside, or its share of the time.
+class SolverStop final : public SearchStop {
+public:
+    explicit SolverStop(Deadline& deadline) : Time(deadline) {}
+    bool Reached() override {
+        if (!Time.Timed()) return Time.Reached();
+        return Time.Reached() || Time.ElapsedMs() * 10 >= Time.Hard() * SolverTenths;
+    }
+
+private:
+    Deadline& Time;
+};
+
+uint64_t TableBytes(const PlayLimits& limits) {
+    if (limits.MemoryBytes == 0) return SearchTable::DefaultBytes;
+    return std::clamp<uint64_t>(limits.MemoryBytes / 2, SearchTable::MinBytes,
+                                SearchTable::DefaultBytes);
+}
+
+MoveRecord RecordOf(BoardPoint p) {
+    return MoveRecord{p.X, p.Y};
+}
+
+// The answer that plays the first move of a proven win.
+LevelAnswer Winning(const ForcedWin& win, uint64_t nodes) {
+    LevelAnswer answer;
+    answer.Move = RecordOf(win.Line.front());
+    answer.Why = LevelAnswer::Reason::PlaysWin;
+    answer.Known = LevelAnswer::Outcome::Win;
+    answer.Proof = win;
+    answer.Line = win.Line;
+    answer.Nodes = nodes;
+    return answer;
+}
+} // namespace
+
+StrongPlayer::StrongPlayer(const Weights& weights)
+    : Weigh(weights), Table(std::make_unique<SearchTable>()), Proofs(ProofTable::DefaultBytes) {}
+
+void StrongPlayer::Forget() {
+    Table->Clear();
+    Proofs.Clear();
+}
+
+LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayLimits& limits) {
+    Deadline deadline(limits);
+    const uint64_t bytes = TableBytes(limits);
+    if (Table->Bytes() != bytes && bytes >= SearchTable::MinBytes)
+        Table = std::make_unique<SearchTable>(bytes);
+    const bool repeatable = limits.Depth > 0 || limits.Nodes > 0;
+    if (repeatable) Forget();
+    Table->NextMove();
+
+    PatternBoard board(cells, own, Weigh);
+    LevelAnswer answer;
+    answer.Why = LevelAnswer::Reason::Search;
+    if (board.Stones() == 0) {
+        const int32_t centre = (cells.Size + 1) / 2;
+        answer.Move = RecordOf({centre, centre});
+        answer.Line = {{centre, centre}};
+        return answer;
+    }
+    if (board.Stones() == cells.Size * cells.Size) return answer; // no free point
+    const Side opp = ~own;
+    if (const auto five = board.FindThreat(own, PointThreat::Five); five != PatternBoard::NoCell) {
+        ForcedWin win;
+        win.Line = {PatternBoard::PointOf(five)};
+        win.Forced = {false};
+        return Winning(win, 0);
+    }
+
+    SolverStop stop(deadline);
+    ThreatSolver solver(cells, {.Fours = 20, .Threats = SolverThreats, .Nodes = SolverNodes,
+                                .Stop = &stop},
+                        &Proofs);
+    const bool mustBlock = board.Count(opp, PointThreat::Five) > 0;
+    if (!mustBlock) {
+        if (const WinAnswer w = solver.WinByFours(own); w.IsWin())
+            return Winning(*w.Win, solver.Nodes());
+        if (const WinAnswer w = solver.WinByThreats(own); w.IsWin())
+            return Winning(*w.Win, solver.Nodes());
+    }
+
+    MoveHistory history;
+    const MoveList list(board, history, PatternBoard::NoCell, 0);
+    std::vector<PatternBoard::Cell> moves;
+    for (int32_t i = 0; i < list.Size(); ++i) moves.push_back(list[i]);
+    if (moves.empty())
+        for (const PatternBoard::Cell c : board.BoardCells())
+            if (board.IsEmpty(c)) moves.push_back(c);
+
+    // The opponent's wins were the side to pass: the moves after which he
+    // still wins are left out, as far as the solver's share of time goes.
+    if (!mustBlock) {
+        WinAnswer threat = solver.WinByFours(opp);
+        bool byFours = threat.IsWin();
+        if (!byFours) threat = solver.WinByThreats(opp);
+        if (threat.IsWin()) {
+            std::vector<PatternBoard::Cell> holding;
+            for (const PatternBoard::Cell m : moves) {
+                const BoardPoint p = PatternBoard::PointOf(m);
+                const WinAnswer after =
+                    stop.Reached() ? WinAnswer{WinAnswer::Result::Undecided, std::nullopt}
+                    : byFours      ? solver.WinByFoursAfter(p, own)
+                                   : solver.WinAfter(p, own);
+                if (!after.IsWin()) holding.push_back(m);
+            }
+            if (holding.empty()) {
+                answer.Known = LevelAnswer::Outcome::Loss;
+                answer.Proof = threat.Win;
+            } else {
+                moves = holding;
+            }
+        }
+    }
+
+    StrongSearch search(board, *Table, deadline, Weigh, limits.Nodes);
+    const StrongSearch::Result r = search.Run(moves, limits.Depth);
+    answer.Move = RecordOf(PatternBoard::PointOf(r.Best));
+    answer.Depth = r.Depth;
+    answer.Nodes = r.Nodes + solver.Nodes();
+    answer.Score = r.Value;
+    for (const PatternBoard::Cell c : r.Line) answer.Line.push_back(PatternBoard::PointOf(c));
+    if (r.Value > WinBound) answer.Known = LevelAnswer::Outcome::Win;
+    if (r.Value < -WinBound) answer.Known = LevelAnswer::Outcome::Loss;
+    return answer;
+}
+
+LevelAnswer StrongDecision(const TBoardCells& cells, Side own, const PlayLimits& limits) {
+    StrongPlayer player;
+    return player.Decide(cells, own, limits);
+}
+
+} // namespace fiverow

@@ -1,0 +1,161 @@
+#include "play/StrongSearch.h"
+
+#include <algorithm>
+
+#include "play/Evaluation.h"
+
+namespace fiverow {
+
+namespace {
+constexpr int32_t Infinity = WinValue + 1;
+constexpr int32_t MaxPly = MoveHistory::MaxPly - 1;
+
+// Table values of wins count from the node, not from the root.
+int32_t ToTable(int32_t value, int32_t ply) {
+    if (value > WinBound) return value + ply;
+    if (value < -WinBound) return value - ply;
+    return value;
+}
+int32_t FromTable(int32_t value, int32_t ply) {
+    if (value > WinBound) return value - ply;
+    if (value < -WinBound) return value + ply;
+    return value;
+}
+} // namespace
+
+StrongSearch::StrongSearch(PatternBoard& board, SearchTable& table, Deadline& deadline,
+                           const Weights& weights, uint64_t nodes)
+    : Board(board), Table(table), Clock(deadline), Weigh(weights), NodeLimit(nodes) {}
+
+bool StrongSearch::Stopped() {
+    if (Aborted) return true;
+    if (!MayStop) return false;
+    if (NodeLimit > 0 && Nodes >= NodeLimit) Aborted = true;
+    if (Nodes % 1024 == 0 && Clock.Reached()) Aborted = true;
+    return Aborted;
+}
+
+int32_t StrongSearch::Leaf(int32_t ply) {
+    const Side me = Board.ToMove(), opp = ~me;
+    // A four that makes an open three too wins where the opponent has no
+    // four to make: he must take the four's five point, and the three
+    // becomes an open four.
+    if (Board.Count(me, PointThreat::FourThree) > 0 && Board.Count(opp, PointThreat::Four) == 0 &&
+        Board.Count(opp, PointThreat::FourThree) == 0)
+        return WinValue - ply - 5;
+    return Evaluate(Board, Weigh);
+}
+
+int32_t StrongSearch::Node(int32_t depth, int32_t alpha, int32_t beta, int32_t ply, bool pv) {
+    ++Nodes;
+    PvLength[ply] = 0;
+    if (Stopped()) return 0;
+    const Side me = Board.ToMove(), opp = ~me;
+    if (Board.Count(me, PointThreat::Five) > 0) return WinValue - ply - 1;
+    const int32_t oppFives = Board.Count(opp, PointThreat::Five);
+    if (oppFives >= 2) return -(WinValue - ply - 2);
+    if (oppFives == 0 && Board.Count(me, PointThreat::OpenFour) > 0) return WinValue - ply - 3;
+    if (Board.Stones() == Board.Size() * Board.Size()) return 0;
+    if (depth <= 0 || ply >= MaxPly) return Leaf(ply);
+
+    const uint64_t key = Board.Hash();
+    Cell tableMove = PatternBoard::NoCell;
+    if (const SearchTable::Entry* e = Table.Find(key)) {
+        tableMove = e->Move;
+        if (!pv && e->Depth >= depth) {
+            const int32_t v = FromTable(e->Value, ply);
+            if (e->Kind == SearchTable::Bound::Exact ||
+                (e->Kind == SearchTable::Bound::Lower && v >= beta) ||
+                (e->Kind == SearchTable::Bound::Upper && v <= alpha))
+                return v;
+        }
+    }
+
+    const MoveList moves(Board, History, tableMove, ply);
+    if (moves.Size() == 0) return Leaf(ply);
+    // A forced reply is searched without using up depth.
+    const int32_t next = moves.Size() == 1 ? depth : depth - 1;
+    const int32_t alphaGiven = alpha;
+    int32_t best = -Infinity;
+    Cell bestMove = moves[0];
+    for (int32_t i = 0; i < moves.Size(); ++i) {
+        const Cell m = moves[i];
+        const bool quiet = moves.Of() == MoveList::Kind::All && moves.Quiet(Board, i);
+        // Near the leaves, late quiet moves are left out.
+        if (!pv && quiet && depth <= 2 && i >= 12 && best > -WinBound) break;
+        int32_t reduction = 0;
+        if (quiet && depth >= 3 && i >= 3) reduction = i >= 10 ? 2 : 1;
+        Board.Play(m);
+        int32_t value;
+        if (i == 0) {
+            value = -Node(next, -beta, -alpha, ply + 1, pv);
+        } else {
+            value = -Node(next - reduction, -alpha - 1, -alpha, ply + 1, false);
+            if (value > alpha && (reduction > 0 || pv))
+                value = -Node(next, -beta, -alpha, ply + 1, pv);
+        }
+        Board.Undo();
+        if (Aborted) return 0;
+        if (value > best) {
+            best = value;
+            bestMove = m;
+            if (value > alpha) {
+                alpha = value;
+                Pv[ply][0] = m;
+                std::copy_n(Pv[ply + 1].begin(), PvLength[ply + 1], Pv[ply].begin() + 1);
+                PvLength[ply] = PvLength[ply + 1] + 1;
+                if (alpha >= beta) {
+                    History.Cut(me, m, ply, depth);
+                    break;
+                }
+            }
+        }
+    }
+    const SearchTable::Bound kind = best >= beta          ? SearchTable::Bound::Lower
+                                    : best > alphaGiven ? SearchTable::Bound::Exact
+                                                        : SearchTable::Bound::Upper;
+    Table.Store(key, depth, ToTable(best, ply), kind, bestMove);
+    return best;
+}
+
+StrongSearch::Result StrongSearch::Run(const std::vector<Cell>& moves, int32_t depth) {
+    Result result;
+    result.Best = moves.front();
+    std::vector<Cell> order = moves;
+    const int32_t last = depth > 0 ? std::min(depth, MaxDepth) : MaxDepth;
+    for (int32_t d = 1; d <= last; ++d) {
+        int32_t alpha = -Infinity;
+        Cell best = order.front();
+        std::vector<Cell> line;
+        for (size_t i = 0; i < order.size(); ++i) {
+            Board.Play(order[i]);
+            int32_t value;
+            if (i == 0) {
+                value = -Node(d - 1, -Infinity, Infinity, 1, true);
+            } else {
+                value = -Node(d - 1, -alpha - 1, -alpha, 1, false);
+                if (value > alpha && !Aborted) value = -Node(d - 1, -Infinity, -alpha, 1, true);
+            }
+            Board.Undo();
+            if (Aborted) break;
+            if (value > alpha) {
+                alpha = value;
+                best = order[i];
+                line.assign(1, best);
+                line.insert(line.end(), Pv[1].begin(), Pv[1].begin() + PvLength[1]);
+            }
+        }
+        if (Aborted) break;
+        // The best move first at the next depth, the others as they were.
+        order.erase(std::find(order.begin(), order.end(), best));
+        order.insert(order.begin(), best);
+        result = {best, alpha, d, Nodes, line};
+        MayStop = true;
+        if (alpha > WinBound || alpha < -WinBound) break;
+        if (Clock.SoftPassed()) break;
+    }
+    result.Nodes = Nodes;
+    return result;
+}
+
+} // namespace fiverow

@@ -1,0 +1,60 @@
+// The strong level's search: iterative deepening of a principal variation
+// search (alpha-beta with null windows after the first move) over the
+// pattern board, with the table of positions, the move lists of MoveList.h,
+// late quiet moves searched shallower, and a forced reply searched without
+// using up depth. A node ends the search where its threats decide: a five
+// to play, two five points of the opponent, an open four to make, and at
+// the leaves a four that also makes an open three against an opponent with
+// no four of his own.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "play/Deadline.h"
+#include "play/MoveList.h"
+#include "play/PatternBoard.h"
+#include "play/SearchTable.h"
+
+namespace fiverow {
+
+class StrongSearch {
+public:
+    using Cell = PatternBoard::Cell;
+    static constexpr int32_t MaxDepth = 40;
+
+    struct Result {
+        Cell Best = PatternBoard::NoCell;
+        int32_t Value = 0;
+        int32_t Depth = 0; // the last depth finished
+        uint64_t Nodes = 0;
+        std::vector<Cell> Line; // the expected line, the best move first
+    };
+
+    // board is played on and restored; nodes: a budget (0 none).
+    StrongSearch(PatternBoard& board, SearchTable& table, Deadline& deadline,
+                 const Weights& weights, uint64_t nodes = 0);
+
+    // The best of moves (none empty) for the side to move, searched to
+    // depth (or as deep as the deadline lets, up to MaxDepth, when 0).
+    Result Run(const std::vector<Cell>& moves, int32_t depth);
+
+private:
+    int32_t Node(int32_t depth, int32_t alpha, int32_t beta, int32_t ply, bool pv);
+    int32_t Leaf(int32_t ply);
+    bool Stopped();
+
+    PatternBoard& Board;
+    SearchTable& Table;
+    Deadline& Clock;
+    const Weights& Weigh;
+    uint64_t NodeLimit;
+    uint64_t Nodes = 0;
+    bool Aborted = false;
+    bool MayStop = false; // false until the first depth is finished
+    MoveHistory History;
+    std::array<std::array<Cell, MoveHistory::MaxPly>, MoveHistory::MaxPly + 1> Pv{};
+    std::array<int32_t, MoveHistory::MaxPly + 1> PvLength{};
+};
+
+} // namespace fiverow
