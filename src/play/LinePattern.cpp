@@ -104,15 +104,15 @@ Pattern PatternOf(LineKey key, Side side) {
 
 PointThreat ThreatOf(const Pattern (&lines)[4]) {
     int fours = 0, openThrees = 0;
-    bool minor = false;
+    bool minor = false, openFour = false;
     for (const Pattern p : lines) {
         if (p == Pattern::Five) return PointThreat::Five;
-        if (p == Pattern::OpenFour) return PointThreat::OpenFour;
+        openFour = openFour || p == Pattern::OpenFour;
         fours += p == Pattern::Four;
         openThrees += p == Pattern::OpenThree;
         minor = minor || p != Pattern::None;
     }
-    if (fours >= 2) return PointThreat::OpenFour;
+    if (openFour || fours >= 2) return PointThreat::OpenFour;
     if (fours == 1) return openThrees > 0 ? PointThreat::FourThree : PointThreat::Four;
     if (openThrees >= 2) return PointThreat::DoubleThree;
     if (openThrees == 1) return PointThreat::OpenThree;

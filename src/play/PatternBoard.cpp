@@ -108,6 +108,7 @@ void PatternBoard::Place(Cell c, Side side) {
     assert(Stone[c] == Free);
     SetStone(c, static_cast<uint8_t>(Index(side) + 1));
     StonesHash ^= ThreatBoard::KeyOf(c, side);
+    ++StoneCount;
     History.push_back(c);
 }
 
@@ -126,6 +127,7 @@ void PatternBoard::Undo() {
     Mover = ~Mover;
     assert(Stone[c] == Index(Mover) + 1);
     StonesHash ^= ThreatBoard::KeyOf(c, Mover);
+    --StoneCount;
     SetStone(c, Free);
 #ifdef FIVEROW_CHECKS
     assert(Consistent());

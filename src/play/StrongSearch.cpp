@@ -56,7 +56,16 @@ int32_t StrongSearch::Node(int32_t depth, int32_t alpha, int32_t beta, int32_t p
     if (oppFives >= 2) return -(WinValue - ply - 2);
     if (oppFives == 0 && Board.Count(me, PointThreat::OpenFour) > 0) return WinValue - ply - 3;
     if (Board.Stones() == Board.Size() * Board.Size()) return 0;
-    if (depth <= 0 || ply >= MaxPly) return Leaf(ply);
+    if (ply >= MaxPly) return Evaluate(Board, Weigh);
+    if (depth <= 0) {
+        if (oppFives == 0) return Leaf(ply);
+        // The opponent's five point is taken before the position is valued.
+        const Cell block = Board.FindThreat(opp, PointThreat::Five);
+        Board.Play(block);
+        const int32_t value = -Node(0, -beta, -alpha, ply + 1, false);
+        Board.Undo();
+        return value;
+    }
 
     const uint64_t key = Board.Hash();
     Cell tableMove = PatternBoard::NoCell;
