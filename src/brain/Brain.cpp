@@ -75,18 +75,7 @@ bool Brain::ReadBlock(std::vector<std::string>& items) {
 }
 
 bool Brain::ReadLine(std::string& line, bool& tooLong) {
-    line.clear();
-    tooLong = false;
-    std::streambuf* buffer = In.rdbuf();
-    while (true) {
-        const int c = buffer->sbumpc();
-        if (c == std::char_traits<char>::eof()) return !line.empty() || tooLong;
-        if (c == '\n' || c == '\r') return true;
-        if (line.size() < MaxLine)
-            line.push_back(static_cast<char>(c));
-        else
-            tooLong = true;
-    }
+    return Input->Next(line, tooLong);
 }
 
 void Brain::Reply(const std::string& line) {
@@ -95,6 +84,7 @@ void Brain::Reply(const std::string& line) {
 }
 
 int Brain::Run() {
+    Input = std::make_unique<BrainInput>(In, MaxLine);
     std::string line;
     bool tooLong = false;
     while (!Ended && ReadLine(line, tooLong)) {
@@ -183,7 +173,8 @@ MoveRecord Brain::DecideFor(Side own, SearchObserver* extra) {
                             .TurnMs = TimeoutTurn,
                             .MatchMs = TimeoutMatch,
                             .TimeLeftMs = TimeLeft,
-                            .MemoryBytes = MaxMemory};
+                            .MemoryBytes = MaxMemory,
+                            .Stop = Input.get()};
     // INFO timeout_turn 0 asks for an answer at once: for the engine, the
     // greedy best point.
     const bool lookAhead = EngineLooksAhead(limits, Level != Level::Beginner);
@@ -193,9 +184,9 @@ MoveRecord Brain::DecideFor(Side own, SearchObserver* extra) {
         const double ms = static_cast<double>(Clock.NowUs() - start) / 1000.0;
         char time[32];
         std::snprintf(time, sizeof time, ", %.2f ms", ms);
-        const std::string words =
-            LevelWords(Level, answer, own, Stones.Size(), Notation::Protocol);
-        Reply("MESSAGE " + (words.empty() ? message.Text(answer.Move, lookAhead, ms) : words + time));
+        const std::string words = LevelWords(Level, answer, own, Stones.Size(), Notation::Protocol);
+        Reply("MESSAGE " +
+              (words.empty() ? message.Text(answer.Move, lookAhead, ms) : words + time));
     }
     return answer.Move;
 }

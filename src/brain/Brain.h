@@ -8,16 +8,18 @@
 #include <cstdint>
 #include <functional>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "play/Level.h"
 #include "brain/BrainBoard.h"
+#include "brain/BrainInput.h"
 #include "engine/Decision.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
+#include "play/Level.h"
 
 namespace fiverow {
 
@@ -105,6 +107,7 @@ private:
               const std::function<void(const MoveRecord&)>& announce = {});
 
     std::istream& In;
+    std::unique_ptr<BrainInput> Input; // the lines of In, read on a thread while Run runs
     std::ostream& Out;
     platform::Clock& Clock;
     platform::RandomSource& Random;

@@ -7,9 +7,13 @@
 namespace fiverow {
 
 namespace {
-constexpr const char* About =
-    "name=\"fiverow\", version=\"" FIVEROW_VERSION "\", author=\"fiverow developers\", "
-    "country=\"-\"";
+// The brain's name, with its level where it is not classic.
+std::string About(Level level) {
+    const std::string name =
+        level == Level::Classic ? "fiverow" : std::string("fiverow ") + LevelName(level);
+    return "name=\"" + name +
+           "\", version=\"" FIVEROW_VERSION "\", author=\"fiverow developers\", country=\"-\"";
+}
 } // namespace
 
 const Brain::Command* Brain::FindCommand(const std::string& name) {
@@ -28,14 +32,14 @@ const Brain::Command* Brain::FindCommand(const std::string& name) {
         Command{"INFO", Needs::Nothing, false, [](Brain& b, R r) { b.Info(r.Args); }},
         Command{"TAKEBACK", Needs::Game, false, [](Brain& b, R r) { b.TakeBack(r.Args); }},
         Command{"PLAY", Needs::Move, false, [](Brain& b, R r) { b.Play(r.Args); }},
-        Command{"ABOUT", Needs::Nothing, false, [](Brain& b, R) { b.Reply(About); }},
+        Command{"ABOUT", Needs::Nothing, false, [](Brain& b, R) { b.Reply(About(b.Level)); }},
         Command{"END", Needs::Nothing, false, [](Brain& b, R) { b.Ended = true; }},
         // The analysis GUI's.
         Command{"YXBOARD", Needs::Game, true, [](Brain& b, R r) { b.YxBoard(r); }},
         Command{"YXNBEST", Needs::Move, false, [](Brain& b, R r) { b.YxNBest(r.Args); }},
         Command{"YXSHOWINFO", Needs::Nothing, false, [](Brain& b, R) { b.YxShowInfo(); }},
         Command{"YXSHOWFORBID", Needs::Nothing, false, [](Brain& b, R) { b.YxShowForbid(); }},
-        // A stop ends a search while it runs (the reader sees it); read after
+        // A stop ends a search while it runs (BrainInput.h); handled after
         // the answer, there is nothing left to stop.
         Command{"STOP", Needs::Nothing, false, nothing},
         Command{"YXSTOP", Needs::Nothing, false, nothing},

@@ -6,8 +6,13 @@ namespace fiverow {
 constexpr int ExitBrainEnded = 0; // after END or at the end of the input
 constexpr int ExitBrainUsage = 2; // unknown arguments
 
-constexpr const char* BrainUsage =
-    "usage: pbrain-fiverow [--level classic|beginner|sharp | --help | --version]\n";
+#include <string>
+
+// The usage line of the program called name.
+inline std::string BrainUsageOf(const char* name) {
+    return std::string("usage: ") + name +
+           " [--level classic|beginner|sharp|strong | --help | --version]\n";
+}
 
 // --help: the usage line, then this.
 constexpr const char* BrainHelp =
@@ -18,7 +23,11 @@ constexpr const char* BrainHelp =
     "analysis GUI's YXBOARD ... DONE, YXNBEST n, YXSHOWINFO, YXSHOWFORBID, STOP.\n"
     "Only freestyle is played. --level sharp plays a win by fours when it has one,\n"
     "and stops the opponent's when it can; --level beginner plays the greedy best\n"
-    "point alone; classic, the default, is the engine as it is.\n"
+    "point alone; --level strong searches deeper on its own, within INFO\n"
+    "timeout_turn, timeout_match, time_left and max_memory, and answers at once on\n"
+    "STOP or YXSTOP; classic is the engine as it is, the default of\n"
+    "pbrain-fiverow. pbrain-fiverow-strong is the same brain with strong as its\n"
+    "default, for managers that pass no arguments.\n"
     "Exit status: 0 after END or at the end of the input, 2 unknown arguments.\n"
     "The manual page pbrain-fiverow(6) tells more.\n";
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "play/Level.h"
 #include "engine/Side.h"
 #include "formats/MoveString.h"
+#include "play/Level.h"
 
 namespace fiverow {
 

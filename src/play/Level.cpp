@@ -14,27 +14,34 @@ std::optional<Level> LevelNamed(std::string_view name) {
 
 const char* LevelName(Level level) {
     switch (level) {
-    case Level::Beginner: return "beginner";
-    case Level::Sharp: return "sharp";
-    case Level::Strong: return "strong";
-    case Level::Classic: break;
+    case Level::Beginner:
+        return "beginner";
+    case Level::Sharp:
+        return "sharp";
+    case Level::Strong:
+        return "strong";
+    case Level::Classic:
+        break;
     }
     return "classic";
 }
 
 Player::Player(Level level)
-    : Chosen(level),
-      Strong(level == Level::Strong ? std::make_unique<StrongPlayer>() : nullptr) {}
+    : Chosen(level), Strong(level == Level::Strong ? std::make_unique<StrongPlayer>() : nullptr) {}
 Player::~Player() = default;
 Player::Player(Player&&) noexcept = default;
 Player& Player::operator=(Player&&) noexcept = default;
 
 LevelAnswer Player::Move(const TBoardCells& cells, Side own, const PlayLimits& limits) {
     switch (Chosen) {
-    case Level::Sharp: return SharpDecision(cells, own, limits);
-    case Level::Strong: return Strong->Decide(cells, own, limits);
-    case Level::Beginner: return EngineDecision(cells, own, limits, false);
-    case Level::Classic: break;
+    case Level::Sharp:
+        return SharpDecision(cells, own, limits);
+    case Level::Strong:
+        return Strong->Decide(cells, own, limits);
+    case Level::Beginner:
+        return EngineDecision(cells, own, limits, false);
+    case Level::Classic:
+        break;
     }
     return EngineDecision(cells, own, limits, true);
 }
@@ -43,8 +50,7 @@ void Player::Forget() {
     if (Strong) Strong->Forget();
 }
 
-LevelAnswer PlayAtLevel(const TBoardCells& cells, Side own, Level level,
-                        const PlayLimits& limits) {
+LevelAnswer PlayAtLevel(const TBoardCells& cells, Side own, Level level, const PlayLimits& limits) {
     return Player(level).Move(cells, own, limits);
 }
 

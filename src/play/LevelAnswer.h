@@ -18,10 +18,10 @@ struct LevelAnswer {
     // Why the move is not the engine's answer (sharp), or how the strong
     // level chose it.
     enum class Reason {
-        Engine,       // the engine's answer
-        PlaysWin,     // the first move of the side's proven win (Proof)
-        StopsWins,    // the move that stops every win by fours of the opponent (Proof)
-        Search,       // the strong level's search
+        Engine,    // the engine's answer
+        PlaysWin,  // the first move of the side's proven win (Proof)
+        StopsWins, // the move that stops every win by fours of the opponent (Proof)
+        Search,    // the strong level's search
     };
     Reason Why = Reason::Engine;
 

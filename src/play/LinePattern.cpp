@@ -63,11 +63,16 @@ private:
     // What a stone that would make next makes now.
     static Pattern Below(Pattern next) {
         switch (next) {
-        case Pattern::OpenFour: return Pattern::OpenThree;
-        case Pattern::Four: return Pattern::Three;
-        case Pattern::OpenThree: return Pattern::OpenTwo;
-        case Pattern::Three: return Pattern::Two;
-        default: return Pattern::None;
+        case Pattern::OpenFour:
+            return Pattern::OpenThree;
+        case Pattern::Four:
+            return Pattern::Three;
+        case Pattern::OpenThree:
+            return Pattern::OpenTwo;
+        case Pattern::Three:
+            return Pattern::Two;
+        default:
+            return Pattern::None;
         }
     }
     std::array<bool, States> Known{};

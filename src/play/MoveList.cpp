@@ -6,11 +6,11 @@ namespace fiverow {
 
 namespace {
 // The order of what a stone makes for the side to move, by PointThreat.
-constexpr std::array<int32_t, PointThreatCount> AttackOrder = {
-    0, 0, 6000, 300000, 20000, 600000, 2000000, 10000000};
+constexpr std::array<int32_t, PointThreatCount> AttackOrder = {0,     0,      6000,    300000,
+                                                               20000, 600000, 2000000, 10000000};
 // And of what it takes from the opponent, where his stone would make it.
-constexpr std::array<int32_t, PointThreatCount> DefenceOrder = {
-    0, 0, 4000, 100000, 3000, 200000, 1000000, 5000000};
+constexpr std::array<int32_t, PointThreatCount> DefenceOrder = {0,    0,      4000,    100000,
+                                                                3000, 200000, 1000000, 5000000};
 constexpr int32_t TableMoveScore = 1 << 30;
 constexpr int32_t KillerScore = 5000;
 } // namespace

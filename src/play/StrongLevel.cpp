@@ -18,6 +18,9 @@ constexpr int64_t SolverTenths = 3;
 // a win by threats.
 constexpr uint64_t SolverNodes = 20000;
 constexpr int32_t SolverThreats = 8;
+// The nodes of all the solver's searches at the root, past which no more
+// moves are tried against the opponent's win.
+constexpr uint64_t SolverFilterNodes = 10 * SolverNodes;
 
 // The solver's stop: the deadline's stop from outside, or its share of the time.
 class SolverStop final : public SearchStop {
@@ -91,9 +94,9 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
     }
 
     SolverStop stop(deadline);
-    ThreatSolver solver(cells, {.Fours = 20, .Threats = SolverThreats, .Nodes = SolverNodes,
-                                .Stop = &stop},
-                        &Proofs);
+    ThreatSolver solver(
+        cells, {.Fours = 20, .Threats = SolverThreats, .Nodes = SolverNodes, .Stop = &stop},
+        &Proofs);
     const bool mustBlock = board.Count(opp, PointThreat::Five) > 0;
     if (!mustBlock) {
         if (const WinAnswer w = solver.WinByFours(own); w.IsWin())
@@ -120,10 +123,11 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
             std::vector<PatternBoard::Cell> holding;
             for (const PatternBoard::Cell m : moves) {
                 const BoardPoint p = PatternBoard::PointOf(m);
-                const WinAnswer after =
-                    stop.Reached() ? WinAnswer{WinAnswer::Result::Undecided, std::nullopt}
-                    : byFours      ? solver.WinByFoursAfter(p, own)
-                                   : solver.WinAfter(p, own);
+                const bool spent = stop.Reached() || solver.Nodes() > SolverFilterNodes;
+                const WinAnswer after = spent
+                                            ? WinAnswer{WinAnswer::Result::Undecided, std::nullopt}
+                                        : byFours ? solver.WinByFoursAfter(p, own)
+                                                  : solver.WinAfter(p, own);
                 if (!after.IsWin()) holding.push_back(m);
             }
             if (holding.empty()) {

@@ -120,7 +120,7 @@ int32_t StrongSearch::Node(int32_t depth, int32_t alpha, int32_t beta, int32_t p
             }
         }
     }
-    const SearchTable::Bound kind = best >= beta          ? SearchTable::Bound::Lower
+    const SearchTable::Bound kind = best >= beta        ? SearchTable::Bound::Lower
                                     : best > alphaGiven ? SearchTable::Bound::Exact
                                                         : SearchTable::Bound::Upper;
     Table.Store(key, depth, ToTable(best, ply), kind, bestMove);

@@ -45,9 +45,9 @@
 namespace fiverow {
 
 struct ThreatLimits {
-    int32_t Fours = 20;     // the side's moves in a win by fours, the five included
-    int32_t Threats = 12;   // in a win by threats (0: wins by fours alone)
-    uint64_t Nodes = 50000; // the nodes of one search
+    int32_t Fours = 20;         // the side's moves in a win by fours, the five included
+    int32_t Threats = 12;       // in a win by threats (0: wins by fours alone)
+    uint64_t Nodes = 50000;     // the nodes of one search
     SearchStop* Stop = nullptr; // ends every search early when it is reached
 };
 

@@ -15,8 +15,8 @@ std::string DecideText(const std::string& board, const std::string& symbol,
                        const std::string& level, int thinkMs) {
     return fiverow::DecideJson(board, symbol, level, thinkMs);
 }
-std::string MoveText(const std::string& board, const std::string& symbol,
-                     const std::string& level, int thinkMs) {
+std::string MoveText(const std::string& board, const std::string& symbol, const std::string& level,
+                     int thinkMs) {
     return fiverow::MoveJson(board, symbol, level, thinkMs);
 }
 std::string ThreatsText(const std::string& board, const std::string& symbol) {

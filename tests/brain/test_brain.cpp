@@ -301,3 +301,50 @@ TEST(Brain, MessageLineBeforeEachMove) {
               0u)
         << timed[1];
 }
+
+namespace {
+// The replies, MESSAGE lines too, of a session of the level over input.
+std::vector<std::string> LevelSession(Level level, const std::string& input) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    ScriptedClock frozen({0}); // a clock that stands still: only a stop ends a search
+    FixedDraws draws({0.5, 0.25});
+    Brain brain(in, out, frozen, draws, level);
+    EXPECT_EQ(brain.Run(), 0);
+    std::vector<std::string> replies;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) replies.push_back(line);
+    return replies;
+}
+} // namespace
+
+TEST(Brain, StrongAnswersAtOnceOnAStopWhileItThinks) {
+    // The clock stands still and the turn is an hour: the search ends only
+    // because YXSTOP (or STOP) came while it thought.
+    for (const char* stop : {"YXSTOP", "stop"}) {
+        const std::vector<std::string> replies = LevelSession(
+            Level::Strong,
+            std::string("INFO timeout_turn 3600000\nSTART 15\nBEGIN\nTURN 8,8\n") + stop + "\n");
+        ASSERT_EQ(replies.size(), 5u) << stop;
+        EXPECT_EQ(replies[0], "OK");
+        EXPECT_EQ(replies[2], "7,7");
+        EXPECT_EQ(replies[3].rfind("MESSAGE strong level: depth ", 0), 0u) << replies[3];
+        EXPECT_NE(replies[4], "7,7");
+        EXPECT_NE(replies[4], "8,8");
+        EXPECT_NE(replies[4].find(','), std::string::npos) << replies[4];
+    }
+}
+
+TEST(Brain, TheLevelIsNamedInAbout) {
+    const struct {
+        Level Plays;
+        const char* Name;
+    } cases[] = {{Level::Classic, "name=\"fiverow\""},
+                 {Level::Strong, "name=\"fiverow strong\""},
+                 {Level::Sharp, "name=\"fiverow sharp\""}};
+    for (const auto& c : cases) {
+        const std::vector<std::string> replies = LevelSession(c.Plays, "ABOUT\n");
+        ASSERT_EQ(replies.size(), 1u);
+        EXPECT_EQ(replies[0].rfind(c.Name, 0), 0u) << replies[0];
+    }
+}

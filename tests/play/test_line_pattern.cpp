@@ -29,16 +29,16 @@ TEST(LinePattern, WhatAStoneMakesInOneLine) {
         Pattern Expected;
     };
     const Case cases[] = {
-        {"xxxx*....", Pattern::Five},     {"..xx*xx..", Pattern::Five},
-        {"xxxx*xx..", Pattern::Five},     {".xxx*....", Pattern::OpenFour},
-        {"x.xx*.x..", Pattern::OpenFour}, {"oxxx*....", Pattern::Four},
-        {"#xxx*o...", Pattern::None},     {"..xx*.o..", Pattern::OpenThree},
-        {"xx.x*....", Pattern::Four},     {"...x*x...", Pattern::OpenThree},
+        {"xxxx*....", Pattern::Five},      {"..xx*xx..", Pattern::Five},
+        {"xxxx*xx..", Pattern::Five},      {".xxx*....", Pattern::OpenFour},
+        {"x.xx*.x..", Pattern::OpenFour},  {"oxxx*....", Pattern::Four},
+        {"#xxx*o...", Pattern::None},      {"..xx*.o..", Pattern::OpenThree},
+        {"xx.x*....", Pattern::Four},      {"...x*x...", Pattern::OpenThree},
         {"..x.*x...", Pattern::OpenThree}, {"oxx.*....", Pattern::Three},
-        {"..xx*o...", Pattern::Three},    {"...o*xxxo", Pattern::None},
-        {"....*x...", Pattern::OpenTwo},  {"...x*....", Pattern::OpenTwo},
-        {"..ox*....", Pattern::Two},      {"....*....", Pattern::None},
-        {"o..x*.o..", Pattern::Two},      {"o...*...o", Pattern::None},
+        {"..xx*o...", Pattern::Three},     {"...o*xxxo", Pattern::None},
+        {"....*x...", Pattern::OpenTwo},   {"...x*....", Pattern::OpenTwo},
+        {"..ox*....", Pattern::Two},       {"....*....", Pattern::None},
+        {"o..x*.o..", Pattern::Two},       {"o...*...o", Pattern::None},
     };
     for (const Case& c : cases)
         // 'x' stands for the side's stones, for either side.

@@ -19,7 +19,8 @@ using Cell = PatternBoard::Cell;
 std::vector<BoardPoint> WithLine(const PatternBoard& b, Side side, Pattern p) {
     std::vector<BoardPoint> points;
     for (const Cell c : b.BoardCells())
-        if (b.IsEmpty(c) && b.ThreatAt(c, side) != PointThreat::Five && b.HasLineAtLeast(c, side, p))
+        if (b.IsEmpty(c) && b.ThreatAt(c, side) != PointThreat::Five &&
+            b.HasLineAtLeast(c, side, p))
             points.push_back(PatternBoard::PointOf(c));
     return points;
 }
@@ -52,8 +53,9 @@ TEST(PatternBoard, KeepsUpWithRandomGamesAndAgreesWithTheThreatBoard) {
         std::vector<Cell> played;
         for (int step = 0; step < 4 * size * size; ++step) {
             // Mostly plays, sometimes takes back, and fills the board now and then.
-            const bool back = !played.empty() &&
-                              (played.size() == static_cast<size_t>(size * size) || draw() % 3 == 0);
+            const bool back =
+                !played.empty() &&
+                (played.size() == static_cast<size_t>(size * size) || draw() % 3 == 0);
             if (back) {
                 board.Undo();
                 threats.Undo(played.back());
@@ -68,9 +70,10 @@ TEST(PatternBoard, KeepsUpWithRandomGamesAndAgreesWithTheThreatBoard) {
                 played.push_back(c);
             }
             ASSERT_TRUE(board.Consistent()) << size << " step " << step;
-            ASSERT_EQ(board.Hash(), threats.Hash() ^ (board.ToMove() == Side::O
-                                                          ? PatternBoard(EmptyCells(size), Side::O).Hash()
-                                                          : 0))
+            ASSERT_EQ(board.Hash(),
+                      threats.Hash() ^ (board.ToMove() == Side::O
+                                            ? PatternBoard(EmptyCells(size), Side::O).Hash()
+                                            : 0))
                 << size << " step " << step;
             for (const Side side : {Side::X, Side::O}) {
                 ThreatBoard::Points p;

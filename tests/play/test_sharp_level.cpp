@@ -40,7 +40,8 @@ TEST(SharpLevel, WinsByFoursPlayedAndStoppedElseTheEnginesAnswer) {
                     played.At(answer.X, answer.Y) = Symbol(own);
                     EXPECT_TRUE(FiveOwner(played) == own || ThreatSolver(played).LostByFours(~own))
                         << name;
-                } else if (solver.WinByFours(~own).IsWin() && sharp.Why == LevelAnswer::Reason::StopsWins) {
+                } else if (solver.WinByFours(~own).IsWin() &&
+                           sharp.Why == LevelAnswer::Reason::StopsWins) {
                     ++stops;
                     EXPECT_EQ(solver.WinByFoursAfter(answer, own).Outcome, WinAnswer::Result::None)
                         << name;

@@ -30,7 +30,7 @@ cd "$tmp"
 # Linux
 tar -xzf "$dist/$linux.tar.gz"
 [ "$(ls -A)" = "$linux" ] || fail "the Linux archive unpacks into more than $linux/: $(ls -A)"
-for program in fiverow pbrain-fiverow; do
+for program in fiverow pbrain-fiverow pbrain-fiverow-strong; do
     file="$linux/bin/$program"
     [ -x "$file" ] || fail "$file is missing"
     if readelf -lW "$file" | grep -q INTERP || readelf -dW "$file" | grep -q NEEDED; then
@@ -42,6 +42,8 @@ done
     fail "fiverow --version: $("$linux/bin/fiverow" --version)"
 echo ABOUT | "$linux/bin/pbrain-fiverow" | grep -q "version=\"$version\"" ||
     fail "the brain's ABOUT does not say $version"
+echo ABOUT | "$linux/bin/pbrain-fiverow-strong" | grep -q "name=\"fiverow strong\"" ||
+    fail "the strong brain's ABOUT does not name its level"
 bench=$("$linux/bin/fiverow" --bench)
 grep -qx "signature: $signature" <<<"$bench" || fail "the bench signature is not $signature: $bench"
 "$source/scripts/match" 15 "$linux/bin/pbrain-fiverow" --moves 30 >match.txt ||
@@ -62,7 +64,7 @@ done
 
 # Windows
 listing=$(unzip -Z1 "$dist/$windows.zip" | LC_ALL=C sort | tr '\n' ' ')
-[ "$listing" = "README.txt fiverow64.exe pbrain-fiverow64.exe " ] ||
+[ "$listing" = "README.txt fiverow64.exe pbrain-fiverow-strong64.exe pbrain-fiverow64.exe " ] ||
     fail "the Windows ZIP holds: $listing"
 if command -v wine >/dev/null && [ -d "$source/build-windows/wine-prefix" ]; then
     mkdir win && (cd win && unzip -q "$dist/$windows.zip")

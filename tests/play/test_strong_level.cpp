@@ -1,0 +1,176 @@
+// The strong level on the positions of the fixture games and on boards made
+// for a case: it plays its five and its win by fours, it stops the
+// opponent's five, four and open three, it finds a move that holds against a
+// win by threats where one exists, it answers on a board with one free point
+// of every size, in time on a clock that runs fast, and the same move at a
+// fixed depth.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "Fixtures.h"
+#include "formats/GameRecord.h"
+#include "formats/RecordFile.h"
+#include "play/Level.h"
+#include "play/PatternBoard.h"
+#include "play/StrongLevel.h"
+#include "solver/ThreatSolver.h"
+
+namespace {
+
+// A clock that moves on by a millisecond each time it is read.
+class RunningClock final : public platform::Clock {
+public:
+    int64_t NowMs() override { return ++Now; }
+    int64_t Now = 0;
+};
+
+// Every position of the fixture games for which wanted holds, with its name.
+void EachFixturePosition(
+    const std::function<void(const TBoardCells&, Side, const std::string&)>& visit) {
+    for (const char* file : {"match-self15.sgf", "match-rand15.sgf", "match-self20.sgf"}) {
+        const Result<RecordsRead> read =
+            ReadRecordFile(std::string(FIVEROW_SOURCE_DIR) + "/tests/data/records/" + file, {});
+        ASSERT_TRUE(read) << file;
+        for (const GameRead& g : read->Games)
+            for (size_t k = 1; k < g.Game->Moves.size(); ++k)
+                visit(BoardAfter(*g.Game, k), SideAfter(*g.Game, k),
+                      std::string(file) + " game " + std::to_string(g.Index) + " after " +
+                          std::to_string(k));
+    }
+}
+
+BoardPoint PointOf(const LevelAnswer& a) {
+    return {a.Move.X, a.Move.Y};
+}
+
+TBoardCells Played(TBoardCells cells, BoardPoint p, Side side) {
+    cells.At(p.X, p.Y) = Symbol(side);
+    return cells;
+}
+
+// A quick search: the root's solver and two plies.
+const PlayLimits Quick{.Depth = 2};
+
+TEST(StrongLevel, PlaysItsFiveAndKeepsItsWinByFours) {
+    size_t fives = 0, wins = 0;
+    EachFixturePosition([&](const TBoardCells& cells, Side own, const std::string& name) {
+        if (FiveOwner(cells)) return;
+        const PatternBoard board(cells, own);
+        const bool five = board.Count(own, PointThreat::Five) > 0;
+        ThreatSolver solver(cells);
+        if (!five && !solver.WinByFours(own).IsWin()) return;
+        const LevelAnswer a = StrongDecision(cells, own, Quick);
+        const TBoardCells after = Played(cells, PointOf(a), own);
+        EXPECT_EQ(a.Known, LevelAnswer::Outcome::Win) << name;
+        if (five) {
+            ++fives;
+            EXPECT_EQ(FiveOwner(after), own) << name;
+        } else {
+            ++wins;
+            EXPECT_TRUE(FiveOwner(after) == own || ThreatSolver(after).LostByFours(~own)) << name;
+        }
+    });
+    EXPECT_GT(fives, 0u);
+    EXPECT_GT(wins, 0u);
+}
+
+TEST(StrongLevel, StopsAFiveAFourAndAnOpenThree) {
+    size_t fives = 0, threes = 0;
+    EachFixturePosition([&](const TBoardCells& cells, Side own, const std::string& name) {
+        if (FiveOwner(cells)) return;
+        const PatternBoard board(cells, own);
+        const Side other = ~own;
+        if (board.Count(own, PointThreat::Five) > 0) return;
+        if (board.Count(other, PointThreat::Five) == 1) {
+            // His four: its five point is taken.
+            ++fives;
+            const LevelAnswer a = StrongDecision(cells, own, Quick);
+            EXPECT_EQ(PatternBoard::CellOf(PointOf(a)), board.FindThreat(other, PointThreat::Five))
+                << name;
+        } else if (board.Count(other, PointThreat::Five) == 0 &&
+                   board.Count(other, PointThreat::OpenFour) > 0 &&
+                   board.Count(own, PointThreat::Four) + board.Count(own, PointThreat::FourThree) +
+                           board.Count(own, PointThreat::OpenFour) ==
+                       0) {
+            // His open three (or a point of two fours), and no four to answer
+            // with: after the move he has no open four to make.
+            ++threes;
+            const LevelAnswer a = StrongDecision(cells, own, Quick);
+            const PatternBoard after(Played(cells, PointOf(a), own), other);
+            EXPECT_TRUE(after.Count(other, PointThreat::OpenFour) == 0 ||
+                        a.Known == LevelAnswer::Outcome::Loss)
+                << name;
+        }
+    });
+    EXPECT_GT(fives, 0u);
+    EXPECT_GT(threes, 0u);
+}
+
+TEST(StrongLevel, FindsAMoveThatHoldsAgainstAWinByThreats) {
+    size_t held = 0;
+    EachFixturePosition([&](const TBoardCells& cells, Side own, const std::string& name) {
+        if (FiveOwner(cells) || held >= 6) return;
+        const PatternBoard board(cells, own);
+        if (board.Count(~own, PointThreat::Five) > 0 || board.Count(own, PointThreat::Five) > 0)
+            return;
+        ThreatSolver solver(cells, {.Fours = 20, .Threats = 8, .Nodes = 20000});
+        if (!solver.WinByThreats(~own).IsWin()) return;
+        if (solver.Win(own).Outcome != WinAnswer::Result::None) return;
+        if (solver.Defend(own, WinKind::Threats).Outcome != DefenceAnswer::Result::Holds) return;
+        ++held;
+        const LevelAnswer a = StrongDecision(cells, own, Quick);
+        EXPECT_FALSE(solver.WinAfter(PointOf(a), own).IsWin()) << name;
+    });
+    EXPECT_GT(held, 0u);
+}
+
+TEST(StrongLevel, AnswersTheOneFreePointOfEverySize) {
+    for (const int32_t size : {5, 6, 15, 20, 22}) {
+        TBoardCells cells = EmptyCells(size);
+        for (int32_t y = 1; y <= size; ++y)
+            for (int32_t x = 1; x <= size; ++x) cells.At(x, y) = "xxoo"[(x + 2 * y) % 4];
+        cells.At(size, size) = ' ';
+        ASSERT_FALSE(FiveOwner(cells)) << size;
+        for (const Side own : {Side::X, Side::O}) {
+            const LevelAnswer a = StrongDecision(cells, own, {.TurnMs = 100});
+            EXPECT_EQ(PointOf(a), (BoardPoint{size, size})) << size;
+        }
+    }
+}
+
+TEST(StrongLevel, AnswersWithinTheTurnOnTheClock) {
+    const TBoardCells cells = CellsWith({{10, 10, 'x'}, {11, 11, 'o'}, {9, 11, 'x'}, {12, 9, 'o'}});
+    for (const int64_t turn : {0, 1, 30, 100, 400}) {
+        RunningClock clock;
+        const LevelAnswer a = StrongDecision(cells, Side::X, {.Clock = &clock, .TurnMs = turn});
+        EXPECT_LE(clock.Now, std::max<int64_t>(turn, 1) + 1) << turn << " ms";
+        EXPECT_GE(a.Depth, 1) << turn << " ms: a search of its own, not nothing";
+        EXPECT_EQ(cells.At(a.Move.X, a.Move.Y), ' ') << turn << " ms";
+    }
+}
+
+TEST(StrongLevel, TheSameMoveAtAFixedDepthOrNodes) {
+    const TBoardCells first = CellsWith({{10, 10, 'x'}, {11, 11, 'o'}, {9, 11, 'x'}});
+    const TBoardCells second =
+        CellsWith({{10, 10, 'x'}, {11, 11, 'o'}, {9, 11, 'x'}, {12, 12, 'o'}, {8, 12, 'x'}});
+    for (const PlayLimits& limits : {PlayLimits{.Depth = 5}, PlayLimits{.Nodes = 30000}}) {
+        StrongPlayer fresh, used;
+        used.Decide(first, Side::O, limits);
+        const LevelAnswer a = fresh.Decide(second, Side::O, limits);
+        const LevelAnswer b = used.Decide(second, Side::O, limits);
+        EXPECT_EQ(PointOf(a), PointOf(b));
+        EXPECT_EQ(a.Nodes, b.Nodes);
+        EXPECT_EQ(a.Line, b.Line);
+        EXPECT_EQ(a.Score, b.Score);
+    }
+}
+
+TEST(StrongLevel, IsOfferedByName) {
+    EXPECT_EQ(LevelNamed("strong"), Level::Strong);
+    EXPECT_EQ(LevelName(Level::Strong), std::string("strong"));
+    const LevelAnswer a = PlayAtLevel(EmptyCells(15), Side::X, Level::Strong, {.Depth = 1});
+    EXPECT_EQ(PointOf(a), (BoardPoint{8, 8}));
+}
+
+} // namespace
