@@ -33,6 +33,7 @@ private:
 } // namespace
 
 LevelAnswer SharpDecision(const TBoardCells& cells, Side own, const PlayLimits& limits) {
+    Deadline deadline(limits); // the whole decision's, the engine's time included
     Totals totals;
     ObserverPair observers(&totals, limits.Observer);
     PlayLimits engine = limits;
@@ -40,8 +41,12 @@ LevelAnswer SharpDecision(const TBoardCells& cells, Side own, const PlayLimits& 
     LevelAnswer sharp = EngineDecision(cells, own, engine, true);
     if (!EngineLooksAhead(limits, true)) return sharp;
     const MoveRecord answer = sharp.Move;
-    Deadline deadline(limits);
     ThreatSolver solver(cells, {.Stop = &deadline});
+    // The answer, with the solver's nodes.
+    const auto done = [&] {
+        sharp.Nodes = solver.Nodes();
+        return sharp;
+    };
     const WinAnswer win = solver.WinByFours(own);
     if (win.IsWin()) {
         const BoardPoint first = win.Win->Line.front();
@@ -51,14 +56,14 @@ LevelAnswer SharpDecision(const TBoardCells& cells, Side own, const PlayLimits& 
             sharp.Move = MoveRecord{first.X, first.Y};
             sharp.Why = LevelAnswer::Reason::PlaysWin;
         }
-        return sharp;
+        return done();
     }
     const WinAnswer threat = solver.WinByFours(~own);
-    if (!threat.IsWin()) return sharp;
+    if (!threat.IsWin()) return done();
     const BoardPoint engineAnswer{answer.X, answer.Y};
     if (answer.X > 0 &&
         solver.WinByFoursAfter(engineAnswer, own).Outcome == WinAnswer::Result::None)
-        return sharp;
+        return done();
     std::vector<PointTotal> tries = totals.Points;
     std::stable_sort(tries.begin(), tries.end(),
                      [](const PointTotal& a, const PointTotal& b) { return a.Total > b.Total; });
@@ -67,9 +72,9 @@ LevelAnswer SharpDecision(const TBoardCells& cells, Side own, const PlayLimits& 
             sharp.Move = MoveRecord{tries[i].Point.X, tries[i].Point.Y, tries[i].Total};
             sharp.Why = LevelAnswer::Reason::StopsWins;
             sharp.Proof = threat.Win;
-            return sharp;
+            return done();
         }
-    return sharp;
+    return done();
 }
 
 } // namespace fiverow

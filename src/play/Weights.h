@@ -19,7 +19,7 @@ struct Weights {
     // open four, five.
     std::array<int32_t, PointThreatCount> Threat = {0, 0, 0, 60, 0, 120, 200, 0};
     // The side to move's worth, in percent of the other side's.
-    int32_t MoverPercent = 120;
+    int32_t MoverPercent = 150;
 
     bool operator==(const Weights&) const = default;
 };

@@ -71,3 +71,32 @@ TEST(SharpLevel, TheWebModuleOffersIt) {
 }
 
 } // namespace
+
+namespace {
+// A clock that moves on by a millisecond each time it is read.
+class RunningClock final : public platform::Clock {
+public:
+    int64_t NowMs() override { return ++Now; }
+    int64_t Now = 0;
+};
+} // namespace
+
+TEST(SharpLevel, KeepsWithinTheTurnOnTheClock) {
+    // Every position of the fixture games, on a clock that runs a
+    // millisecond a reading: the engine and the solver together keep within
+    // a turn of 30 ms. (That a stop ends the solver's searches is the
+    // solver's test.)
+    for (const char* file : {"match-self15.sgf", "match-rand20.sgf", "match-self20.sgf"}) {
+        const Result<RecordsRead> read =
+            ReadRecordFile(std::string(FIVEROW_SOURCE_DIR) + "/tests/data/records/" + file, {});
+        ASSERT_TRUE(read);
+        for (const GameRead& g : read->Games)
+            for (size_t k = 1; k < g.Game->Moves.size(); ++k) {
+                RunningClock clock;
+                platform::FixedRandom draws;
+                SharpDecision(BoardAfter(*g.Game, k), SideAfter(*g.Game, k),
+                              {.Clock = &clock, .Random = &draws, .TurnMs = 30});
+                EXPECT_LE(clock.Now, 30) << file << " game " << g.Index << " after " << k;
+            }
+    }
+}

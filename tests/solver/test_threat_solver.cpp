@@ -282,6 +282,31 @@ TEST(ThreatSolver, ALimitOfNodesGivesNotDecidedNeverNone) {
     EXPECT_EQ(full.WinByThreats(place.ToMove).Outcome, Outcome::Win);
 }
 
+TEST(ThreatSolver, AStopEndsEverySearchAsTheBudgetWould) {
+    // A stop asked every 256 nodes: reached, a search that needs more is
+    // not decided within a few hundred nodes; never reached, it is decided.
+    struct Stop final : SearchStop {
+        bool Now = false;
+        int Asked = 0;
+        bool Reached() override {
+            ++Asked;
+            return Now;
+        }
+    };
+    const Place place = FromFixture("match-rand15.sgf", 3, 8);
+    Stop reached, never;
+    reached.Now = true;
+    ThreatSolver stopped(place.Cells,
+                         {.Fours = 20, .Threats = 12, .Nodes = 50000, .Stop = &reached});
+    EXPECT_EQ(stopped.WinByThreats(place.ToMove).Outcome, Outcome::Undecided);
+    EXPECT_LE(stopped.Nodes(), 300u);
+    ThreatSolver unstopped(place.Cells,
+                           {.Fours = 20, .Threats = 12, .Nodes = 50000, .Stop = &never});
+    EXPECT_EQ(unstopped.WinByThreats(place.ToMove).Outcome, Outcome::Win);
+    EXPECT_GT(unstopped.Nodes(), 300u);
+    EXPECT_GT(never.Asked, 0);
+}
+
 TEST(ThreatSolver, TheBoardsWindowsFollowEveryPlayAndUndo) {
     // Five points and fours of a board built at once and of one built stone by stone.
     const Place place = FromFixture("match-self20.sgf", 1, 17);
