@@ -5,6 +5,7 @@
 #include "engine/Decision.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
+#include "play/Level.h"
 
 namespace fiverow {
 
@@ -39,6 +40,29 @@ BenchResult Bench(const std::vector<PositionBlock>& positions) {
     result.Signature =
         Mix(result.Signature, "nodes " + std::to_string(result.Counts.Nodes()) + "\n");
     result.Positions = positions.size();
+    return result;
+}
+
+StrongBenchResult StrongBench(const std::vector<PositionBlock>& positions,
+                              const PlayLimits& limits) {
+    platform::Clock& clock = platform::DefaultClock();
+    StrongBenchResult result;
+    result.Signature = FnvOffset;
+    int64_t depths = 0;
+    const int64_t start = clock.NowUs();
+    for (const PositionBlock& p : positions) {
+        const LevelAnswer a = PlayAtLevel(p.Cells, p.Own, Level::Strong, limits);
+        result.Signature = Mix(result.Signature, FormatAnswer(a.Move) + "\n");
+        result.Nodes += a.Nodes;
+        depths += a.Depth;
+        if (result.Positions == 0 || a.Depth < result.LeastDepth) result.LeastDepth = a.Depth;
+        if (a.Depth > result.MostDepth) result.MostDepth = a.Depth;
+        ++result.Positions;
+    }
+    result.Milliseconds = static_cast<double>(clock.NowUs() - start) / 1000.0;
+    result.Signature = Mix(result.Signature, "nodes " + std::to_string(result.Nodes) + "\n");
+    if (result.Positions > 0)
+        result.MeanDepth = static_cast<double>(depths) / static_cast<double>(result.Positions);
     return result;
 }
 

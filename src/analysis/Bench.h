@@ -11,6 +11,7 @@
 
 #include "engine/SearchCounts.h"
 #include "formats/PositionFile.h"
+#include "play/PlayLimits.h"
 
 namespace fiverow {
 
@@ -23,6 +24,22 @@ struct BenchResult {
 };
 
 BenchResult Bench(const std::vector<PositionBlock>& positions);
+
+// The strong level's bench: every position searched by a player of its own.
+// At a fixed depth (limits.Depth) or nodes the signature of the answers and
+// of the nodes is the same on every build; with a think time it is not, and
+// the depths reached are what it tells.
+struct StrongBenchResult {
+    size_t Positions = 0;
+    uint64_t Signature = 0;
+    uint64_t Nodes = 0;
+    double Milliseconds = 0;
+    int32_t LeastDepth = 0, MostDepth = 0;
+    double MeanDepth = 0;
+};
+
+StrongBenchResult StrongBench(const std::vector<PositionBlock>& positions,
+                              const PlayLimits& limits);
 
 // The signature as 16 hexadecimal digits.
 std::string SignatureText(uint64_t signature);

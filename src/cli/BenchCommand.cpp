@@ -11,12 +11,64 @@
 
 namespace fiverow {
 
+namespace {
+// The strong level's bench, printed.
+void PrintStrongBench(const StrongBenchResult& r, const PlayLimits& limits, std::ostream& out) {
+    char time[96];
+    std::snprintf(time, sizeof time, "%.3f ms (%.3f ms a position)", r.Milliseconds,
+                  r.Positions ? r.Milliseconds / static_cast<double>(r.Positions) : 0.0);
+    const double seconds = r.Milliseconds / 1000.0;
+    char rate[64];
+    std::snprintf(rate, sizeof rate, "%.0f nodes a second",
+                  seconds > 0 ? static_cast<double>(r.Nodes) / seconds : 0.0);
+    char depth[96];
+    std::snprintf(depth, sizeof depth, "%d to %d, %.2f on average", r.LeastDepth, r.MostDepth,
+                  r.MeanDepth);
+    out << "positions: " << r.Positions << "\n"
+        << "level: strong, "
+        << (limits.Depth > 0   ? "depth " + std::to_string(limits.Depth)
+            : limits.Nodes > 0 ? std::to_string(limits.Nodes) + " nodes a position"
+                               : std::to_string(limits.ThinkMs) + " ms a position")
+        << "\n";
+    if (limits.Depth > 0 || limits.Nodes > 0)
+        out << "signature: " << SignatureText(r.Signature) << "\n";
+    out << "nodes: " << r.Nodes << "\n"
+        << "depth: " << depth << "\n"
+        << "time: " << time << "\n"
+        << "speed: " << rate << "\n";
+}
+} // namespace
+
 int BenchCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
-    if (args.size() > 1 || (args.size() == 1 && args[0].rfind("--", 0) == 0)) {
-        ErrorLine(err) << "--bench takes at most one position file\n" << UsageOf("--bench");
+    std::string fileName;
+    Level level = Level::Classic;
+    PlayLimits limits;
+    bool limited = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        OptionTaken taken = TakeLevel(args, i, level, err);
+        if (taken == OptionTaken::No) {
+            taken = TakeSearchLimit(args, i, limits, err);
+            limited = limited || taken == OptionTaken::Yes;
+        }
+        if (taken == OptionTaken::Bad) return ExitBadInput;
+        if (taken == OptionTaken::Yes) continue;
+        if (!fileName.empty() || args[i].rfind("--", 0) == 0) {
+            ErrorLine(err) << "--bench takes at most one position file\n" << UsageOf("--bench");
+            return ExitBadInput;
+        }
+        fileName = args[i];
+    }
+    if (level != Level::Classic && level != Level::Strong) {
+        ErrorLine(err) << "--bench benches the level classic or strong, not " << LevelName(level)
+                       << "\n";
         return ExitBadInput;
     }
-    const std::string fileName = args.empty() ? "" : args[0];
+    if (limited && level != Level::Strong) {
+        ErrorLine(err) << "--depth, --nodes and --think are options of --level strong\n"
+                       << UsageOf("--bench");
+        return ExitBadInput;
+    }
+    if (level == Level::Strong && !limited) limits.Depth = StrongBenchDepth;
     std::string text;
     if (fileName.empty()) {
         text = BuiltInBenchText();
@@ -33,6 +85,10 @@ int BenchCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     if (!read) {
         ErrorLine(err) << read.Error() << "\n";
         return ExitBadInput;
+    }
+    if (level == Level::Strong) {
+        PrintStrongBench(StrongBench(*read, limits), limits, out);
+        return ExitPlayed;
     }
     const BenchResult r = Bench(*read);
     char time[96];

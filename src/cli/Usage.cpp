@@ -25,7 +25,8 @@ constexpr const char* Forms =
     "       fiverow --convert RECORD --to sgf|moves [RECORD OPTIONS]\n"
     "                                print the games of RECORD as SGF or move strings\n"
     "       RECORD OPTIONS: [--rows bottom|top] [--size N] (for move strings)\n"
-    "       fiverow --bench [FILE]   decide every position of FILE (default: the\n"
+    "       fiverow --bench [FILE] [--level strong [--depth N | --nodes N | --think MS]]\n"
+    "                                decide every position of FILE (default: the\n"
     "                                built-in set) and print a signature and the time\n"
     "       fiverow --help | --version\n";
 
@@ -85,6 +86,9 @@ constexpr const char* Details =
     "  --bench [FILE]    decide every position of FILE (default: the 200 built\n"
     "                    in) and print their number, a signature of the answers\n"
     "                    (equal wherever the engine decides alike) and the time\n"
+    "    --level strong  bench the strong level instead: at depth 4 (or --depth N,\n"
+    "                    --nodes N) with a signature, or --think MS a position,\n"
+    "                    with the depths reached; nodes, time and nodes a second\n"
     "  --help            show this text\n"
     "  --version         show the version\n"
     "\n"

@@ -20,7 +20,7 @@ constexpr uint64_t SolverNodes = 20000;
 constexpr int32_t SolverThreats = 8;
 // The nodes of all the solver's searches at the root, past which no more
 // moves are tried against the opponent's win.
-constexpr uint64_t SolverFilterNodes = 10 * SolverNodes;
+constexpr uint64_t SolverFilterNodes = 5 * SolverNodes;
 
 // The solver's stop: the deadline's stop from outside, or its share of the time.
 class SolverStop final : public SearchStop {
