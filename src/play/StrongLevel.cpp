@@ -13,7 +13,7 @@ namespace fiverow {
 
 namespace {
 // The part of the thinking time the solver may take at the root, in tenths.
-constexpr int64_t SolverTenths = 3;
+constexpr int64_t SolverTenths = 1;
 // The solver's limits at the root: each search's nodes, and the length of
 // a win by threats.
 constexpr uint64_t SolverNodes = 20000;

@@ -14,7 +14,7 @@ namespace fiverow {
 
 struct Weights {
     // By Pattern: none, two, open two, three, open three, four, open four, five.
-    std::array<int32_t, PatternCount> Line = {0, 2, 7, 5, 35, 22, 90, 400};
+    std::array<int32_t, PatternCount> Line = {0, 2, 4, 5, 35, 22, 90, 400};
     // By PointThreat: none, minor, open three, double three, four, four-three,
     // open four, five.
     std::array<int32_t, PointThreatCount> Threat = {0, 0, 0, 60, 0, 120, 200, 0};

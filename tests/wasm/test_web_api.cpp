@@ -98,6 +98,25 @@ TEST(WebApi, MoveAnswersAsTheDecisionOnEveryLevel) {
                     .contains("error"));
 }
 
+TEST(WebApi, TheStrongLevelTellsItsSearch) {
+    const std::string board = Join(
+        RowsOf(CellsWith({{10, 10, 'x'}, {11, 11, 'o'}, {10, 11, 'x'}, {12, 12, 'o'}})), "\n");
+    for (const bool decide : {false, true}) {
+        const auto doc = nlohmann::json::parse(decide ? DecideJson(board, "x", "strong", 30)
+                                                      : MoveJson(board, "x", "strong", 30));
+        ASSERT_TRUE(doc.contains("search")) << doc.dump();
+        const auto& search = doc["search"];
+        EXPECT_GE(search["depth"], 1);
+        EXPECT_GT(search["nodes"], 0);
+        ASSERT_FALSE(search["line"].empty());
+        EXPECT_EQ(std::to_string(search["line"][0][0].get<int>()) + "," +
+                      std::to_string(search["line"][0][1].get<int>()),
+                  doc["answer"]);
+        EXPECT_EQ(decide, doc.contains("explanation"));
+    }
+    EXPECT_FALSE(nlohmann::json::parse(MoveJson(board, "x", "classic", 30)).contains("search"));
+}
+
 TEST(WebApi, ThreatsTellFivePointsFoursAndWins) {
     // x has an open four on row 10 (0-based 9), columns 8 to 11 (0-based 7 to 10).
     const std::string four = Join(

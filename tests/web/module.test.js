@@ -119,3 +119,28 @@ test('bad input is an error document, never a failure', async () => {
   assert.deepStrictEqual(JSON.parse(m.move(rows.join('\n'), 'x')), { answer: JSON.parse(m.decide(rows.join('\n'), 'x')).answer });
   assert.deepStrictEqual(JSON.parse(m.threats(rows.join('\n'), 'o')).five.x, [[3, 7], [8, 7]]);
 });
+
+test('the strong level answers with its search, within a think time', async () => {
+  const m = await engine;
+  const rows = Array(15).fill('-'.repeat(15));
+  rows[7] = '------xx-------';
+  rows[8] = '-------oo------';
+  const board = rows.join('\n');
+  const moved = JSON.parse(m.move(board, 'x', 'strong', 50));
+  assert.match(moved.answer, /^\d+,\d+$/);
+  assert.ok(moved.search.depth >= 1, JSON.stringify(moved.search));
+  assert.strictEqual(moved.search.line.length >= 1, true);
+  assert.deepStrictEqual(moved.search.line[0], moved.answer.split(',').map(Number));
+  const decided = JSON.parse(m.decide(board, 'x', 'strong', 50));
+  assert.strictEqual(typeof decided.explanation, 'object');
+  assert.strictEqual(typeof decided.search.value, 'number');
+  // An open four to make: the proven win is told.
+  rows[7] = '-----xxx-------';
+  const win = JSON.parse(m.move(rows.join('\n'), 'x', 'strong', 50));
+  assert.strictEqual(win.search.outcome, 'win');
+  for (const bad of [-1, 1.5, '50', 3600001]) {
+    assert.ok(typeof JSON.parse(m.move(board, 'x', 'strong', bad)).error === 'string', `${bad}`);
+  }
+  // The other levels take a think time too, and keep their answers.
+  assert.deepStrictEqual(JSON.parse(m.move(board, 'x', 'classic', 10)), JSON.parse(m.move(board, 'x', 'classic')));
+});
