@@ -99,8 +99,8 @@ TEST(WebApi, MoveAnswersAsTheDecisionOnEveryLevel) {
 }
 
 TEST(WebApi, TheStrongLevelTellsItsSearch) {
-    const std::string board = Join(
-        RowsOf(CellsWith({{10, 10, 'x'}, {11, 11, 'o'}, {10, 11, 'x'}, {12, 12, 'o'}})), "\n");
+    const std::string board =
+        Join(RowsOf(CellsWith({{10, 10, 'x'}, {11, 11, 'o'}, {10, 11, 'x'}, {12, 12, 'o'}})), "\n");
     for (const bool decide : {false, true}) {
         const auto doc = nlohmann::json::parse(decide ? DecideJson(board, "x", "strong", 30)
                                                       : MoveJson(board, "x", "strong", 30));
