@@ -92,6 +92,14 @@ public:
 };
 
 // A clock that answers the readings it was given, one per call, then the last.
+// A clock that moves on by a millisecond each time it is read: work that
+// reads it often uses it up, as a search that keeps an eye on its deadline.
+class RunningClock final : public platform::Clock {
+public:
+    int64_t NowMs() override { return ++Now; }
+    int64_t Now = 0;
+};
+
 class ScriptedClock final : public platform::Clock {
 public:
     explicit ScriptedClock(std::vector<int64_t> readings) : readings_(std::move(readings)) {}

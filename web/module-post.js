@@ -8,20 +8,16 @@
   // A think time is milliseconds from 0 to 3600000; left out, the level's own.
   const think = (value) =>
     value === undefined || (Number.isInteger(value) && value >= 0 && value <= 3600000);
-  Module['decide'] = function (board, symbol, level, ms) {
+  // decide and move: the same arguments, checked alike.
+  const decision = (name) => function (board, symbol, level, ms) {
     if (!text(board) || !text(symbol) || (level !== undefined && !text(level)) || !think(ms))
-      return error('decide(board, symbol[, level[, ms]]) takes strings and a think time ' +
+      return error(name + '(board, symbol[, level[, ms]]) takes strings and a think time ' +
         'in milliseconds from 0 to 3600000');
-    return Module['decideText'](board, symbol, level === undefined ? 'classic' : level,
+    return Module[name + 'Text'](board, symbol, level === undefined ? 'classic' : level,
       ms === undefined ? -1 : ms);
   };
-  Module['move'] = function (board, symbol, level, ms) {
-    if (!text(board) || !text(symbol) || (level !== undefined && !text(level)) || !think(ms))
-      return error('move(board, symbol[, level[, ms]]) takes strings and a think time ' +
-        'in milliseconds from 0 to 3600000');
-    return Module['moveText'](board, symbol, level === undefined ? 'classic' : level,
-      ms === undefined ? -1 : ms);
-  };
+  Module['decide'] = decision('decide');
+  Module['move'] = decision('move');
   Module['threats'] = function (board, symbol) {
     if (!text(board) || !text(symbol)) return error('threats(board, symbol) takes strings');
     return Module['threatsText'](board, symbol);

@@ -54,12 +54,12 @@ const std::string Sizes = "boards from " + std::to_string(MinBoardSize) + " by "
 
 Brain::Brain(std::istream& in, std::ostream& out, platform::Clock& clock,
              platform::RandomSource& random, fiverow::Level level)
-    : In(in), Out(out), Clock(clock), Random(random), Level(level), Moves(level) {}
+    : In(in), Out(out), Clock(clock), Random(random), Moves(level) {}
 
 bool Brain::ReadBlock(std::vector<std::string>& items) {
     std::string line;
     bool tooLong = false;
-    while (ReadLine(line, tooLong)) {
+    while (Input->Next(line, tooLong)) {
         std::string item = tooLong ? "?" : Trim(line); // a line too long is malformed
         if (item.empty()) continue;
         if (Upper(item) == "DONE") return true;
@@ -74,10 +74,6 @@ bool Brain::ReadBlock(std::vector<std::string>& items) {
     return false;
 }
 
-bool Brain::ReadLine(std::string& line, bool& tooLong) {
-    return Input->Next(line, tooLong);
-}
-
 void Brain::Reply(const std::string& line) {
     Out << line << '\n';
     Out.flush();
@@ -87,7 +83,7 @@ int Brain::Run() {
     Input = std::make_unique<BrainInput>(In, MaxLine);
     std::string line;
     bool tooLong = false;
-    while (!Ended && ReadLine(line, tooLong)) {
+    while (!Ended && Input->Next(line, tooLong)) {
         if (tooLong) {
             Reply("ERROR the line is longer than " + std::to_string(MaxLine) + " characters");
             continue;
@@ -177,14 +173,15 @@ MoveRecord Brain::DecideFor(Side own, SearchObserver* extra) {
                             .Stop = Input.get()};
     // INFO timeout_turn 0 asks for an answer at once: for the engine, the
     // greedy best point.
-    const bool lookAhead = EngineLooksAhead(limits, Level != Level::Beginner);
+    const bool lookAhead = EngineLooksAhead(limits, Moves.Plays() != Level::Beginner);
     const int64_t start = Clock.NowUs();
     const LevelAnswer answer = Moves.Move(Stones.CellsFor(own), own, limits);
     if (Messages) {
         const double ms = static_cast<double>(Clock.NowUs() - start) / 1000.0;
         char time[32];
         std::snprintf(time, sizeof time, ", %.2f ms", ms);
-        const std::string words = LevelWords(Level, answer, own, Stones.Size(), Notation::Protocol);
+        const std::string words =
+            LevelWords(Moves.Plays(), answer, own, Stones.Size(), Notation::Protocol);
         Reply("MESSAGE " +
               (words.empty() ? message.Text(answer.Move, lookAhead, ms) : words + time));
     }

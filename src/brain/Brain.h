@@ -58,7 +58,6 @@ private:
     };
     static const Command* FindCommand(const std::string& name);
 
-    bool ReadLine(std::string& line, bool& tooLong);
     // The lines of a block up to DONE, trimmed, empty lines left out (a line
     // too long to read whole is kept as "?", which no command takes); false
     // when the input ended first.
@@ -111,8 +110,7 @@ private:
     std::ostream& Out;
     platform::Clock& Clock;
     platform::RandomSource& Random;
-    fiverow::Level Level; // pbrain-fiverow --level; classic unless asked
-    Player Moves;         // the level's player, for the whole session
+    Player Moves; // the player of pbrain-fiverow's --level (classic unless asked), for the session
 
     bool Started = false;
     bool Ended = false;

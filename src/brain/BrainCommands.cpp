@@ -32,7 +32,8 @@ const Brain::Command* Brain::FindCommand(const std::string& name) {
         Command{"INFO", Needs::Nothing, false, [](Brain& b, R r) { b.Info(r.Args); }},
         Command{"TAKEBACK", Needs::Game, false, [](Brain& b, R r) { b.TakeBack(r.Args); }},
         Command{"PLAY", Needs::Move, false, [](Brain& b, R r) { b.Play(r.Args); }},
-        Command{"ABOUT", Needs::Nothing, false, [](Brain& b, R) { b.Reply(About(b.Level)); }},
+        Command{"ABOUT", Needs::Nothing, false,
+                [](Brain& b, R) { b.Reply(About(b.Moves.Plays())); }},
         Command{"END", Needs::Nothing, false, [](Brain& b, R) { b.Ended = true; }},
         // The analysis GUI's.
         Command{"YXBOARD", Needs::Game, true, [](Brain& b, R r) { b.YxBoard(r); }},

@@ -1,12 +1,12 @@
 // The help text and the exit statuses of pbrain-fiverow.
 #pragma once
 
+#include <string>
+
 namespace fiverow {
 
 constexpr int ExitBrainEnded = 0; // after END or at the end of the input
 constexpr int ExitBrainUsage = 2; // unknown arguments
-
-#include <string>
 
 // The usage line of the program called name.
 inline std::string BrainUsageOf(const char* name) {

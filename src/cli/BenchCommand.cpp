@@ -12,15 +12,22 @@
 namespace fiverow {
 
 namespace {
-// The strong level's bench, printed.
-void PrintStrongBench(const StrongBenchResult& r, const PlayLimits& limits, std::ostream& out) {
+// The lines "time: ..." and "speed: ...", a position's time with decimals digits.
+void PrintTimeAndSpeed(double milliseconds, size_t positions, uint64_t nodes, int decimals,
+                       std::ostream& out) {
     char time[96];
-    std::snprintf(time, sizeof time, "%.3f ms (%.3f ms a position)", r.Milliseconds,
-                  r.Positions ? r.Milliseconds / static_cast<double>(r.Positions) : 0.0);
-    const double seconds = r.Milliseconds / 1000.0;
+    std::snprintf(time, sizeof time, "%.3f ms (%.*f ms a position)", milliseconds, decimals,
+                  positions ? milliseconds / static_cast<double>(positions) : 0.0);
+    const double seconds = milliseconds / 1000.0;
     char rate[64];
     std::snprintf(rate, sizeof rate, "%.0f nodes a second",
-                  seconds > 0 ? static_cast<double>(r.Nodes) / seconds : 0.0);
+                  seconds > 0 ? static_cast<double>(nodes) / seconds : 0.0);
+    out << "time: " << time << "\n"
+        << "speed: " << rate << "\n";
+}
+
+// The strong level's bench, printed.
+void PrintStrongBench(const StrongBenchResult& r, const PlayLimits& limits, std::ostream& out) {
     char depth[96];
     std::snprintf(depth, sizeof depth, "%d to %d, %.2f on average", r.LeastDepth, r.MostDepth,
                   r.MeanDepth);
@@ -33,9 +40,8 @@ void PrintStrongBench(const StrongBenchResult& r, const PlayLimits& limits, std:
     if (limits.Depth > 0 || limits.Nodes > 0)
         out << "signature: " << SignatureText(r.Signature) << "\n";
     out << "nodes: " << r.Nodes << "\n"
-        << "depth: " << depth << "\n"
-        << "time: " << time << "\n"
-        << "speed: " << rate << "\n";
+        << "depth: " << depth << "\n";
+    PrintTimeAndSpeed(r.Milliseconds, r.Positions, r.Nodes, 3, out);
 }
 } // namespace
 
@@ -91,19 +97,11 @@ int BenchCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
         return ExitPlayed;
     }
     const BenchResult r = Bench(*read);
-    char time[96];
-    std::snprintf(time, sizeof time, "%.3f ms (%.4f ms a position)", r.Milliseconds,
-                  r.Positions ? r.Milliseconds / static_cast<double>(r.Positions) : 0.0);
-    const double seconds = r.Milliseconds / 1000.0;
-    char rate[64];
-    std::snprintf(rate, sizeof rate, "%.0f nodes a second",
-                  seconds > 0 ? static_cast<double>(r.Counts.Nodes()) / seconds : 0.0);
     out << "positions: " << r.Positions << "\n"
         << "signature: " << SignatureText(r.Signature) << "\n"
         << "nodes: " << r.Counts.Nodes() << " (" << r.Counts.Valued << " points valued, "
-        << r.Counts.Plies << " plies played)\n"
-        << "time: " << time << "\n"
-        << "speed: " << rate << "\n";
+        << r.Counts.Plies << " plies played)\n";
+    PrintTimeAndSpeed(r.Milliseconds, r.Positions, r.Counts.Nodes(), 4, out);
     return ExitPlayed;
 }
 

@@ -11,11 +11,10 @@ constexpr int64_t MarginMs = 20;
 constexpr int64_t MarginDivisor = 10;
 // The part of the time left in the match one move may take.
 constexpr int64_t MatchShareDivisor = 10;
-// The soft end: a new depth usually takes longer than all before it, so
-// none begins after this share of the hard end, in tenths.
-constexpr int64_t SoftTenths = 4;
-} // namespace
 
+// The hard end of a turn's thinking: the time for the turn less a margin for
+// the reply to reach the manager, lowered to a tenth of the match's time
+// left where it is told. ThinkMs, when given, is the end.
 int64_t ThinkingMs(const PlayLimits& limits) {
     if (limits.ThinkMs >= 0) return limits.ThinkMs;
     if (limits.TurnMs == 0) return 0;
@@ -26,13 +25,13 @@ int64_t ThinkingMs(const PlayLimits& limits) {
     if (left >= 0) hard = std::min(hard, left / MatchShareDivisor);
     return std::max<int64_t>(hard, 0);
 }
+} // namespace
 
 Deadline::Deadline(const PlayLimits& limits)
     : Clock(limits.Clock ? *limits.Clock : platform::DefaultClock()), Outside(limits.Stop),
       Start(Clock.NowMs()) {
     if (limits.Depth > 0 || limits.Nodes > 0) return;
     HardMs = ThinkingMs(limits);
-    SoftMs = HardMs / 10 * SoftTenths + HardMs % 10 * SoftTenths / 10;
 }
 
 int64_t Deadline::ElapsedMs() const {
@@ -44,9 +43,9 @@ bool Deadline::Reached() {
     return HardMs >= 0 && ElapsedMs() >= HardMs;
 }
 
-bool Deadline::SoftPassed() {
+bool Deadline::PassedShare(int64_t tenths) {
     if (Outside && Outside->Reached()) return true;
-    return SoftMs >= 0 && ElapsedMs() >= SoftMs;
+    return HardMs >= 0 && ElapsedMs() * 10 >= HardMs * tenths;
 }
 
 } // namespace fiverow

@@ -22,24 +22,20 @@ public:
     // The hard end passed, or the stop from outside reached.
     bool Reached() override;
     // The soft end passed (or the hard one).
-    bool SoftPassed();
+    bool SoftPassed() { return PassedShare(SoftTenths); }
+    // A share of the hard end, in tenths, passed, or the stop from outside
+    // reached; without a clock limit, only the stop.
+    bool PassedShare(int64_t tenths);
     int64_t ElapsedMs() const;
-    // Whether the clock bounds the thinking at all.
-    bool Timed() const { return HardMs >= 0; }
-    // The milliseconds from the start to each end; -1 where the clock is not read.
-    int64_t Soft() const { return SoftMs; }
-    int64_t Hard() const { return HardMs; }
 
 private:
     platform::Clock& Clock;
     SearchStop* Outside;
     int64_t Start;
-    int64_t SoftMs = -1, HardMs = -1;
+    // The soft end: a new depth usually takes longer than all before it, so
+    // none begins after this share of the hard end, in tenths.
+    static constexpr int64_t SoftTenths = 4;
+    int64_t HardMs = -1; // -1: the clock is not read
 };
-
-// The hard end of a turn's thinking: the time for the turn less a margin for
-// the reply to reach the manager, lowered to a tenth of the match's time
-// left where it is told; -1 for no limit. ThinkMs, when given, is the end.
-int64_t ThinkingMs(const PlayLimits& limits);
 
 } // namespace fiverow

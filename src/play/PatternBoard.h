@@ -36,9 +36,6 @@ public:
     static Cell CellOf(BoardPoint p) { return static_cast<Cell>((p.Y + 3) * Width + p.X + 3); }
     static BoardPoint PointOf(Cell c) { return {c % Width - 3, c / Width - 3}; }
     bool IsEmpty(Cell c) const { return Stone[c] == Free; }
-    bool OnBoard(Cell c) const { return Stone[c] != Wall; }
-    // 0 free, 1 x, 2 o, 3 off the board.
-    uint8_t StoneAt(Cell c) const { return Stone[c]; }
     // Whether c is free and within two points of a stone, in any direction.
     bool IsCandidate(Cell c) const { return Stone[c] == Free && Near[c] > 0; }
     // The board's cells in scan order.
@@ -46,7 +43,6 @@ public:
 
     Side ToMove() const { return Mover; }
     int32_t Stones() const { return StoneCount; }
-    Cell LastMove() const { return History.empty() ? NoCell : History.back(); }
     // The side to move plays on the free cell c; the last stone is taken back.
     void Play(Cell c);
     void Undo();

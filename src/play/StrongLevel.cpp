@@ -26,10 +26,7 @@ constexpr uint64_t SolverFilterNodes = 5 * SolverNodes;
 class SolverStop final : public SearchStop {
 public:
     explicit SolverStop(Deadline& deadline) : Time(deadline) {}
-    bool Reached() override {
-        if (!Time.Timed()) return Time.Reached();
-        return Time.Reached() || Time.ElapsedMs() * 10 >= Time.Hard() * SolverTenths;
-    }
+    bool Reached() override { return Time.PassedShare(SolverTenths); }
 
 private:
     Deadline& Time;
@@ -69,8 +66,7 @@ void StrongPlayer::Forget() {
 LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayLimits& limits) {
     Deadline deadline(limits);
     const uint64_t bytes = TableBytes(limits);
-    if (Table->Bytes() != bytes && bytes >= SearchTable::MinBytes)
-        Table = std::make_unique<SearchTable>(bytes);
+    if (Table->Bytes() != bytes) Table = std::make_unique<SearchTable>(bytes);
     const bool repeatable = limits.Depth > 0 || limits.Nodes > 0;
     if (repeatable) Forget();
     Table->NextMove();

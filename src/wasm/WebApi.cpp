@@ -156,8 +156,7 @@ std::string DecideJson(std::string_view board, std::string_view symbol, std::str
         if (in->Chosen == Level::Sharp || in->Chosen == Level::Strong) {
             const LevelAnswer played = PlayAtLevel(in->Cells, in->Own, in->Chosen, Think(thinkMs));
             answer = played.Move;
-            if (in->Chosen == Level::Strong)
-                search = ", \"search\": " + JsonText(SearchOf(played)) + "";
+            if (in->Chosen == Level::Strong) search = ", \"search\": " + JsonText(SearchOf(played));
         }
         // The decision's document keeps the form the page has always read:
         // the explanation indented as fiverow --explain --json prints it.

@@ -72,15 +72,6 @@ TEST(SharpLevel, TheWebModuleOffersIt) {
 
 } // namespace
 
-namespace {
-// A clock that moves on by a millisecond each time it is read.
-class RunningClock final : public platform::Clock {
-public:
-    int64_t NowMs() override { return ++Now; }
-    int64_t Now = 0;
-};
-} // namespace
-
 TEST(SharpLevel, KeepsWithinTheTurnOnTheClock) {
     // Every position of the fixture games, on a clock that runs a
     // millisecond a reading: the engine and the solver together keep within

@@ -18,13 +18,6 @@
 
 namespace {
 
-// A clock that moves on by a millisecond each time it is read.
-class RunningClock final : public platform::Clock {
-public:
-    int64_t NowMs() override { return ++Now; }
-    int64_t Now = 0;
-};
-
 // Every position of the fixture games for which wanted holds, with its name.
 void EachFixturePosition(
     const std::function<void(const TBoardCells&, Side, const std::string&)>& visit) {
