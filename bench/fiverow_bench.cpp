@@ -1,6 +1,8 @@
 // Benchmarks of the engine: a pattern score, a point valuation, one greedy
 // analysis, and the full decision over a position file, per position (median
-// and worst) and split by the number of stones.
+// and worst) and split by the number of stones. Of the strong level: a stone
+// played and taken back on its board, and its search alone (no solver) to a
+// fixed depth on the middle-game positions.
 //
 //   build/fiverow_bench [--positions=FILE] [benchmark options]
 #include <benchmark/benchmark.h>
@@ -18,6 +20,10 @@
 #include "engine/UPoint.h"
 #include "formats/PositionFile.h"
 #include "platform/TextFile.h"
+#include "play/Deadline.h"
+#include "play/PatternBoard.h"
+#include "play/SearchTable.h"
+#include "play/StrongSearch.h"
 
 using namespace fiverow;
 
@@ -67,6 +73,47 @@ void BM_PackedPointValues(benchmark::State& state) {
     const BoardPoint point{best.X, best.Y};
     const PackedLines lines(p.Cells, p.Own);
     for (auto _ : state) benchmark::DoNotOptimize(lines.ValuesAt(point, true));
+}
+
+// A stone played and taken back on the strong level's board, cycling
+// through the free points near the stones of a middle-game position.
+void BM_PatternBoardPlayUndo(benchmark::State& state) {
+    const PositionBlock& p = MiddleGame();
+    PatternBoard board(p.Cells, p.Own);
+    std::vector<PatternBoard::Cell> near;
+    for (const PatternBoard::Cell c : board.BoardCells())
+        if (board.IsCandidate(c)) near.push_back(c);
+    size_t i = 0;
+    for (auto _ : state) {
+        board.Play(near[i]);
+        board.Undo();
+        i = (i + 1) % near.size();
+    }
+    benchmark::DoNotOptimize(board.Hash());
+}
+
+// The strong level's search alone, to depth 5 on a fresh table, one
+// position of 20 to 60 stones an iteration; nodes a second as a counter.
+void BM_StrongSearch(benchmark::State& state, std::vector<const PositionBlock*> group) {
+    size_t i = 0;
+    uint64_t nodes = 0;
+    SearchTable table(SearchTable::DefaultBytes);
+    for (auto _ : state) {
+        const PositionBlock& p = *group[i];
+        PatternBoard board(p.Cells, p.Own);
+        table.Clear();
+        Deadline untimed({.Depth = 5});
+        StrongSearch search(board, table, untimed, {});
+        std::vector<PatternBoard::Cell> moves;
+        for (const PatternBoard::Cell c : board.BoardCells())
+            if (board.IsCandidate(c)) moves.push_back(c);
+        const StrongSearch::Result r = search.Run(moves, 5);
+        nodes += r.Nodes;
+        benchmark::DoNotOptimize(r.Best);
+        i = (i + 1) % group.size();
+    }
+    state.counters["nodes_per_s"] =
+        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
 }
 
 void BM_GreedyAnalysis(benchmark::State& state) {
@@ -155,6 +202,16 @@ int main(int argc, char** argv) {
             ->Iterations(static_cast<benchmark::IterationCount>(g.members.size()))
             ->Unit(benchmark::kMicrosecond);
     }
+    benchmark::RegisterBenchmark("PatternBoardPlayUndo", BM_PatternBoardPlayUndo);
+    std::vector<const PositionBlock*> middle;
+    for (const PositionBlock& p : positions) {
+        const int32_t n = cGameArray::CreateFrom(p.Cells, p.Own).CountStones('a');
+        if (n >= 20 && n <= 60 && middle.size() < 20) middle.push_back(&p);
+    }
+    if (!middle.empty())
+        benchmark::RegisterBenchmark("StrongSearch/depth:5", BM_StrongSearch, middle)
+            ->Iterations(static_cast<benchmark::IterationCount>(middle.size()))
+            ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -80,7 +80,8 @@ private:
 };
 
 struct KeyTable {
-    std::array<std::array<Pattern, 1 << 16>, 2> Of;
+    // By key, then side: both sides' patterns of a key side by side.
+    std::array<std::array<Pattern, 2>, 1 << 16> Of;
     KeyTable() {
         Patterns patterns;
         for (int side = 0; side < 2; ++side)
@@ -92,7 +93,7 @@ struct KeyTable {
                     const int cell = slot < 4 ? slot : slot + 1;
                     line[cell] = code == 0 ? 0 : code == static_cast<uint32_t>(side + 1) ? 1 : 2;
                 }
-                Of[side][key] = patterns.Of(line);
+                Of[key][side] = patterns.Of(line);
             }
     }
 };
@@ -104,7 +105,11 @@ const KeyTable& Table() {
 } // namespace
 
 Pattern PatternOf(LineKey key, Side side) {
-    return Table().Of[Index(side)][key];
+    return Table().Of[key][Index(side)];
+}
+
+const std::array<Pattern, 2>& PatternsOf(LineKey key) {
+    return Table().Of[key];
 }
 
 PointThreat ThreatOf(const Pattern (&lines)[4]) {

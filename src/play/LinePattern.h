@@ -15,6 +15,7 @@
 // Stones of the other side and the board's edge block a line alike.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/Side.h"
@@ -46,8 +47,10 @@ constexpr uint16_t CellCode(int index) {
 }
 constexpr uint16_t OffBoard = 3;
 
-// The pattern a stone of side makes at the point of key.
+// The pattern a stone of side makes at the point of key; of both sides, by
+// side's index.
 Pattern PatternOf(LineKey key, Side side);
+const std::array<Pattern, 2>& PatternsOf(LineKey key);
 
 // What the patterns of the four lines make together.
 PointThreat ThreatOf(const Pattern (&lines)[4]);

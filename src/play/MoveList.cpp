@@ -13,6 +13,11 @@ constexpr std::array<int32_t, PointThreatCount> DefenceOrder = {0,    0,      40
                                                                 3000, 200000, 1000000, 5000000};
 constexpr int32_t TableMoveScore = 1 << 30;
 constexpr int32_t KillerScore = 5000;
+
+// The order of moves: the highest score first; among equal ones, the board's.
+bool Before(const MoveList::Scored& a, const MoveList::Scored& b) {
+    return a.Score != b.Score ? a.Score > b.Score : a.Move < b.Move;
+}
 } // namespace
 
 void MoveHistory::Cut(Side side, PatternBoard::Cell move, int32_t ply, int32_t depth) {
@@ -50,8 +55,22 @@ MoveList::MoveList(const PatternBoard& board, const MoveHistory& history, Cell t
         if (c == tableMove) score = TableMoveScore;
         Moves[Count++] = {c, score};
     }
-    std::stable_sort(Moves.begin(), Moves.begin() + Count,
-                     [](const Scored& a, const Scored& b) { return a.Score > b.Score; });
+}
+
+MoveList::Cell MoveList::operator[](int32_t i) {
+    // The first few are picked one at a time, the rest sorted at once.
+    constexpr int32_t Picked = 4;
+    while (Ordered <= i) {
+        if (Ordered >= Picked) {
+            std::sort(Moves.begin() + Ordered, Moves.begin() + Count, Before);
+            Ordered = Count;
+            break;
+        }
+        std::iter_swap(Moves.begin() + Ordered,
+                       std::min_element(Moves.begin() + Ordered, Moves.begin() + Count, Before));
+        ++Ordered;
+    }
+    return Moves[i].Move;
 }
 
 bool MoveList::Quiet(const PatternBoard& board, int32_t i) const {

@@ -39,7 +39,9 @@ public:
     MoveList(const PatternBoard& board, const MoveHistory& history, Cell tableMove, int32_t ply);
 
     int32_t Size() const { return Count; }
-    Cell operator[](int32_t i) const { return Moves[i].Move; }
+    // The move at i in the order; the moves are put in order as far as they
+    // are asked for, as a cut-off often comes after the first few.
+    Cell operator[](int32_t i);
     // Kind::Answers: the opponent threatened and only answers are listed.
     Kind Of() const { return Listed; }
     // Whether the move at i makes no threat of the side and stops none of the opponent's.
@@ -48,6 +50,7 @@ public:
 private:
     std::array<Scored, MaxBoardSize * MaxBoardSize> Moves;
     int32_t Count = 0;
+    int32_t Ordered = 0; // the moves in their place
     Kind Listed = Kind::All;
 };
 

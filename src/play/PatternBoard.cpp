@@ -17,6 +17,14 @@ constexpr int SlotOf(int offset) {
 
 PatternBoard::PatternBoard(const TBoardCells& cells, Side toMove, const Weights& weights)
     : Weigh(weights), BoardSize(cells.Size), Mover(toMove) {
+    // What every four patterns make, and their worth.
+    for (int code = 0; code < LineCodes; ++code) {
+        const Pattern lines[4] = {
+            static_cast<Pattern>(code & 7), static_cast<Pattern>((code >> 3) & 7),
+            static_cast<Pattern>((code >> 6) & 7), static_cast<Pattern>((code >> 9) & 7)};
+        const PointThreat threat = ThreatOf(lines);
+        Scores[code] = {threat, PointWorth(Weigh, lines, threat)};
+    }
     Stone.fill(Wall);
     for (int32_t y = 1; y <= BoardSize; ++y)
         for (int32_t x = 1; x <= BoardSize; ++x) {
@@ -53,10 +61,10 @@ void PatternBoard::Refresh(Cell c, int d) {
 
 void PatternBoard::Rescore(Cell c) {
     for (int side = 0; side < 2; ++side) {
-        const Pattern lines[4] = {Lines[c][0][side], Lines[c][1][side], Lines[c][2][side],
-                                  Lines[c][3][side]};
-        Threat[c][side] = ThreatOf(lines);
-        Worth[c][side] = PointWorth(Weigh, lines, Threat[c][side]);
+        const Scored& s = Scores[LinesCode(Lines[c][0][side], Lines[c][1][side], Lines[c][2][side],
+                                           Lines[c][3][side])];
+        Threat[c][side] = s.Threat;
+        Worth[c][side] = s.Worth;
     }
 }
 
@@ -86,8 +94,10 @@ void PatternBoard::SetStone(Cell c, uint8_t code) {
             const int shift = 2 * SlotOf(-k);
             Keys[n][d] = static_cast<LineKey>((Keys[n][d] & ~(3u << shift)) | (code << shift));
             if (Stone[n] != Free) continue;
+            const std::array<Pattern, 2>& now = PatternsOf(Keys[n][d]);
+            if (now == Lines[n][d]) continue;
             Remove(n);
-            Refresh(n, d);
+            Lines[n][d] = now;
             Rescore(n);
             Add(n);
         }

@@ -87,7 +87,20 @@ private:
     void Remove(Cell c); // c's threat and worth out of the sums
     void Add(Cell c);
 
+    // The four patterns of a point's lines in one number, and what they make.
+    static constexpr int LineCodes = 1 << 12;
+    static_assert(PatternCount <= 8);
+    static int LinesCode(Pattern a, Pattern b, Pattern c, Pattern d) {
+        return static_cast<int>(a) | static_cast<int>(b) << 3 | static_cast<int>(c) << 6 |
+               static_cast<int>(d) << 9;
+    }
+    struct Scored {
+        PointThreat Threat = PointThreat::None;
+        int32_t Worth = 0;
+    };
+
     Weights Weigh;
+    std::array<Scored, LineCodes> Scores{};
     int32_t BoardSize;
     Side Mover;
     uint64_t StonesHash = 0;

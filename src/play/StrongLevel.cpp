@@ -102,7 +102,7 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
     }
 
     MoveHistory history;
-    const MoveList list(board, history, PatternBoard::NoCell, 0);
+    MoveList list(board, history, PatternBoard::NoCell, 0);
     std::vector<PatternBoard::Cell> moves;
     for (int32_t i = 0; i < list.Size(); ++i) moves.push_back(list[i]);
     if (moves.empty())

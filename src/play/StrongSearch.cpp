@@ -80,7 +80,7 @@ int32_t StrongSearch::Node(int32_t depth, int32_t alpha, int32_t beta, int32_t p
         }
     }
 
-    const MoveList moves(Board, History, tableMove, ply);
+    MoveList moves(Board, History, tableMove, ply);
     if (moves.Size() == 0) return Leaf(ply);
     // A forced reply is searched without using up depth.
     const int32_t next = moves.Size() == 1 ? depth : depth - 1;
