@@ -212,6 +212,26 @@ std::string BenchJson() {
     }
 }
 
+std::string StrongBenchJson(int32_t depth, int32_t positions) {
+    try {
+        const Result<std::vector<PositionBlock>> read =
+            ParsePositions(BuiltInBenchText(), "built-in");
+        if (!read) return Error(read.Error());
+        const auto all = static_cast<int32_t>(read->size());
+        if (depth < 1 || depth > 40) return Error("the depth is not 1 to 40");
+        if (positions < 1 || positions > all)
+            return Error("the positions are not 1 to " + std::to_string(all));
+        const std::vector<PositionBlock> first(read->begin(), read->begin() + positions);
+        const StrongBenchResult r = StrongBench(first, {.Depth = depth});
+        return Text(json{{"positions", r.Positions},
+                         {"signature", SignatureText(r.Signature)},
+                         {"nodes", r.Nodes},
+                         {"milliseconds", r.Milliseconds}});
+    } catch (...) {
+        return Error("the bench failed");
+    }
+}
+
 std::string ReviewJsonText(std::string_view record, std::string_view options) {
     try {
         const Result<RecordWithChoices> given = ReadWithChoices(record, options);

@@ -36,6 +36,10 @@ std::string ThreatsJson(std::string_view board, std::string_view symbol);
 
 // {"positions": N, "signature": "...", "nodes": N, "milliseconds": T}, as fiverow --bench.
 std::string BenchJson();
+// The strong level's bench at a fixed depth (1 to 40) on the first
+// positions of the built-in ones: the same keys, as fiverow --bench FILE
+// --level strong --depth N prints them.
+std::string StrongBenchJson(int32_t depth, int32_t positions);
 
 // The review of a record (SGF or move strings), as fiverow --review --json:
 // a JSON array of the objects it prints a line each. options: JSON text with

@@ -1,9 +1,9 @@
 // fiverow.js: the engine as a WebAssembly module for browser pages, Web
 // Workers and node. The factory createFiverow() resolves to a module with
 // decide(board, symbol[, level[, ms]]), move(board, symbol[, level[, ms]]),
-// threats(board, symbol), bench(), review(record[, options]),
-// readRecord(record[, options]) and writeRecord(game, form[, options]), all
-// returning JSON text (WebApi.h).
+// threats(board, symbol), bench(), benchStrong(depth, positions),
+// review(record[, options]), readRecord(record[, options]) and
+// writeRecord(game, form[, options]), all returning JSON text (WebApi.h).
 #include <emscripten/bind.h>
 
 #include <string>
@@ -46,5 +46,6 @@ EMSCRIPTEN_BINDINGS(fiverow) {
     emscripten::function("readRecordText", &ReadRecordText);
     emscripten::function("writeRecordText", &WriteRecordText);
     emscripten::function("bench", &fiverow::BenchJson);
+    emscripten::function("benchStrong", &fiverow::StrongBenchJson);
     emscripten::function("version", &Version);
 }

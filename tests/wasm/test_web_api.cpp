@@ -77,6 +77,17 @@ TEST(WebApi, BenchGivesTheBuiltInSignature) {
     EXPECT_EQ(doc["signature"], BuiltInBenchSignature);
 }
 
+TEST(WebApi, StrongBenchGivesThePinnedSignatureAndRefusesBadLimits) {
+    const nlohmann::json doc = nlohmann::json::parse(StrongBenchJson(3, 20));
+    EXPECT_EQ(doc["positions"], 20);
+    EXPECT_EQ(doc["signature"], FIVEROW_STRONG_BENCH_SIGNATURE);
+    for (const auto& [depth, positions] :
+         std::vector<std::pair<int32_t, int32_t>>{{0, 20}, {41, 20}, {3, 0}, {3, 201}}) {
+        const nlohmann::json bad = nlohmann::json::parse(StrongBenchJson(depth, positions));
+        EXPECT_TRUE(bad.contains("error")) << depth << " " << positions;
+    }
+}
+
 TEST(WebApi, MoveAnswersAsTheDecisionOnEveryLevel) {
     const std::vector<TBoardCells> positions = {
         CellsWith({{8, 10, 'x'}, {9, 10, 'x'}, {10, 10, 'x'}, {11, 10, 'x'}, {3, 3, 'o'}}),

@@ -67,6 +67,14 @@ test('the bench signature is the pinned one', async () => {
   assert.strictEqual(bench.signature, pinned);
 });
 
+test('the strong level at a fixed depth has the pinned bench signature', async () => {
+  const m = await engine;
+  const bench = JSON.parse(m.benchStrong(3, 20));
+  const pinned = fs.readFileSync(path.join(source, 'tests', 'data', 'strong-bench-signature.txt'), 'utf8').trim();
+  assert.strictEqual(bench.positions, 20);
+  assert.strictEqual(bench.signature, pinned);
+});
+
 test('records are read, written and reviewed through the record layer', async () => {
   const m = await engine;
   const read = JSON.parse(m.readRecord('h8i9j10\nh8h8\n'));
