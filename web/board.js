@@ -6,6 +6,19 @@
   'use strict';
   const element = Svg.element;
 
+  // The star points of an n by n board, [x, y] from 0 at the top left: the
+  // middle and, on boards of 9 and more, the four points on the third line
+  // from each corner (the fourth from 13 on).
+  function starPoints(n) {
+    const middle = Math.floor((n - 1) / 2);
+    const points = [[middle, middle]];
+    const edge = n >= 13 ? 3 : n >= 9 ? 2 : -1;
+    if (edge >= 0)
+      for (const y of [edge, n - 1 - edge])
+        for (const x of [edge, n - 1 - edge]) points.push([x, y]);
+    return points;
+  }
+
   class BoardView {
     constructor(boardEl, marksEl, gridEl, frameEl, columnsEl, rowsEl) {
       Object.assign(this, { boardEl, marksEl, gridEl, frameEl, columnsEl, rowsEl });
@@ -59,6 +72,8 @@
         element('line', { x1: i + 0.5, y1: 0.5, x2: i + 0.5, y2: n - 0.5, ...line }, lines);
         element('line', { x1: 0.5, y1: i + 0.5, x2: n - 0.5, y2: i + 0.5, ...line }, lines);
       }
+      for (const [x, y] of starPoints(n))
+        element('circle', { class: 'star', cx: x + 0.5, cy: y + 0.5, r: 0.1, fill: 'var(--line)' }, svg);
     }
 
     // The column and row names, in the notation chosen; the points' names change with them.
@@ -175,5 +190,6 @@
     }
   }
 
+  BoardView.starPoints = starPoints;
   exports.BoardView = BoardView;
 })(typeof module !== 'undefined' ? module.exports : window);

@@ -102,6 +102,8 @@ test('a player\'s paths through the page', async () => {
       assert.ok(first.x >= low && first.x <= high && first.y >= low && first.y <= high, `${size}: ${first.x},${first.y}`);
     }
     await newGame(page, 15, 'o');
+    assert.deepStrictEqual(await page.$$eval('#grid circle.star', (c) => c.map((s) => [+s.getAttribute('cx'), +s.getAttribute('cy')])),
+      [[7.5, 7.5], [3.5, 3.5], [11.5, 3.5], [3.5, 11.5], [11.5, 11.5]], 'the star points of 15 by 15');
     await page.click('#undo');
     assert.strictEqual(await count(page), 1);
     assert.match(await status(page), /no earlier turn/);
