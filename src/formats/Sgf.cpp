@@ -4,6 +4,8 @@
 #include <charconv>
 #include <vector>
 
+#include "formats/MoveString.h"
+
 namespace fiverow {
 
 namespace {
@@ -301,6 +303,18 @@ GameRead Interpret(const Tree& tree, size_t index, std::vector<std::string>& war
     if (tree.Variations)
         warnings.push_back("game " + std::to_string(index) +
                            ": it has variations; only its main line is read");
+    // A point of the board is named as players name it, then as the file
+    // writes it.
+    const auto onBoard = [&](BoardPoint p) {
+        return p.X >= 1 && p.Y >= 1 && p.X <= game.Size && p.Y <= game.Size;
+    };
+    for (size_t i = 0; i < game.Moves.size(); ++i)
+        if (onBoard(game.Moves[i].Point))
+            labels[i] = MoveText(game.Moves[i].Point, game.Size) + ", " + labels[i];
+    for (size_t i = 0; i < game.Setup.size(); ++i)
+        if (onBoard(game.Setup[i].Point))
+            setupLabels[0][i] =
+                MoveText(game.Setup[i].Point, game.Size) + " (" + setupLabels[0][i] + ")";
     const Result<void> checked = CheckGame(game, labels, setupLabels[0]);
     if (!checked) return refuse(checked.Error());
     return GameRead{index, Result<GameRecord>::Success(std::move(game))};

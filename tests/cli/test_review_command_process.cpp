@@ -124,7 +124,7 @@ TEST(ReviewCommand, RefusedGamesAndBadUsageHaveAMessageAndAStatus) {
          "(;SZ[15];B[aa];W[aa])" + good,
          {"--review", "game.sgf"},
          3,
-         "game 1: move 2 (W[aa]) is on a stone"},
+         "game 1: move 2 (a15, W[aa]) is on a stone"},
         {"after a five",
          "a1b1a2b2a3b3a4b4a5b5\nh8\n",
          {"--review", "game.sgf"},

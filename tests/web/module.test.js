@@ -81,6 +81,9 @@ test('records are read, written and reviewed through the record layer', async ()
   assert.strictEqual(read.games.length, 2);
   assert.deepStrictEqual(read.games[0].moves, [[7, 7, 'x'], [8, 6, 'o'], [9, 5, 'x']]);
   assert.strictEqual(read.games[1].error, 'game 2: move 2 (h8) is on a stone');
+  // An SGF point is named as players name it, then as the file writes it.
+  assert.strictEqual(JSON.parse(m.readRecord('(;SZ[15];B[hh];W[hh])')).games[0].error,
+    'game 1: move 2 (h8, W[hh]) is on a stone');
   const top = JSON.parse(m.readRecord('a1', '{"rows": "top", "size": 9}'));
   assert.deepStrictEqual(top.games[0].moves, [[0, 0, 'x']]);
   assert.strictEqual(top.games[0].size, 9);
