@@ -340,7 +340,7 @@
     const at = Notation.answer(d.answer, game.size), who = side === human ? 'you' : side;
     let advice = `Hint: the engine would play ${at} for ${side}.`;
     if (d.explanation.reason === 'opening')
-      advice = `Hint: on an empty board the engine opens at a random point of the middle of the board, here ${at}.`;
+      advice = `Hint: on an empty board the engine opens at a random point of ${Words.openingArea(game.size)}; here ${at}.`;
     if (!t.error && Array.isArray(t.win)) advice += ` ${who === 'you' ? 'You win' : `${side} wins`} by fours: ` +
       `${t.win.map((p) => Notation.point(p[0], p[1], game.size)).join(' ')}.`;
     else if (!t.error && (t.five[Words.other(side)].length || Array.isArray(t.threat)))

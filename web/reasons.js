@@ -42,7 +42,7 @@
     const point = (p) => named(p, size);
     const me = e.side, you = me === 'x' ? 'o' : 'x', at = point(e.answer);
     if (e.reason === 'opening')
-      return [`The board was empty: the engine opens at a random point of the middle of the board, ${at}.`];
+      return [`The board was empty: the engine opens at a random point of ${Words.openingArea(size)}; here ${at}.`];
     const out = [];
     if (threats) {
       if (has(threats.five[me], e.answer)) out.push(`${at} makes five in a row.`);

@@ -22,6 +22,16 @@
     return null;
   }
 
+  // Where the engine opens on an empty size by size board: size / 2 columns
+  // and rows centred on it (0-based 4 to 13 on 20 by 20), named.
+  function openingArea(size) {
+    const low = size === 20 ? 4 : Math.floor((size - Math.floor(size / 2)) / 2);
+    const high = low + Math.floor(size / 2) - 1;
+    const rows = [Notation.row(low, size), Notation.row(high, size)].sort((a, b) => a - b);
+    return `the middle half of the board (columns ${Notation.column(low)} to ${Notation.column(high)}, ` +
+      `rows ${rows[0]} to ${rows[1]})`;
+  }
+
   // "x wins by fours: h8 j10 k11" for a line of [c, r] points.
   function winByFours(side, line, size) {
     return `${side} wins by fours: ${line.map((p) => named(p, size)).join(' ')}`;
@@ -59,11 +69,11 @@
       return `${head}: ${m.side} had a win by ${m.win_before.kind}, ${m.win_before.line.map((p) => answer(p, size)).join(' ')}, ` +
         'and missed it.';
     if (m.already_lost) return `${head}; ${m.side} was already lost.`;
-    if (m.opening) return `${head}. On the empty board the engine opens at a random point of the middle.`;
+    if (m.opening) return `${head}. On the empty board the engine opens at a random point of ${openingArea(size)}.`;
     const win = m.win_before && m.win_before.line ? ` ${m.side} holds a win by ${m.win_before.kind}.` : '';
     if (m.agree) return `${head}, as the engine would play.${win}`;
     return `${head}; the engine would play ${answer(m.engine, size)}.${win}`;
   }
 
-  exports.Words = { colour, other, ending, winByFours, threats, reviewed };
+  exports.Words = { colour, other, ending, openingArea, winByFours, threats, reviewed };
 })(typeof module !== 'undefined' ? module.exports : window);

@@ -7,7 +7,8 @@ const test = require('node:test');
 const assert = require('node:assert');
 global.Svg = require('../../web/svg.js').Svg;
 global.Notation = require('../../web/notation.js').Notation;
-const { Words } = global.Words = require('../../web/words.js');
+global.Words = require('../../web/words.js').Words;
+const { Words } = global;
 const { Reasons } = require('../../web/reasons.js');
 const { Game } = require('../../web/game.js');
 
@@ -41,7 +42,7 @@ const explanation = (e) => ({ side: 'x', answer: [7, 7], reason: 'best_line', de
 test('the reasons say what the engine saw, the figures stay in the details', () => {
   const rows = [
     ['opening', explanation({ reason: 'opening', candidates: [] }), null, null,
-      ['The board was empty: the engine opens at a random point of the middle of the board, h8.']],
+      ['The board was empty: the engine opens at a random point of the middle half of the board (columns e to k, rows 5 to 11); here h8.']],
     ['block', explanation({}), threats({ five: fivePoints([], [[7, 7]]) }), null,
       ['o threatened five at h8, so the engine blocked.', 'The engine played out its 1 most promising point 8 moves ahead; the line from h8 ended best for it.']],
     ['five', explanation({ reason: 'strength_gate', strength_gate_decided: true }), threats({ five: fivePoints([[7, 7]], [[7, 7]]) }), null,
@@ -76,9 +77,29 @@ test('the threats and a reviewed move are told plainly; an agreeing move is no m
     ['missed', { ...move, agree: false, missed_win: true, win_before: { kind: 'fours', line: ['7,7'] } },
       'Move 9, x: c9: x had a win by fours, h8, and missed it.'],
     ['scripted', { ...move, scripted: true }, 'Move 9, x: c9, an opening move the record set.'],
+    ['opening', { ...move, move: 1, played: '7,7', engine: '5,7', agree: false, opening: true },
+      'Move 1, x: h8. On the empty board the engine opens at a random point of the middle half of the board (columns e to k, rows 5 to 11).'],
   ];
   for (const [name, m, expected] of rows) {
     assert.strictEqual(Words.reviewed(m, 15), expected, name);
     assert.ok(!engineTerms.test(Words.reviewed(m, 15)), name);
+  }
+});
+
+test('the opening\'s area is named as the board shows it, on every size', () => {
+  const rows = [
+    [15, 'board', 'the middle half of the board (columns e to k, rows 5 to 11)'],
+    [20, 'board', 'the middle half of the board (columns e to n, rows 7 to 16)'],
+    [9, 'board', 'the middle half of the board (columns c to f, rows 4 to 7)'],
+    [5, 'board', 'the middle half of the board (columns b to c, rows 3 to 4)'],
+    [15, 'protocol', 'the middle half of the board (columns 4 to 10, rows 4 to 10)'],
+  ];
+  try {
+    for (const [size, mode, expected] of rows) {
+      Notation.mode = mode;
+      assert.strictEqual(Words.openingArea(size), expected, `${size} by ${size}, ${mode}`);
+    }
+  } finally {
+    Notation.mode = 'board';
   }
 });
