@@ -44,8 +44,9 @@
       if (t.five[side].length)
         out.push(`${side} makes five at ${t.five[side].map((p) => named(p, size)).join(' or ')}` +
           (side === toMove ? '.' : `: ${toMove} must stop it.`));
+    // The other side's five point is his win by fours already: told once.
     if (Array.isArray(t.win)) out.push(`${winByFours(toMove, t.win, size)}.`);
-    else if (Array.isArray(t.threat)) out.push(`${other(toMove)} has a win by fours if ${toMove} lets it: ` +
+    else if (Array.isArray(t.threat) && !t.five[other(toMove)].length) out.push(`${other(toMove)} has a win by fours if ${toMove} lets it: ` +
       `${t.threat.map((p) => named(p, size)).join(' ')}; ${toMove} must stop it.`);
     if (!out.length) out.push('Neither side has a five to make or a win by fours.');
     return out;

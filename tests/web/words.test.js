@@ -63,7 +63,9 @@ test('the reasons say what the engine saw, the figures stay in the details', () 
 
 test('the threats and a reviewed move are told plainly; an agreeing move is no mistake', () => {
   assert.deepStrictEqual(Words.threats(threats({ five: fivePoints([], [[7, 7]]), threat: [[7, 7]] }), 'x', 15),
-    ['o makes five at h8: x must stop it.', 'o has a win by fours if x lets it: h8; x must stop it.']);
+    ['o makes five at h8: x must stop it.'], 'a five point is not told again as a win by fours');
+  assert.deepStrictEqual(Words.threats(threats({ threat: [[7, 7], [8, 8], [9, 9]] }), 'x', 15),
+    ['o has a win by fours if x lets it: h8 i7 j6; x must stop it.']);
   assert.deepStrictEqual(Words.threats(threats({ win: [[7, 7], [8, 8], [9, 9]] }), 'x', 15), ['x wins by fours: h8 i7 j6.']);
   const move = { move: 9, side: 'x', played: '2,6', engine: '2,6', agree: true, scripted: false, opening: false,
     losing_move: false, missed_win: false, already_lost: false, win_before: null, losing: null, gap: 109 };
