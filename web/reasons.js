@@ -69,17 +69,35 @@
     return out;
   }
 
-  // The figures behind the words, for engine authors.
+  // What chose the engine's move, and what ended its playing out of lines.
+  const chosenBy = {
+    best_line: 'the line it played out that ended best for it',
+    strength_gate: 'how far better it looked at a glance than every other point, enough to play it at once',
+    fall_back: 'how it looks at a glance, as no line it played out ended well',
+    greedy_only: 'how it looks at a glance alone, as the beginner level plays',
+    opening: 'a random draw, the board being empty',
+  };
+  const stoppedBy = {
+    five_examined: 'It played out five points, as many as it ever does.',
+    clear_win: 'It stopped playing out points at a line that clearly wins.',
+    time_budget: 'It stopped playing out points when its time ran out.',
+  };
+  const ended = (d) => (d > 0 ? `${d} in the engine's favour` : d < 0 ? `${-d} against the engine` : 'even');
+
+  // The figures behind the words, each with what it means.
   function figures(e, size) {
     const point = (p) => named(p, size);
     const best = e.greedy_best, out = [];
-    out.push(`Answer ${point(e.answer)}: ${e.reason_text} (${e.reason}).`);
-    out.push(`Greedy best ${point(best.point)}: total ${best.total}, attack ${best.attack}, defence ${best.defence}.`);
-    if (e.depth !== null) out.push(`Look-ahead depth ${e.depth}.`);
-    for (const c of e.candidates || [])
-      if (c.point) out.push(`Candidate ${c.slot}, ${point(c.point)}: difference ${c.difference}` +
-        `${c.best_so_far ? ', the best so far' : ''}.`);
-    if (e.stopped_by_text) out.push(`Stopped by ${e.stopped_by_text}.`);
+    out.push(`The engine's move, ${point(e.answer)}, was chosen by ${chosenBy[e.reason] || e.reason}.`);
+    out.push(`At a glance ${point(best.point)} looks best, worth ${best.total} ` +
+      `(${best.attack} for the rows it builds, ${best.defence} for the rows it blocks).`);
+    if (e.depth !== null) out.push(`It looked ${e.depth} moves ahead.`);
+    const played = (e.candidates || []).filter((c) => c.point);
+    if (played.length) out.push('A line played out ends worth what the engine\'s rows there build less what the other side\'s do:');
+    for (const c of played)
+      out.push(`line ${c.slot}, from ${point(c.point)}: ${ended(c.difference)}` +
+        `${c.slot === e.chosen_slot ? ', the line it chose' : ''}.`);
+    if (e.stopped_by && stoppedBy[e.stopped_by]) out.push(stoppedBy[e.stopped_by]);
     return out;
   }
 

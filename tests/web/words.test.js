@@ -57,8 +57,30 @@ test('the reasons say what the engine saw, the figures stay in the details', () 
     const said = Reasons.lines(e, 15, before, after);
     assert.deepStrictEqual(said, expected, name);
     for (const line of said) assert.ok(!engineTerms.test(line), `${name}: ${line}`);
-    assert.ok(Reasons.figures(e, 15).some((f) => /total 300, attack 200, defence 100/.test(f)), `${name}: the figures`);
+    const figures = Reasons.figures(e, 15);
+    assert.ok(figures.some((f) => f === 'At a glance h8 looks best, worth 300 (200 for the rows it builds, 100 for the rows it blocks).'),
+      `${name}: the figures`);
+    for (const line of figures) assert.ok(!engineTerms.test(line) && !/_/.test(line), `${name}: ${line}`);
   }
+});
+
+test('the figures name the chosen line once, whatever ties the lines had', () => {
+  const e = explanation({
+    chosen_slot: 2, stopped_by: 'five_examined', candidates: [
+      { slot: 1, point: [7, 7], difference: 10, best_so_far: true },
+      { slot: 2, point: [8, 7], difference: 10, best_so_far: true },
+      { slot: 3, point: [9, 7], difference: -2278, best_so_far: false }],
+  });
+  assert.deepStrictEqual(Reasons.figures(e, 15), [
+    'The engine\'s move, h8, was chosen by the line it played out that ended best for it.',
+    'At a glance h8 looks best, worth 300 (200 for the rows it builds, 100 for the rows it blocks).',
+    'It looked 8 moves ahead.',
+    'A line played out ends worth what the engine\'s rows there build less what the other side\'s do:',
+    'line 1, from h8: 10 in the engine\'s favour.',
+    'line 2, from i8: 10 in the engine\'s favour, the line it chose.',
+    'line 3, from j8: 2278 against the engine.',
+    'It played out five points, as many as it ever does.',
+  ]);
 });
 
 test('the threats and a reviewed move are told plainly; an agreeing move is no mistake', () => {
