@@ -99,7 +99,8 @@
       const where = `Move ${game.shown} of ${game.moves.length}`;
       return game.toMove() === human
         ? `${where}: your turn, ${Words.colour(human)}. Play here to go on from this move; the engine answers.`
-        : `${where}: ${Words.colour(game.toMove())} to play. Play its stone here to go on from this move, then it is your turn.`;
+        : `${where}: ${Words.colour(game.toMove())} to play. Play a stone of ${Words.colour(game.toMove())}, the engine's side, ` +
+          'here to go on from this move; then it is your turn.';
     }
     const last = game.last();
     if (last && last.by === 'engine')
@@ -389,8 +390,13 @@
   $('export-moves').addEventListener('click', async () => {
     const r = await Records.write(call, game, 'moves');
     $('record').value = r.error ? '' : r.text;
-    $('record-status').textContent = r.error ? `The game has no move string: ${r.error}` : 'The move string of the game.';
-    if (!r.error && navigator.clipboard) navigator.clipboard.writeText(r.text).catch(() => {});
+    if (r.error) { $('record-status').textContent = `The game has no move string: ${r.error}`; return; }
+    try {
+      await navigator.clipboard.writeText(r.text);
+      $('record-status').textContent = 'The move string of the game is in the text field, and copied.';
+    } catch (e) {
+      $('record-status').textContent = 'The move string of the game is in the text field (the browser did not let the page copy it).';
+    }
   });
 
   // The players, the result and the date an SGF export carries.

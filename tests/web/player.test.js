@@ -132,7 +132,7 @@ test('a player\'s paths through the page', async () => {
     await page.click('#back');
     await page.click('#back'); // 2 moves shown: x to play, the player's
     await page.click('#back'); // 1 move shown: o, the engine's side, to play
-    assert.match(await status(page), /Move 1 of 4: o \(white\) to play/);
+    assert.match(await status(page), /Move 1 of 4: o \(white\) to play\. Play a stone of o \(white\), the engine's side, here/);
     const p3 = await freePoint(page, { x: 7, y: 7 });
     await click(page, p3.x, p3.y);
     await stoneCount(page, 2);
@@ -156,6 +156,10 @@ test('a player\'s paths through the page', async () => {
     await until(page, () => /copied/.test(document.getElementById('record-status').textContent));
     assert.strictEqual(await page.evaluate(() => navigator.clipboard.readText()), page.url());
     assert.match(page.url(), /#n=15&moves=h8/);
+    // Show the move string says that it copied it, and did.
+    await page.click('#export-moves');
+    await until(page, () => /move string .*copied/.test(document.getElementById('record-status').textContent));
+    assert.strictEqual(await page.evaluate(() => navigator.clipboard.readText()), await page.$eval('#record', (r) => r.value));
 
     // After a reload the whole game is back, also when an earlier move was
     // shown, and Undo and play work as in a game.
