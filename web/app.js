@@ -438,7 +438,7 @@
   // what the review says of it, with the engine's reasons.
   function showReviewed() {
     const next = review.find((o) => o.type === 'move' && o.move === game.shown);
-    if (next) message = Words.reviewed(next, game.size);
+    if (next) message = Words.reviewed(next, game.size, game.winLine !== null);
   }
   function turningLine(move) {
     const m = review.find((o) => o.type === 'move' && o.move === move);

@@ -53,9 +53,11 @@
   }
 
   // A reviewed move told plainly: what was played, whether the engine
-  // agrees, and what the threat solver proved.
-  function reviewed(m, size) {
+  // agrees, and what the threat solver proved; a move that made five (five
+  // true), that it won.
+  function reviewed(m, size, five = false) {
     const head = `Move ${m.move}, ${m.side}: ${answer(m.played, size)}`;
+    if (five) return `${head}, five in a row: ${m.side} wins.`;
     if (m.scripted) return `${head}, an opening move the record set.`;
     if (m.losing_move && m.losing) {
       const held = m.losing.held_by ? ` ${answer(m.losing.held_by, size)} would have held.` : '';

@@ -108,6 +108,9 @@ test('the threats and a reviewed move are told plainly; an agreeing move is no m
     assert.strictEqual(Words.reviewed(m, 15), expected, name);
     assert.ok(!engineTerms.test(Words.reviewed(m, 15)), name);
   }
+  // The move that made five is told as the win, not as if the game went on.
+  assert.strictEqual(Words.reviewed({ ...move, win_before: { kind: 'fours', line: ['2,6'] } }, 15, true),
+    'Move 9, x: c9, five in a row: x wins.');
 });
 
 test('the opening\'s area is named as the board shows it, on every size', () => {
