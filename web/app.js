@@ -76,7 +76,7 @@
 
   const atPlayersTurn = () => game.atEnd() && game.toMove() === human;
   // Whether a click on a free point plays: at the player's turn, or from an earlier move.
-  const canPlay = () => ready && !thinking && !game.isOver() && (atPlayersTurn() || !game.atEnd());
+  const canPlay = () => ready && !linkOpening && !thinking && !game.isOver() && (atPlayersTurn() || !game.atEnd());
 
   function numbers() {
     const at = new Map();
@@ -91,6 +91,7 @@
 
   function statusText() {
     if (!ready) return 'Loading the engine ...';
+    if (linkOpening) return 'Opening the game of the link ...';
     if (message) return message;
     const end = Words.ending(game);
     if (end) return end;
@@ -186,7 +187,7 @@
   // The engine's move when it is its turn at the end of the game; its stone
   // goes on the board first, and all else after.
   async function engineMove() {
-    if (!ready || game.isOver() || !game.atEnd() || game.toMove() === human) return;
+    if (!ready || linkOpening || game.isOver() || !game.atEnd() || game.toMove() === human) return;
     thinking = true;
     const id = ++requestId;
     const answer = call('move', game.text(), game.toMove(), $('level').value);
@@ -501,16 +502,30 @@
 
   // A share link opens its game at its last move (or at the position its
   // history entry holds); a malformed one gets a message and an empty board.
-  let linkFor = 0;
+  let linkFor = 0, linkOpening = false;
   async function openLink(shown = null) {
     const id = ++linkFor; // a later entry shown meanwhile wins
     const link = Records.parseFragment(location.hash);
+    // Until its moves are read, the board is not yet the link's game: no
+    // turn is told, and neither a click nor the engine plays.
+    linkOpening = !!(link && !link.error && link.moves);
+    if (linkOpening) {
+      try {
+        await openMoves(link, id, shown);
+      } finally {
+        if (id === linkFor && linkOpening) { linkOpening = false; render(); }
+      }
+      return;
+    }
     if (link === null) { $('games').replaceChildren(); return start(+$('size').value, [], {}, null, false); }
     // A malformed link: its message and an empty board, with the first move yours.
     if (link.error) { $('side').value = 'x'; start(+$('size').value, [], {}, null, false); message = link.error; return render(); }
     if (!link.moves) return start(link.size, [], {}, null, false);
+  }
+  async function openMoves(link, id, shown) {
     const read = await Records.read(call, link.moves, { size: link.size, rows: 'bottom' });
     if (id !== linkFor) return;
+    linkOpening = false;
     if (read.error) {
       $('side').value = 'x';
       start(link.size, [], {}, null, false);

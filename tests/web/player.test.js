@@ -166,9 +166,21 @@ test('a player\'s paths through the page', async () => {
     await page.click('#back');
     await page.click('#back');
     await stoneCount(page, 2);
+    // Every status the reload shows, with the stones on the board then.
+    await page.evaluateOnNewDocument(() => {
+      window.statusesSeen = [];
+      document.addEventListener('DOMContentLoaded', () => {
+        const s = document.getElementById('status');
+        new MutationObserver(() => window.statusesSeen.push([s.textContent, document.querySelectorAll('.point[data-stone]').length]))
+          .observe(s, { childList: true, characterData: true, subtree: true });
+      });
+    });
     await page.reload();
     await stoneCount(page, 4);
     await settled(page);
+    const seen = await page.evaluate(() => window.statusesSeen);
+    assert.ok(seen.length > 0, 'the statuses of the reload were seen');
+    assert.ok(!seen.some(([text, n]) => n === 0 && /turn/i.test(text)), `a turn told on the empty board: ${JSON.stringify(seen)}`);
     const beforeUndo = await stones(page);
     await page.click('#undo');
     await stoneCount(page, 2);
