@@ -66,7 +66,8 @@
       if (m.losing.kind === 'quiet' && Array.isArray(m.losing.line))
         return `${head}, the losing move: ${other(m.side)} then wins with ${answer(m.losing.line[0], size)}, ` +
           `after which every reply loses.${held}`;
-      return `${head}, the losing move: ${other(m.side)} then wins by ${m.losing.kind || 'fours'}${line}.${held}`;
+      const again = m.losing.again_after ? ` again, after ${other(m.side)} missed his win at move ${m.losing.again_after}` : '';
+      return `${head}, the losing move${again}: ${other(m.side)} then wins by ${m.losing.kind || 'fours'}${line}.${held}`;
     }
     if (m.missed_win && m.win_before && m.win_before.line)
       return `${head}: ${m.side} had a win by ${m.win_before.kind}, ${m.win_before.line.map((p) => answer(p, size)).join(' ')}, ` +

@@ -1,6 +1,7 @@
 #include "analysis/Review.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "platform/Parallel.h"
@@ -77,20 +78,52 @@ DefenceAnswer Holding(const TBoardCells& cells, Side side, const std::vector<Boa
 // Whether the mover of move k missed a win: he had one before it and, after
 // it, the opponent is not lost (his reply in the game left the mover no
 // win, or another move does; or he even wins).
-bool MissedWin(const GameReview& game, const ReviewedMove& r, ProofTable& table) {
-    const size_t k = r.Move, moves = game.Game.Moves.size();
+bool MissedWin(const GameReview& game, size_t k, ProofTable& table) {
+    const size_t moves = game.Game.Moves.size();
+    const RecordMove& played = game.Game.Moves[k - 1];
     const WinAnswer& before = game.Wins[k - 1];
     const TBoardCells after = BoardAfter(game.Game, k);
-    if (!before.IsWin() || FiveOwner(after) == r.Side || before.Win->Line.front() == r.Played)
+    if (!before.IsWin() || FiveOwner(after) == played.Side ||
+        before.Win->Line.front() == played.Point)
         return false;
     if (k < moves && game.Wins[k + 1].Outcome == WinAnswer::Result::None) return true;
     if (game.Wins[k].IsWin()) return true;
     std::vector<BoardPoint> first;
     if (k < moves) first.push_back(game.Game.Moves[k].Point);
     for (const BoardPoint p : before.Win->Line) first.push_back(p);
-    return Holding(after, ~r.Side, first, std::nullopt, table).Outcome ==
+    return Holding(after, ~played.Side, first, std::nullopt, table).Outcome ==
            DefenceAnswer::Result::Holds;
 }
+
+} // namespace
+
+void LoseOnceUnlessMissed(GameReview& game, ProofTable& table) {
+    std::vector<ReviewedMove*> reviewed(game.Game.Moves.size() + 1, nullptr);
+    for (ReviewedMove& r : game.Moves) reviewed[r.Move] = &r;
+    std::array<std::optional<size_t>, 2> lastLoss;
+    for (size_t k = 1; k < reviewed.size(); ++k) {
+        ReviewedMove* r = reviewed[k];
+        if (!r || !r->LosingMove) continue;
+        std::optional<size_t>& last = lastLoss[Index(r->Side)];
+        if (last) {
+            std::optional<size_t> missed;
+            for (size_t j = *last + 1; j < k && !missed; ++j) {
+                if (game.Game.Moves[j - 1].Side == r->Side) continue;
+                if (reviewed[j] ? reviewed[j]->MissedWin : MissedWin(game, j, table)) missed = j;
+            }
+            if (!missed) {
+                r->LosingMove = false;
+                r->Losing.reset();
+                r->HeldBy.reset();
+                continue;
+            }
+            r->LosingAgainAfter = missed;
+        }
+        last = k;
+    }
+}
+
+namespace {
 
 // The solver's facts of a game's moves. A move loses where, after it, the
 // opponent has a win (one the solver finds, or a move of his in the game
@@ -109,7 +142,7 @@ void SolveFacts(GameReview& game, ProofTable& table) {
         ReviewedMove* r = reviewed[k];
         if (r) {
             r->WinBefore = game.Wins[k - 1];
-            r->MissedWin = MissedWin(game, *r, table);
+            r->MissedWin = MissedWin(game, k, table);
         }
         std::optional<ForcedWin> win;
         if (game.Wins[k].IsWin()) {
@@ -146,6 +179,7 @@ void SolveFacts(GameReview& game, ProofTable& table) {
             r->HeldBy = held;
         }
     }
+    LoseOnceUnlessMissed(game, table);
 }
 
 void Count(SideSummary& summary, const ReviewedMove& move) {

@@ -77,6 +77,9 @@ struct ReviewedMove {
     bool LosingMove = false;
     std::optional<ForcedWin> Losing;
     std::optional<BoardPoint> HeldBy;
+    // A side loses once: a later losing move is told only where the opponent
+    // missed his win since its last one, at this move.
+    std::optional<size_t> LosingAgainAfter;
     bool AlreadyLost = false; // every move of the mover lost: not blamed
 };
 
@@ -124,6 +127,14 @@ struct FileReview {
     size_t Refused = 0;
     SideSummary X, O;
 };
+
+// A side loses once, unless the opponent missed his win since: a later move
+// of the side the solver finds losing again, with no missed win of the
+// opponent between, is not told as a losing move (his win went on, though
+// the solver's limits did not prove it at that move); one after a miss
+// names the move that missed (LosingAgainAfter). The review applies it to
+// every game; the moves not reviewed are asked of the solver, on table.
+void LoseOnceUnlessMissed(GameReview& game, ProofTable& table);
 
 // Reviews every game that was read, and counts the refused ones. The
 // decisions run on up to options.Jobs threads; the review is the same for

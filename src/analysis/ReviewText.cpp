@@ -36,7 +36,12 @@ struct Writer {
         if (m.Opening)
             facts.push_back("the engine opens at a random point of the middle of the board");
         if (m.LosingMove) {
-            std::string fact = "losing move: then " + Win(~m.Side, *m.Losing);
+            std::string fact = m.LosingAgainAfter
+                                   ? "losing move again, after " + std::string(1, Symbol(~m.Side)) +
+                                         " missed his win at move " +
+                                         std::to_string(*m.LosingAgainAfter) + ": then " +
+                                         Win(~m.Side, *m.Losing)
+                                   : "losing move: then " + Win(~m.Side, *m.Losing);
             if (m.HeldBy) fact += "; " + Name(*m.HeldBy) + " would have held";
             facts.push_back(fact);
         }

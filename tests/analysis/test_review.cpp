@@ -2,6 +2,9 @@
 // totals, the facts, the summaries, and the same review for any number of jobs.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "analysis/JsonText.h"
@@ -149,6 +152,42 @@ TEST(Review, FivePointsFindEveryCompletingPoint) {
     EXPECT_TRUE(FivePoints(BoardAfter(game, 7), Side::O).empty());
 }
 
+TEST(Review, ASideLosesOnceUnlessTheOpponentMissedHisWinBetween) {
+    // x's moves 3 and 7 both found losing; o's moves 4 and 6 between.
+    struct Row {
+        const char* name;
+        bool oMissesAt6;
+        bool seventhLoses;
+    } rows[] = {{"no miss between: the second is no losing move", false, false},
+                {"o missed his win at 6: the second is told after it", true, true}};
+    for (const Row& row : rows) {
+        GameReview game;
+        game.Game = Top15("a1b1c1d1e1f1g1").Games.front().Game.Value();
+        for (size_t k = 1; k <= 7; ++k) {
+            ReviewedMove m;
+            m.Move = k;
+            m.Side = k % 2 ? Side::X : Side::O;
+            m.Played = game.Game.Moves[k - 1].Point;
+            m.LosingMove = k == 3 || k == 7;
+            if (m.LosingMove) {
+                m.Losing = ForcedWin{.Line = {{8, 8}}, .Forced = {false}};
+                m.HeldBy = BoardPoint{9, 9};
+            }
+            m.MissedWin = k == 6 && row.oMissesAt6;
+            game.Moves.push_back(m);
+        }
+        ProofTable table(1 << 16);
+        LoseOnceUnlessMissed(game, table);
+        EXPECT_TRUE(game.Moves[2].LosingMove) << row.name;
+        EXPECT_FALSE(game.Moves[2].LosingAgainAfter) << row.name;
+        EXPECT_EQ(game.Moves[6].LosingMove, row.seventhLoses) << row.name;
+        EXPECT_EQ(game.Moves[6].HeldBy.has_value(), row.seventhLoses) << row.name;
+        EXPECT_EQ(game.Moves[6].LosingAgainAfter,
+                  row.seventhLoses ? std::optional<size_t>(6) : std::nullopt)
+            << row.name;
+    }
+}
+
 TEST(Review, EveryClaimOfTheFactsHoldsOnTheFixtureGames) {
     // On every game of the fixture files: a move that would have held is not
     // the move played, and after it the other side has no win; a claimed
@@ -163,11 +202,23 @@ TEST(Review, EveryClaimOfTheFactsHoldsOnTheFixtureGames) {
         size_t losing = 0;
         for (const GameReview& game : review.Games) {
             const size_t n = game.Game.Moves.size();
+            std::array<std::optional<size_t>, 2> lastLoss;
             for (const ReviewedMove& m : game.Moves) {
                 const std::string name = std::string(file) + " game " + std::to_string(game.Index) +
                                          " move " + std::to_string(m.Move);
                 if (m.LosingMove) {
                     ++losing;
+                    // A side's losing move after its first comes after a miss
+                    // of the opponent's, which it names.
+                    std::optional<size_t>& last = lastLoss[Index(m.Side)];
+                    EXPECT_EQ(m.LosingAgainAfter.has_value(), last.has_value()) << name;
+                    if (last && m.LosingAgainAfter) {
+                        const size_t j = *m.LosingAgainAfter;
+                        EXPECT_TRUE(*last < j && j < m.Move) << name;
+                        EXPECT_TRUE(game.Moves[j - 1].MissedWin && game.Moves[j - 1].Side != m.Side)
+                            << name;
+                    }
+                    last = m.Move;
                     ASSERT_TRUE(m.HeldBy) << name;
                     EXPECT_FALSE(*m.HeldBy == m.Played) << name;
                     EXPECT_FALSE(m.AlreadyLost) << name;

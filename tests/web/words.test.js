@@ -96,6 +96,8 @@ test('the threats and a reviewed move are told plainly; an agreeing move is no m
     ['differs', { ...move, agree: false, engine: '3,6' }, 'Move 9, x: c9; the engine would play d9.'],
     ['losing', { ...move, agree: false, losing_move: true, losing: { kind: 'fours', line: ['7,10', '7,11', '7,6'], held_by: '7,6' } },
       'Move 9, x: c9, the losing move: o then wins by fours: h5 h4 h9. h9 would have held.'],
+    ['losing again', { ...move, agree: false, losing_move: true, losing: { kind: 'fours', line: ['7,10', '7,11', '7,6'], held_by: '7,6', again_after: 8 } },
+      'Move 9, x: c9, the losing move again, after o missed his win at move 8: o then wins by fours: h5 h4 h9. h9 would have held.'],
     ['losing to a quiet move', { ...move, agree: false, losing_move: true, losing: { kind: 'quiet', line: ['7,10'], held_by: '7,6' } },
       'Move 9, x: c9, the losing move: o then wins with h5, after which every reply loses. h9 would have held.'],
     ['missed', { ...move, agree: false, missed_win: true, win_before: { kind: 'fours', line: ['7,7'] } },
