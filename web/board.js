@@ -163,11 +163,17 @@
           stroke: 'var(--accent)', 'stroke-width': 0.1 }, svg);
       if (!threats) return;
       const colour = (side) => (side === 'x' ? '#202020' : '#f5f5f5');
+      const edge = (side) => (side === 'x' ? 'var(--x-mark-edge)' : '#202020');
+      // A four move of both sides shows both dots, x's left of o's.
+      const both = new Set(threats.four.x.map(([x, y]) => `${x},${y}`));
+      const shared = new Set(threats.four.o.map(([x, y]) => `${x},${y}`).filter((k) => both.has(k)));
       for (const side of ['x', 'o'])
         for (const [x, y] of threats.four[side])
-          if (game.isFree(x, y))
-            element('circle', { class: 'four-mark', cx: x + 0.5, cy: y + 0.5, r: 0.1, fill: colour(side),
-              stroke: '#202020', 'stroke-width': 0.03 }, svg);
+          if (game.isFree(x, y)) {
+            const shift = shared.has(`${x},${y}`) ? (side === 'x' ? -0.13 : 0.13) : 0;
+            element('circle', { class: 'four-mark', 'data-side': side, cx: x + 0.5 + shift, cy: y + 0.5, r: 0.1,
+              fill: colour(side), stroke: edge(side), 'stroke-width': 0.03 }, svg);
+          }
       for (const side of ['x', 'o'])
         for (const [x, y] of threats.five[side]) {
           const g = element('g', { class: 'five-mark', stroke: side === 'x' ? '#202020' : '#c00000', 'stroke-width': 0.1 }, svg);

@@ -243,6 +243,23 @@ test('a player\'s paths through the page', async () => {
     assert.strictEqual(await page.$eval('[data-win-line="1"]', (p) => p.dataset.five), 'x');
     await page.click('#hint');
     await until(page, () => /You win by fours/.test(document.getElementById('status').textContent));
+    // h5 makes a four for x (e5 f5 g5) and for o (h2 h3 h4): both dots show,
+    // and x's has a ring that shows on the dark wood.
+    await page.$eval('#record', (t, v) => { t.value = v; }, 'e5h2f5h3g5h4');
+    await page.click('#import');
+    await stoneCount(page, 6);
+    const h5 = { x: 7, y: (await page.$$('.board-row')).length - 5 };
+    const fourDots = () => page.$$eval('#marks .four-mark', (l, p) => l
+      .filter((c) => Math.floor(+c.getAttribute('cx')) === p.x && Math.floor(+c.getAttribute('cy')) === p.y)
+      .map((c) => ({ side: c.dataset.side, cx: +c.getAttribute('cx'), edge: getComputedStyle(c).stroke })), h5);
+    await until(page, (p) => [...document.querySelectorAll('#marks .four-mark')]
+      .some((c) => Math.floor(+c.getAttribute('cx')) === p.x && Math.floor(+c.getAttribute('cy')) === p.y), h5);
+    const dots = await fourDots();
+    assert.deepStrictEqual(dots.map((d) => d.side), ['x', 'o'], 'h5, a four move of both sides');
+    assert.ok(dots[0].cx < dots[1].cx, 'x\'s dot beside o\'s, not under it');
+    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
+    assert.strictEqual((await fourDots())[0].edge, 'rgb(242, 242, 242)', 'x\'s dot ringed in light on the dark wood');
+    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'light' }]);
     await page.click('#threats');
 
     // A many-game file, opened through the file chooser: its games listed,
