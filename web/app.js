@@ -301,13 +301,13 @@
   const newGame = () => { message = ''; $('games').replaceChildren(); start(+$('size').value, []); };
 
   // A change of size or side ends the game on the board: asked first when it is under way.
+  const underway = () => game.moves.length > 0 && !game.isOver();
   const chosen = { size: $('size').value, side: $('side').value };
   for (const what of ['size', 'side'])
     $(what).addEventListener('change', () => {
-      const underway = game.moves.length > 0 && !game.isOver();
       const text = what === 'size' ? `a new game on ${$('size').value} by ${$('size').value}`
         : `a new game as ${Words.colour($('side').value)}`;
-      if (underway && !window.confirm(`Start ${text}? The game on the board ends (Undo cannot bring it back; its link stays in the browser's history).`)) {
+      if (underway() && !window.confirm(`Start ${text}? The game on the board ends (Undo cannot bring it back; its link stays in the browser's history).`)) {
         $(what).value = chosen[what];
         return;
       }
@@ -315,7 +315,12 @@
       keep();
       newGame();
     });
-  $('new-game').addEventListener('click', newGame);
+  // A new game, and a level changed mid-game, are asked first too.
+  $('new-game').addEventListener('click', () => {
+    if (underway() && !window.confirm('Start a new game? The game on the board ends (Undo cannot bring it back; ' +
+      'its link stays in the browser\'s history).')) return;
+    newGame();
+  });
 
   // Undo takes back to the player's previous turn: the engine's stone and the player's.
   $('undo').addEventListener('click', () => {
@@ -492,7 +497,20 @@
 
   for (const k of ['reasons', 'threats', 'numbers'])
     $(k).addEventListener('change', () => { keep(); render(); extras(); });
-  $('level').addEventListener('change', keep);
+  let chosenLevel = $('level').value;
+  $('level').addEventListener('change', () => {
+    const level = $('level').value;
+    if (underway()) {
+      if (!window.confirm(`Play on at the ${level} level? The engine plays at it from its next move; the game on the board goes on.`)) {
+        $('level').value = chosenLevel;
+        return;
+      }
+      message = `From its next move the engine plays at the ${level} level.`;
+      render();
+    }
+    chosenLevel = level;
+    keep();
+  });
   $('notation').addEventListener('change', () => {
     Notation.mode = $('notation').value;
     keep();

@@ -59,7 +59,8 @@ test('a player\'s paths through the page', async () => {
     const errors = [];
     page.on('pageerror', (e) => errors.push(String(e)));
     const asked = [];
-    page.on('dialog', (d) => { asked.push(d.message()); d.accept(); });
+    const accept = (d) => { asked.push(d.message()); d.accept(); };
+    page.on('dialog', accept);
     await page.setViewport({ width: 1280, height: 800 });
     await page.goto(url);
     await settled(page);
@@ -207,6 +208,25 @@ test('a player\'s paths through the page', async () => {
     await settled(page);
     assert.strictEqual(asked.length, 1);
     assert.match(asked[0], /new game on 20 by 20/);
+    // So do a new game and a change of level mid-game; a level refused stays
+    // as it was, one accepted is told.
+    await click(page, 9, 9);
+    await stoneCount(page, 2);
+    await settled(page);
+    asked.length = 0;
+    page.off('dialog', accept);
+    page.once('dialog', (d) => { asked.push(d.message()); d.dismiss(); });
+    await page.select('#level', 'sharp');
+    assert.match(asked[0], /Play on at the sharp level\?/);
+    assert.strictEqual(await page.$eval('#level', (s) => s.value), 'classic');
+    page.on('dialog', accept);
+    await page.select('#level', 'sharp');
+    assert.match(await status(page), /From its next move the engine plays at the sharp level/);
+    await page.select('#level', 'classic');
+    await page.click('#new-game');
+    await stoneCount(page, 0);
+    assert.deepStrictEqual(asked.slice(1).map((a) => a.split('?')[0]),
+      ['Play on at the sharp level', 'Play on at the classic level', 'Start a new game']);
 
     // The settings are kept across a reload.
     await page.select('#level', 'beginner');
