@@ -359,8 +359,8 @@
   // Records: load a game of the text field (or of a file), show or download it.
   function playRecord(g) {
     $('record-status').textContent = `Loaded game ${g.number}: ${g.moves.length} moves` +
-      (g.black || g.white ? `, ${g.black || '?'} (x) against ${g.white || '?'} (o)` : '') +
-      (g.result ? `, result ${g.result}` : '') + (g.date ? `, ${g.date}` : '') + '.';
+      (Records.players(g) ? `, ${Records.players(g)}` : '') +
+      (Records.result(g.result) ? `, ${Records.result(g.result)}` : '') + (g.date ? `, ${g.date}` : '') + '.';
     message = '';
     $('side').value = g.moves.length % 2 === 0 ? 'x' : 'o'; // you go on from the last move
     chosen.side = $('side').value;

@@ -44,11 +44,34 @@
     return call('writeRecord', gameDocument(game, meta), form, '');
   }
 
+  // The players of a game, quoted so that a name is not read as a side
+  // ('"first" as x (black) against "second" as o (white)'), or null.
+  function players(g) {
+    if (!g.black && !g.white) return null;
+    const named = (name) => (name ? `"${name}"` : 'someone not named');
+    return `${named(g.black)} as x (black) against ${named(g.white)} as o (white)`;
+  }
+
+  // A record's result in words: RE[B+...] and RE[W+...] the side that won
+  // (by resignation, on time or by forfeit where it says so), a draw, or the
+  // text as it is; null for none.
+  function result(text) {
+    if (!text) return null;
+    const won = /^([BW])\+(.*)$/i.exec(text.trim());
+    if (won) {
+      const how = { R: ' by resignation', RESIGN: ' by resignation', T: ' on time', TIME: ' on time', F: ' by forfeit',
+        FORFEIT: ' by forfeit' }[won[2].toUpperCase()] || '';
+      return `${won[1].toUpperCase() === 'B' ? 'x (black)' : 'o (white)'} won${how}`;
+    }
+    if (/^(0|draw|jigo)$/i.test(text.trim())) return 'a draw';
+    if (/^void$/i.test(text.trim())) return 'no result';
+    return `the result "${text}"`;
+  }
+
   // One line of a many-game record's list: number, players, result, moves.
   function describe(g, number) {
     if (g.error) return `Game ${number}: cannot be played here (${g.error})`;
-    const players = g.game.black || g.game.white ? `${g.game.black || '?'} (x) against ${g.game.white || '?'} (o)` : 'players not named';
-    return `Game ${g.game.number}: ${players}, ${g.game.result ? `result ${g.game.result}` : 'no result'}, ` +
+    return `Game ${g.game.number}: ${players(g.game) || 'players not named'}, ${result(g.game.result) || 'no result'}, ` +
       `${g.game.moves.length} moves, ${g.game.size} by ${g.game.size}`;
   }
 
@@ -66,5 +89,5 @@
 
   function fragment(size, moves) { return `#n=${size}&moves=${moves}`; }
 
-  exports.Records = { read, readAll, write, describe, parseFragment, fragment };
+  exports.Records = { read, readAll, write, players, result, describe, parseFragment, fragment };
 })(typeof module !== 'undefined' ? module.exports : window);

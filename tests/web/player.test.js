@@ -292,7 +292,7 @@ test('a player\'s paths through the page', async () => {
     const second = games[1].match(/[a-z]\d+/g).length;
     await page.click('#games [data-game="2"]');
     await stoneCount(page, second);
-    assert.match(await page.$eval('#record-status', (s) => s.textContent), /Loaded game 2: \d+ moves, .+ \(x\) against .+ \(o\)/);
+    assert.match(await page.$eval('#record-status', (s) => s.textContent), /Loaded game 2: \d+ moves, ".+" as x \(black\) against ".+" as o \(white\)/);
     const cdp = await page.createCDPSession();
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
     // "Download SGF" and the file it saved.

@@ -1,5 +1,6 @@
 // What the page tells a player, under node: the end of a game, the threats,
-// the engine's reasons and a reviewed move, in the players' notation, with
+// the engine's reasons and their figures, a reviewed move, the opening's
+// area, and a record's players and result, in the players' notation, with
 // no engine terms in them.
 //   node --test tests/web/words.test.js
 'use strict';
@@ -11,6 +12,7 @@ global.Words = require('../../web/words.js').Words;
 const { Words } = global;
 const { Reasons } = require('../../web/reasons.js');
 const { Game } = require('../../web/game.js');
+const { Records } = require('../../web/records.js');
 
 const engineTerms = /greedy|total|strength|judge|attack|defence|gap|brain/i;
 
@@ -131,4 +133,21 @@ test('the opening\'s area is named as the board shows it, on every size', () => 
   } finally {
     Notation.mode = 'board';
   }
+});
+
+test('a record\'s players and result in a player\'s words', () => {
+  const rows = [
+    [{ black: 'second', white: 'first' }, '"second" as x (black) against "first" as o (white)'],
+    [{ black: 'fiverow', white: '' }, '"fiverow" as x (black) against someone not named as o (white)'],
+    [{}, null],
+  ];
+  for (const [g, expected] of rows) assert.strictEqual(Records.players(g), expected, JSON.stringify(g));
+  const results = [
+    ['W+1', 'o (white) won'], ['B+1', 'x (black) won'], ['b+R', 'x (black) won by resignation'],
+    ['W+T', 'o (white) won on time'], ['W+Forfeit', 'o (white) won by forfeit'], ['Draw', 'a draw'], ['0', 'a draw'],
+    ['Void', 'no result'], ['?', 'the result "?"'], ['', null],
+  ];
+  for (const [text, expected] of results) assert.strictEqual(Records.result(text), expected, text);
+  const listed = Records.describe({ game: { number: 3, black: 'second', white: 'first', result: 'W+1', moves: [{}, {}], size: 15 } }, 3);
+  assert.strictEqual(listed, 'Game 3: "second" as x (black) against "first" as o (white), o (white) won, 2 moves, 15 by 15');
 });
