@@ -77,6 +77,12 @@ test('a player\'s paths through the page', async () => {
       return r.top >= 0 && r.left >= 0 && r.bottom <= innerHeight && r.right <= innerWidth;
     }));
     assert.ok(await inView(), 'board and status at 1280 by 800');
+    // A long status wraps: the panel beside the board stays where it was.
+    const panelAt = () => page.$eval('#side-panel', (p) => Math.round(p.getBoundingClientRect().x));
+    const panelBefore = await panelAt();
+    await page.$eval('#status', (s) => { s.dataset.kept = s.textContent; s.textContent = 'A status of many words, '.repeat(30); });
+    assert.strictEqual(await panelAt(), panelBefore, 'the panel stays beside the board');
+    await page.$eval('#status', (s) => { s.textContent = s.dataset.kept; });
 
     // A stone previews under the pointer on a free point where the player
     // can play; the stones cover the grid lines; dark colours follow the system.
