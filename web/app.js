@@ -444,7 +444,7 @@
   // what the review says of it, with the engine's reasons.
   function showReviewed() {
     const next = review.find((o) => o.type === 'move' && o.move === game.shown);
-    if (next) message = Words.reviewed(next, game.size, game.winLine !== null);
+    if (next) message = Words.reviewed(next, game.size, game.winLine !== null, game.moves[next.move - 1].by === 'engine');
   }
   function turningLine(move) {
     const m = review.find((o) => o.type === 'move' && o.move === move);
@@ -480,17 +480,11 @@
       goTo(k);
       $('board-frame').scrollIntoView({ block: 'nearest' });
     }, turningLine);
-    const why = { losing_move: 'the losing move', missed_win: 'a win missed', gap: 'differs from the engine' };
-    const side = (s, name, turning) => {
-      const worst = s.worst.map((w) => `move ${w.move} (${why[w.why]})`).join(', ');
-      const turns = [turning.losing_move && `the losing move at ${turning.losing_move}`,
-        turning.missed_win && `a win missed at ${turning.missed_win}`].filter(Boolean).join(', ');
-      return `${name}: ${s.agreed} of ${s.compared} moves as the engine would play` +
-        (s.compared ? ` (${Math.round((100 * s.agreed) / s.compared)}%)` : '') +
-        (turns ? `; turning points: ${turns}` : '') + (worst ? `; moves to look at: ${worst}` : '') + '.';
-    };
-    $('review-summary').replaceChildren(...[side(summary.x, 'x (black)', summary.turning_points.x),
-      side(summary.o, 'o (white)', summary.turning_points.o)].map((t) => Object.assign(document.createElement('p'), { textContent: t })));
+    // In a game played on the page, the engine's side is told its facts alone.
+    const engineSide = (side) => game.moves.some((m) => m.stone === side && m.by === 'engine') &&
+      !game.moves.some((m) => m.stone === side && m.by === 'you');
+    $('review-summary').replaceChildren(...['x', 'o'].map((side) => Object.assign(document.createElement('p'),
+      { textContent: Words.reviewSummary(summary[side], side, summary.turning_points[side], engineSide(side)) })));
     showReviewed();
     render();
   });

@@ -54,8 +54,9 @@
 
   // A reviewed move told plainly: what was played, whether the engine
   // agrees, and what the threat solver proved; a move that made five (five
-  // true), that it won.
-  function reviewed(m, size, five = false) {
+  // true), that it won. The engine's own move in a game played on the page
+  // (engine true) gets its facts only: it is not judged against itself.
+  function reviewed(m, size, five = false, engine = false) {
     const head = `Move ${m.move}, ${m.side}: ${answer(m.played, size)}`;
     if (five) return `${head}, five in a row: ${m.side} wins.`;
     if (m.scripted) return `${head}, an opening move the record set.`;
@@ -75,9 +76,27 @@
     if (m.already_lost) return `${head}; ${m.side} was already lost.`;
     if (m.opening) return `${head}. On the empty board the engine opens at a random point of ${openingArea(size)}.`;
     const win = m.win_before && m.win_before.line ? ` ${m.side} holds a win by ${m.win_before.kind}.` : '';
+    if (engine) return `${head}, the engine's move.${win}`;
     if (m.agree) return `${head}, as the engine would play.${win}`;
     return `${head}; the engine would play ${answer(m.engine, size)}.${win}`;
   }
 
-  exports.Words = { colour, other, ending, openingArea, winByFours, threats, reviewed };
+  // A side's summary of the review: its agreement with the engine, its
+  // turning points and the moves to look at; for the engine's own side in
+  // a game played on the page (engine true), its turning points and facts
+  // alone.
+  function reviewSummary(s, side, turning, engine = false) {
+    const why = { losing_move: 'the losing move', missed_win: 'a win missed', gap: 'differs from the engine' };
+    const worst = s.worst.filter((w) => !engine || w.why !== 'gap').map((w) => `move ${w.move} (${why[w.why]})`).join(', ');
+    const turns = [turning.losing_move && `the losing move at ${turning.losing_move}`,
+      turning.missed_win && `a win missed at ${turning.missed_win}`].filter(Boolean).join(', ');
+    if (engine)
+      return `${colour(side)}, the engine: ${turns ? `turning points: ${turns}` : 'no losing move, no win missed'}` +
+        (worst ? `; moves to look at: ${worst}` : '') + '.';
+    return `${colour(side)}: ${s.agreed} of ${s.compared} moves as the engine would play` +
+      (s.compared ? ` (${Math.round((100 * s.agreed) / s.compared)}%)` : '') +
+      (turns ? `; turning points: ${turns}` : '') + (worst ? `; moves to look at: ${worst}` : '') + '.';
+  }
+
+  exports.Words = { colour, other, ending, openingArea, winByFours, threats, reviewed, reviewSummary };
 })(typeof module !== 'undefined' ? module.exports : window);

@@ -348,6 +348,23 @@ test('a player\'s paths through the page', async () => {
     assert.ok(await inView(), 'board and status after a click on the chart');
     assert.ok(!/gap|greedy/.test(await status(page)), await status(page));
 
+    // A game played here: the player's moves are judged, the engine's side
+    // is told its facts alone.
+    await newGame(page, 15, 'x');
+    await click(page, 7, 7);
+    await stoneCount(page, 2);
+    await settled(page);
+    const q = await freePoint(page, { x: 7, y: 7 });
+    await click(page, q.x, q.y);
+    await stoneCount(page, 4);
+    await settled(page);
+    await page.click('#review');
+    await until(page, () => /the engine:/.test(document.getElementById('review-summary').textContent));
+    const summaries = await page.$$eval('#review-summary p', (l) => l.map((p) => p.textContent));
+    assert.match(summaries[0], /^x \(black\): \d+ of \d+ moves as the engine would play/);
+    assert.match(summaries[1], /^o \(white\), the engine: /);
+    assert.ok(!/differs/.test(summaries[1]), summaries[1]);
+
     // A phone: the board fits, 15 by 15 points about 24 pixels; held
     // sideways, the board fits the screen; axe-core finds nothing.
     await newGame(page, 15, 'x');

@@ -112,6 +112,10 @@ test('the threats and a reviewed move are told plainly; an agreeing move is no m
     assert.strictEqual(Words.reviewed(m, 15), expected, name);
     assert.ok(!engineTerms.test(Words.reviewed(m, 15)), name);
   }
+  // The engine's own move in a game played on the page: its facts alone.
+  assert.strictEqual(Words.reviewed({ ...move, agree: false, engine: '3,6' }, 15, false, true), 'Move 9, x: c9, the engine\'s move.');
+  assert.strictEqual(Words.reviewed({ ...move, win_before: { kind: 'fours', line: ['2,6'] } }, 15, false, true),
+    'Move 9, x: c9, the engine\'s move. x holds a win by fours.');
   // The move that made five is told as the win, not as if the game went on.
   assert.strictEqual(Words.reviewed({ ...move, win_before: { kind: 'fours', line: ['2,6'] } }, 15, true),
     'Move 9, x: c9, five in a row: x wins.');
@@ -150,4 +154,16 @@ test('a record\'s players and result in a player\'s words', () => {
   for (const [text, expected] of results) assert.strictEqual(Records.result(text), expected, text);
   const listed = Records.describe({ game: { number: 3, black: 'second', white: 'first', result: 'W+1', moves: [{}, {}], size: 15 } }, 3);
   assert.strictEqual(listed, 'Game 3: "second" as x (black) against "first" as o (white), o (white) won, 2 moves, 15 by 15');
+});
+
+test('the review\'s summary of a side: the player\'s judged, the engine\'s side told its facts alone', () => {
+  const summary = { agreed: 17, compared: 22, worst: [{ move: 34, why: 'losing_move' }, { move: 25, why: 'gap' }] };
+  const turning = { losing_move: 34, missed_win: null };
+  assert.strictEqual(Words.reviewSummary(summary, 'o', turning),
+    'o (white): 17 of 22 moves as the engine would play (77%); turning points: the losing move at 34; ' +
+    'moves to look at: move 34 (the losing move), move 25 (differs from the engine).');
+  assert.strictEqual(Words.reviewSummary(summary, 'x', turning, true),
+    'x (black), the engine: turning points: the losing move at 34; moves to look at: move 34 (the losing move).');
+  assert.strictEqual(Words.reviewSummary({ agreed: 3, compared: 3, worst: [{ move: 5, why: 'gap' }] }, 'x',
+    { losing_move: null, missed_win: null }, true), 'x (black), the engine: no losing move, no win missed.');
 });
