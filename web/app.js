@@ -168,12 +168,16 @@
   // The moves of a game as a key: a history entry's game is this game's when
   // its key begins this one's.
   const movesKey = (moves) => moves.map((m) => `${m.x},${m.y};`).join('');
+  // Who played each move (you, the engine, the record), a letter each: an
+  // entry of the history brings the game back with its players.
+  const byKey = (moves) => moves.map((m) => m.by[0]).join('');
+  const byOfKey = { y: 'you', e: 'engine', r: 'record' };
 
   // The address holds the game: each new position is an entry of the
   // history (Back steps through the game), each with the share link of the
   // game as it was then.
   function share(push) {
-    const state = { fiverow: gameId, shown: game.shown, moves: movesKey(game.moves) };
+    const state = { fiverow: gameId, shown: game.shown, moves: movesKey(game.moves), by: byKey(game.moves) };
     const set = (fragment) => {
       const url = `${location.pathname}${location.search}${fragment}`;
       if (push && !(history.state && history.state.fiverow === gameId && history.state.moves === state.moves))
@@ -545,11 +549,15 @@
       return render();
     }
     message = '';
-    const at = shown === null ? read.game.moves.length : shown;
+    // The history entry's players, where it is of these moves (Back, a reload).
+    const state = history.state;
+    const kept = state && typeof state.by === 'string' && state.by.length === read.game.moves.length ? state.by : '';
+    const moves = read.game.moves.map((m, i) => ({ ...m, by: byOfKey[kept[i]] || 'record' }));
+    const at = shown === null ? moves.length : shown;
     $('side').value = at % 2 === 0 ? 'x' : 'o'; // you go on from the position shown
     chosen.side = $('side').value;
     chosen.size = String(link.size);
-    start(link.size, read.game.moves, {}, at, false);
+    start(link.size, moves, {}, at, false);
   }
   // Back and Forward: a position of this game is shown; an entry of another
   // game, or of this game's moves before Undo changed them, opens its link.

@@ -202,6 +202,8 @@ test('a player\'s paths through the page', async () => {
     await stoneCount(page, 4);
     const sortedStones = (l) => l.map((p) => `${p.x},${p.y},${p.stone}`).sort();
     assert.deepStrictEqual(sortedStones(await stones(page)), sortedStones(beforeUndo));
+    await settled(page);
+    assert.match(await status(page), /^The engine played /, 'the game comes back with its players');
     await page.goForward();
     await stoneCount(page, 2);
     await page.goForward();
