@@ -483,7 +483,7 @@
     Chart.draw($('review-chart'), moves, game.moves.length, summary.turning_points, (k) => {
       goTo(k);
       $('board-frame').scrollIntoView({ block: 'nearest' });
-    }, turningLine);
+    }, turningLine, (k) => game.moves[k - 1].by === 'engine');
     // In a game played on the page, the engine's side is told its facts alone.
     const engineSide = (side) => game.moves.some((m) => m.stone === side && m.by === 'engine') &&
       !game.moves.some((m) => m.stone === side && m.by === 'you');

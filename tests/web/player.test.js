@@ -344,6 +344,10 @@ test('a player\'s paths through the page', async () => {
       .filter((m) => m !== null).sort((a, b) => a - b);
     const turning = (await page.$$eval('#review-chart [data-turning]', (l) => l.map((e) => +e.dataset.turning))).sort((a, b) => a - b);
     assert.deepStrictEqual(turning, expected);
+    // Its scale says what it measures, and its moves are numbered.
+    const chartText = await page.$eval('#review-chart', (c) => [...c.querySelectorAll('text')].map((t) => t.textContent).join(' '));
+    assert.match(chartText, /as good .*\d+ less at a glance/);
+    assert.ok((await page.$$('#review-chart .move-tick')).length >= 2, chartText);
     // A click on one shows the move, its winning line, and the board stays in view.
     await page.click(`#review-chart [data-turning="${expected[0]}"]`);
     await until(page, () => document.querySelectorAll('[data-win-line]').length > 0 || document.querySelectorAll('#marks .win-line-mark').length > 0);

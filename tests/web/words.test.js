@@ -13,6 +13,7 @@ const { Words } = global;
 const { Reasons } = require('../../web/reasons.js');
 const { Game } = require('../../web/game.js');
 const { Records } = require('../../web/records.js');
+const { Chart } = require('../../web/chart.js');
 
 const engineTerms = /greedy|total|strength|judge|attack|defence|gap|brain/i;
 
@@ -167,3 +168,20 @@ test('the review\'s summary of a side: the player\'s judged, the engine\'s side 
   assert.strictEqual(Words.reviewSummary({ agreed: 3, compared: 3, worst: [{ move: 5, why: 'gap' }] }, 'x',
     { losing_move: null, missed_win: null }, true), 'x (black), the engine: no losing move, no win missed.');
 });
+
+test('the chart\'s marks say how a move compares, in a player\'s words', () => {
+  const m = { agree: false, gap: 812, engine_name: 'i6', opening: false, scripted: false };
+  const rows = [
+    ['below', m, false, 'the engine would play i6; at a glance this point is worth 812 less than the best'],
+    ['as good, yet another point', { ...m, gap: 0 }, false, 'the engine would play i6; at a glance this point looks as good as the best'],
+    ['next to no stone', { ...m, gap: null }, false, 'the engine would play i6; this point is next to no stone'],
+    ['agrees', { ...m, agree: true, gap: 0 }, false, 'as the engine would play'],
+    ['the engine\'s own', m, true, 'the engine\'s move'],
+    ['opening', { ...m, opening: true, gap: null }, false, 'the first stone'],
+  ];
+  for (const [name, move, engine, expected] of rows) {
+    assert.strictEqual(Chart.markWords(move, engine), expected, name);
+    assert.ok(!engineTerms.test(expected), name);
+  }
+});
+
