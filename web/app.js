@@ -155,7 +155,7 @@
     // The winning line drawn: a turning point's of the review, else the side to move's own.
     const shownLine = reviewLines.get(shown);
     threats = wantThreats && !here.error ? { ...here, line: shownLine ? shownLine.line : Array.isArray(here.win) ? here.win : null,
-      lineSide: shownLine ? shownLine.side : toMove } : null;
+      lineSide: shownLine ? shownLine.side : toMove, forced: shownLine ? shownLine.forced : true } : null;
     if (wantReasons) {
       const before = game.textBefore(), level = $('level').value;
       const [d, t] = await Promise.all([call('decide', before, last.stone, level), call('threats', before, last.stone)]);
@@ -457,11 +457,11 @@
     // win: the win the mover had, from the position before it.
     const toPoints = (line) => line.map((p) => p.split(',').map(Number));
     if (m.losing_move && m.losing && Array.isArray(m.losing.line)) {
-      reviewLines.set(move, { line: toPoints(m.losing.line), side: Words.other(m.side) });
+      reviewLines.set(move, { line: toPoints(m.losing.line), side: Words.other(m.side), forced: m.losing.kind !== 'threats' });
       goTo(move);
       if (m.losing.held_by) hint = m.losing.held_by.split(',').map(Number);
     } else if (m.missed_win && m.win_before && m.win_before.line) {
-      reviewLines.set(move - 1, { line: toPoints(m.win_before.line), side: m.side });
+      reviewLines.set(move - 1, { line: toPoints(m.win_before.line), side: m.side, forced: m.win_before.kind !== 'threats' });
       goTo(move - 1);
     }
     $('threats').checked = true;

@@ -93,7 +93,7 @@
       const look = this.looks[y * this.size + x], b = this.point(x, y);
       // The name is made anew only when what it tells changed (or the notation did).
       const renamed = look.name === undefined || look.stone !== want.stone || look.number !== want.number ||
-        look.five !== want.five || look.hint !== want.hint;
+        look.five !== want.five || look.hint !== want.hint || look.winLine !== want.winLine;
       if (look.stone !== want.stone) {
         if (want.stone === '-') delete b.dataset.stone; else b.dataset.stone = want.stone;
         look.stone = want.stone;
@@ -116,7 +116,7 @@
       const name = `${Notation.point(x, y, this.size)}` +
         (want.stone === 'x' ? ', black stone x' : want.stone === 'o' ? ', white stone o' : ', free') +
         (want.number ? `, move ${want.number}` : '') + (want.five ? `, ${want.five} makes five here` : '') +
-        (want.hint ? ', the hint' : '');
+        (want.winLine ? `, move ${want.winLine} of the winning line` : '') + (want.hint ? ', the hint' : '');
       if (look.name !== name) {
         b.setAttribute('aria-label', name);
         look.name = name;
@@ -132,7 +132,7 @@
       const five = new Map(), line = new Map();
       if (threats) {
         for (const side of ['x', 'o']) for (const [x, y] of threats.five[side]) five.set(`${x},${y}`, side);
-        (threats.line || []).forEach(([x, y], i) => line.set(`${x},${y}`, String(i + 1)));
+        (threats.line || []).forEach(([x, y], i) => { if (i % 2 === 0) line.set(`${x},${y}`, String(i / 2 + 1)); });
       }
       for (let y = 0; y < this.size; ++y)
         for (let x = 0; x < this.size; ++x) {
@@ -180,18 +180,26 @@
           element('line', { x1: x + 0.25, y1: y + 0.25, x2: x + 0.75, y2: y + 0.75 }, g);
           element('line', { x1: x + 0.75, y1: y + 0.25, x2: x + 0.25, y2: y + 0.75 }, g);
         }
+      // The winning line: the side's moves as numbered squares (not rings,
+      // which would look like stones with move numbers), each forced reply
+      // (where threats.forced) as a small dashed ring of the other side; no
+      // line is drawn across the board, so none crosses a stone.
       const line = threats.line || [];
-      if (line.length > 1)
-        element('polyline', { class: 'win-line-path', points: line.map(([x, y]) => `${x + 0.5},${y + 0.5}`).join(' '),
-          fill: 'none', stroke: 'var(--accent)', 'stroke-width': 0.05, 'stroke-dasharray': '0.15 0.1' }, svg);
+      const other = threats.lineSide === 'x' ? 'o' : 'x';
       line.forEach(([x, y], i) => {
         if (!game.isFree(x, y)) return;
-        const side = i % 2 === 0 ? threats.lineSide : threats.lineSide === 'x' ? 'o' : 'x';
-        element('circle', { class: 'win-line-mark', cx: x + 0.5, cy: y + 0.5, r: 0.3, fill: colour(side),
-          'fill-opacity': 0.5, stroke: 'var(--accent)', 'stroke-width': 0.06 }, svg);
+        if (i % 2 === 1) {
+          if (threats.forced !== false)
+            element('circle', { class: 'win-line-reply', 'data-side': other, cx: x + 0.5, cy: y + 0.5, r: 0.22,
+              fill: 'none', stroke: colour(other), 'stroke-width': 0.07, 'stroke-dasharray': '0.1 0.07' }, svg);
+          return;
+        }
+        element('rect', { class: 'win-line-mark', 'data-side': threats.lineSide, x: x + 0.2, y: y + 0.2, width: 0.6,
+          height: 0.6, rx: 0.08, fill: colour(threats.lineSide), 'fill-opacity': 0.6, stroke: 'var(--accent)',
+          'stroke-width': 0.06 }, svg);
         const t = element('text', { x: x + 0.5, y: y + 0.62, 'font-size': 0.34, 'text-anchor': 'middle',
-          fill: side === 'x' ? '#ffffff' : '#202020' }, svg);
-        t.textContent = i + 1;
+          'font-style': 'italic', fill: threats.lineSide === 'x' ? '#ffffff' : '#202020' }, svg);
+        t.textContent = i / 2 + 1;
       });
     }
   }

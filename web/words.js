@@ -32,9 +32,21 @@
       `rows ${rows[0]} to ${rows[1]})`;
   }
 
-  // "x wins by fours: h8 j10 k11" for a line of [c, r] points.
+  // A winning line of side as a player reads it: the side's moves, each
+  // followed by the other side's reply where that reply is forced ("h8 (o
+  // i7) j6"), the replies left out where they are not (forced false). Points
+  // are [c, r] or "c,r".
+  function lineWords(side, line, size, forced = true) {
+    const point = (p) => (typeof p === 'string' ? answer(p, size) : named(p, size));
+    const out = [];
+    for (let i = 0; i < line.length; i += 2)
+      out.push(point(line[i]) + (forced && i + 1 < line.length ? ` (${other(side)} ${point(line[i + 1])})` : ''));
+    return out.join(' ');
+  }
+
+  // "x wins by fours: h8 (o i7) j6" for a line of [c, r] points.
   function winByFours(side, line, size) {
-    return `${side} wins by fours: ${line.map((p) => named(p, size)).join(' ')}`;
+    return `${side} wins by fours: ${lineWords(side, line, size)}`;
   }
 
   // The threats of a position for the side to move, a sentence each.
@@ -47,7 +59,7 @@
     // The other side's five point is his win by fours already: told once.
     if (Array.isArray(t.win)) out.push(`${winByFours(toMove, t.win, size)}.`);
     else if (Array.isArray(t.threat) && !t.five[other(toMove)].length) out.push(`${other(toMove)} has a win by fours if ${toMove} lets it: ` +
-      `${t.threat.map((p) => named(p, size)).join(' ')}; ${toMove} must stop it.`);
+      `${lineWords(other(toMove), t.threat, size)}; ${toMove} must stop it.`);
     if (!out.length) out.push('Neither side has a five to make or a win by fours.');
     return out;
   }
@@ -62,7 +74,8 @@
     if (m.scripted) return `${head}, an opening move the record set.`;
     if (m.losing_move && m.losing) {
       const held = m.losing.held_by ? ` ${answer(m.losing.held_by, size)} would have held.` : '';
-      const line = Array.isArray(m.losing.line) ? `: ${m.losing.line.map((p) => answer(p, size)).join(' ')}` : '';
+      const line = Array.isArray(m.losing.line)
+        ? `: ${lineWords(other(m.side), m.losing.line, size, m.losing.kind !== 'threats')}` : '';
       // A win the game played: a move that is no threat, after which every reply loses.
       if (m.losing.kind === 'quiet' && Array.isArray(m.losing.line))
         return `${head}, the losing move: ${other(m.side)} then wins with ${answer(m.losing.line[0], size)}, ` +
@@ -71,7 +84,8 @@
       return `${head}, the losing move${again}: ${other(m.side)} then wins by ${m.losing.kind || 'fours'}${line}.${held}`;
     }
     if (m.missed_win && m.win_before && m.win_before.line)
-      return `${head}: ${m.side} had a win by ${m.win_before.kind}, ${m.win_before.line.map((p) => answer(p, size)).join(' ')}, ` +
+      return `${head}: ${m.side} had a win by ${m.win_before.kind}, ` +
+        `${lineWords(m.side, m.win_before.line, size, m.win_before.kind !== 'threats')}, ` +
         'and missed it.';
     if (m.already_lost) return `${head}; ${m.side} was already lost.`;
     if (m.opening) return `${head}. On the empty board the engine opens at a random point of ${openingArea(size)}.`;
@@ -98,5 +112,5 @@
       (turns ? `; turning points: ${turns}` : '') + (worst ? `; moves to look at: ${worst}` : '') + '.';
   }
 
-  exports.Words = { colour, other, ending, openingArea, winByFours, threats, reviewed, reviewSummary };
+  exports.Words = { colour, other, ending, openingArea, lineWords, winByFours, threats, reviewed, reviewSummary };
 })(typeof module !== 'undefined' ? module.exports : window);

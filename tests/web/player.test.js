@@ -282,6 +282,13 @@ test('a player\'s paths through the page', async () => {
       .map((c) => ({ side: c.dataset.side, cx: +c.getAttribute('cx'), edge: getComputedStyle(c).stroke })), h5);
     await until(page, (p) => [...document.querySelectorAll('#marks .four-mark')]
       .some((c) => Math.floor(+c.getAttribute('cx')) === p.x && Math.floor(+c.getAttribute('cy')) === p.y), h5);
+    // x's win by fours there, d5 (o c5) h5: x's two moves as numbered
+    // squares, o's forced reply as a ring, and no line across the board.
+    await until(page, () => document.querySelectorAll('#marks .win-line-mark').length === 2);
+    assert.deepStrictEqual(await page.$$eval('#marks .win-line-mark + text', (l) => l.map((t) => t.textContent)), ['1', '2']);
+    assert.strictEqual((await page.$$('#marks .win-line-reply[data-side="o"]')).length, 1);
+    assert.strictEqual((await page.$$('#marks polyline, #marks line:not(.win-mark)')).length, 0, 'no line drawn over the board');
+    assert.match(await page.$eval('[data-win-line="2"]', (p) => p.getAttribute('aria-label')), /^h5, free, move 2 of the winning line/);
     const dots = await fourDots();
     assert.deepStrictEqual(dots.map((d) => d.side), ['x', 'o'], 'h5, a four move of both sides');
     assert.ok(dots[0].cx < dots[1].cx, 'x\'s dot beside o\'s, not under it');

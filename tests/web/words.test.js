@@ -90,17 +90,17 @@ test('the threats and a reviewed move are told plainly; an agreeing move is no m
   assert.deepStrictEqual(Words.threats(threats({ five: fivePoints([], [[7, 7]]), threat: [[7, 7]] }), 'x', 15),
     ['o makes five at h8: x must stop it.'], 'a five point is not told again as a win by fours');
   assert.deepStrictEqual(Words.threats(threats({ threat: [[7, 7], [8, 8], [9, 9]] }), 'x', 15),
-    ['o has a win by fours if x lets it: h8 i7 j6; x must stop it.']);
-  assert.deepStrictEqual(Words.threats(threats({ win: [[7, 7], [8, 8], [9, 9]] }), 'x', 15), ['x wins by fours: h8 i7 j6.']);
+    ['o has a win by fours if x lets it: h8 (x i7) j6; x must stop it.']);
+  assert.deepStrictEqual(Words.threats(threats({ win: [[7, 7], [8, 8], [9, 9]] }), 'x', 15), ['x wins by fours: h8 (o i7) j6.']);
   const move = { move: 9, side: 'x', played: '2,6', engine: '2,6', agree: true, scripted: false, opening: false,
     losing_move: false, missed_win: false, already_lost: false, win_before: null, losing: null, gap: 109 };
   const rows = [
     ['agrees', move, 'Move 9, x: c9, as the engine would play.'],
     ['differs', { ...move, agree: false, engine: '3,6' }, 'Move 9, x: c9; the engine would play d9.'],
     ['losing', { ...move, agree: false, losing_move: true, losing: { kind: 'fours', line: ['7,10', '7,11', '7,6'], held_by: '7,6' } },
-      'Move 9, x: c9, the losing move: o then wins by fours: h5 h4 h9. h9 would have held.'],
+      'Move 9, x: c9, the losing move: o then wins by fours: h5 (x h4) h9. h9 would have held.'],
     ['losing again', { ...move, agree: false, losing_move: true, losing: { kind: 'fours', line: ['7,10', '7,11', '7,6'], held_by: '7,6', again_after: 8 } },
-      'Move 9, x: c9, the losing move again, after o missed his win at move 8: o then wins by fours: h5 h4 h9. h9 would have held.'],
+      'Move 9, x: c9, the losing move again, after o missed his win at move 8: o then wins by fours: h5 (x h4) h9. h9 would have held.'],
     ['losing to a quiet move', { ...move, agree: false, losing_move: true, losing: { kind: 'quiet', line: ['7,10'], held_by: '7,6' } },
       'Move 9, x: c9, the losing move: o then wins with h5, after which every reply loses. h9 would have held.'],
     ['missed', { ...move, agree: false, missed_win: true, win_before: { kind: 'fours', line: ['7,7'] } },
@@ -183,5 +183,16 @@ test('the chart\'s marks say how a move compares, in a player\'s words', () => {
     assert.strictEqual(Chart.markWords(move, engine), expected, name);
     assert.ok(!engineTerms.test(expected), name);
   }
+});
+
+test('a winning line names the side\'s moves, with the replies only where they are forced', () => {
+  const rows = [
+    ['fours', 'x', [[7, 7], [8, 8], [9, 9]], true, 'h8 (o i7) j6'],
+    ['a five alone', 'o', ['7,7'], true, 'h8'],
+    ['threats: the replies vary', 'o', ['4,5', '6,3', '5,4', '2,7', '3,3'], false, 'e10 f11 d12'],
+    ['fours, "c,r" points', 'o', ['7,10', '7,11', '7,6'], true, 'h5 (x h4) h9'],
+  ];
+  for (const [name, side, line, forced, expected] of rows)
+    assert.strictEqual(Words.lineWords(side, line, 15, forced), expected, name);
 });
 
