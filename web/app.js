@@ -348,14 +348,22 @@
     if (shown !== game.shown || text !== game.text()) return; // the position changed meanwhile
     hint = d.answer.split(',').map(Number);
     reasons = { explanation: d.explanation, threats: t.error ? null : t, hint: true };
-    const at = Notation.answer(d.answer, game.size), who = side === human ? 'you' : side;
-    let advice = `Hint: the engine would play ${at} for ${side}.`;
+    const at = Notation.answer(d.answer, game.size), who = side === human ? 'you' : side, you = Words.other(side);
+    // The level that chose it: the review compares with the classic engine.
+    const level = $('level').value, chooser = level === 'classic' ? 'the engine' : `the ${level} level`;
+    let advice = `Hint: ${chooser} would play ${at} for ${side}.`;
     if (d.explanation.reason === 'opening')
       advice = `Hint: on an empty board the engine opens at a random point of ${Words.openingArea(game.size)}; here ${at}.`;
     if (!t.error && Array.isArray(t.win)) advice += ` ${who === 'you' ? 'You win' : `${side} wins`} by fours: ` +
-      `${t.win.map((p) => Notation.point(p[0], p[1], game.size)).join(' ')}.`;
-    else if (!t.error && (t.five[Words.other(side)].length || Array.isArray(t.threat)))
-      advice += ` ${Words.other(side)} threatens to win: ${who === 'you' ? 'you' : side} must stop it.`;
+      `${Words.lineWords(side, t.win, game.size)}.`;
+    else if (!t.error && (t.five[you].length || Array.isArray(t.threat))) {
+      // Whether the move told stops the opponent's win by fours.
+      const after = await call('threats', game.textWith(hint[0], hint[1], side), you);
+      if (shown !== game.shown || text !== game.text()) return;
+      advice += !after.error && Array.isArray(after.win)
+        ? ` It does not stop ${you}: ${Words.winByFours(you, after.win, game.size)}.`
+        : ` ${you} threatens to win: ${who === 'you' ? 'you' : side} must stop it, and ${at} does.`;
+    }
     message = advice;
     render();
   });

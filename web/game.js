@@ -76,6 +76,15 @@
       return rows.join('\n');
     }
 
+    // The board shown with a stone of stone at x, y, as text.
+    textWith(x, y, stone) {
+      const i = y * this.size + x, was = this.cells[i];
+      this.cells[i] = stone;
+      const text = this.text();
+      this.cells[i] = was;
+      return text;
+    }
+
     // The board before the last move shown, as text: the position the engine
     // decided that move on.
     textBefore() {

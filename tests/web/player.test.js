@@ -295,6 +295,17 @@ test('a player\'s paths through the page', async () => {
     await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
     assert.strictEqual((await fourDots())[0].edge, 'rgb(242, 242, 242)', 'x\'s dot ringed in light on the dark wood');
     await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'light' }]);
+    // The hint against a threat says whether its move stops it.
+    for (const [moves, expected] of [['g8h8a3i8a5j8a7k8', /must stop it, and l8 does\./],
+      ['a1h8a3i8a5j8a7k8', /It does not stop o: o wins by fours: [gl]8\./]]) {
+      await page.$eval('#record', (t, v) => { t.value = v; }, moves);
+      await page.click('#import');
+      await stoneCount(page, 8);
+      await settled(page);
+      await page.click('#hint');
+      await until(page, () => /^Hint/.test(document.getElementById('status').textContent));
+      assert.match(await status(page), expected, moves);
+    }
     await page.click('#threats');
 
     // A many-game file, opened through the file chooser: its games listed,
