@@ -22,6 +22,11 @@
     if (!text(board) || !text(symbol)) return error('threats(board, symbol) takes strings');
     return Module['threatsText'](board, symbol);
   };
+  Module['benchStrong'] = function (depth, positions) {
+    if (!Number.isInteger(depth) || !Number.isInteger(positions))
+      return error('benchStrong(depth, positions) takes two whole numbers');
+    return Module['benchStrongText'](depth, positions);
+  };
   Module['review'] = function (record, choices) {
     if (!text(record) || !text(options(choices)))
       return error('review(record[, options]) takes strings');

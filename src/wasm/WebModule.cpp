@@ -46,6 +46,6 @@ EMSCRIPTEN_BINDINGS(fiverow) {
     emscripten::function("readRecordText", &ReadRecordText);
     emscripten::function("writeRecordText", &WriteRecordText);
     emscripten::function("bench", &fiverow::BenchJson);
-    emscripten::function("benchStrong", &fiverow::StrongBenchJson);
+    emscripten::function("benchStrongText", &fiverow::StrongBenchJson);
     emscripten::function("version", &Version);
 }

@@ -73,6 +73,8 @@ test('the strong level at a fixed depth has the pinned bench signature', async (
   const pinned = fs.readFileSync(path.join(source, 'tests', 'data', 'strong-bench-signature.txt'), 'utf8').trim();
   assert.strictEqual(bench.positions, 20);
   assert.strictEqual(bench.signature, pinned);
+  for (const [depth, positions] of [['3', 20], [3.5, 20], [3, undefined], [0, 20]])
+    assert.ok(JSON.parse(m.benchStrong(depth, positions)).error, `benchStrong(${depth}, ${positions})`);
 });
 
 test('records are read, written and reviewed through the record layer', async () => {
