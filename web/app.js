@@ -68,10 +68,11 @@
   $('level').value = settings.level;
   $('notation').value = settings.notation;
   Notation.mode = settings.notation;
-  for (const k of ['numbers', 'threats', 'reasons']) $(k).checked = settings[k];
+  for (const k of ['numbers', 'threats', 'reasons', 'sound']) $(k).checked = settings[k];
   function keep() {
     Settings.save({ size: +$('size').value, level: $('level').value, notation: $('notation').value,
-      numbers: $('numbers').checked, threats: $('threats').checked, reasons: $('reasons').checked });
+      numbers: $('numbers').checked, threats: $('threats').checked, reasons: $('reasons').checked,
+      sound: $('sound').checked });
   }
 
   const atPlayersTurn = () => game.atEnd() && game.toMove() === human;
@@ -211,6 +212,7 @@
     if (result.error) { message = `The engine failed: ${result.error}`; return render(); }
     const [x, y] = result.answer.split(',').map(Number);
     game.play(x, y, 'engine');
+    if ($('sound').checked) Sound.place();
     drawBoard();
     status.textContent = statusText();
     if (clickedAt) replyTimes.push(performance.now() - clickedAt);
@@ -243,6 +245,7 @@
     const x = +b.dataset.x, y = +b.dataset.y;
     if (!game.isFree(x, y)) return;
     game.play(x, y, 'you');
+    if ($('sound').checked) Sound.place();
     movesChanged();
     clickedAt = performance.now();
     if (!game.isOver() && game.toMove() !== human) {
@@ -503,6 +506,7 @@
 
   for (const k of ['reasons', 'threats', 'numbers'])
     $(k).addEventListener('change', () => { keep(); render(); extras(); });
+  $('sound').addEventListener('change', keep);
   let chosenLevel = $('level').value;
   $('level').addEventListener('change', () => {
     const level = $('level').value;

@@ -2,9 +2,9 @@
 // loads and plays with the network off. A new version of the site (a new
 // cache name) replaces the old one.
 'use strict';
-const CACHE = 'fiverow-site-2';
+const CACHE = 'fiverow-site-3';
 const SITE = ['./', 'index.html', 'style.css', 'app.js', 'game.js', 'board.js', 'settings.js', 'words.js', 'notation.js', 'moves.js', 'records.js',
-  'chart.js', 'svg.js', 'reasons.js', 'worker.js', 'fiverow.js', 'fiverow.wasm', 'manifest.webmanifest', 'icon.svg'];
+  'chart.js', 'svg.js', 'sound.js', 'reasons.js', 'worker.js', 'fiverow.js', 'fiverow.wasm', 'manifest.webmanifest', 'icon.svg'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(SITE)).then(() => self.skipWaiting()));

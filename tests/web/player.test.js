@@ -236,14 +236,25 @@ test('a player\'s paths through the page', async () => {
     assert.deepStrictEqual(asked.slice(1).map((a) => a.split('?')[0]),
       ['Play on at the sharp level', 'Play on at the classic level', 'Start a new game']);
 
-    // The settings are kept across a reload.
+    // The settings are kept across a reload. The placing sound is off until
+    // turned on; then a stone placed makes it.
+    assert.strictEqual(await page.$eval('#sound', (c) => c.checked), false);
     await page.select('#level', 'beginner');
     await page.select('#notation', 'protocol');
     await page.click('#numbers');
+    await page.click('#sound');
     await page.reload();
     await settled(page);
     assert.deepStrictEqual(await page.evaluate(() => ['size', 'level', 'notation'].map((id) => document.getElementById(id).value)
-      .concat([document.getElementById('numbers').checked])), ['20', 'beginner', 'protocol', false]);
+      .concat([document.getElementById('numbers').checked, document.getElementById('sound').checked])),
+    ['20', 'beginner', 'protocol', false, true]);
+    const placed = await count(page);
+    const spot = await freePoint(page, { x: 9, y: 9 });
+    await click(page, spot.x, spot.y);
+    await stoneCount(page, placed + 2);
+    await settled(page);
+    assert.strictEqual(await page.evaluate(() => window.fiverowSounds), 2, 'a sound for each stone placed');
+    await page.click('#sound');
     await page.select('#level', 'classic');
     await page.select('#notation', 'board');
     await page.click('#numbers');
