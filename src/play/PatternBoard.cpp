@@ -55,8 +55,7 @@ PatternBoard::PatternBoard(const TBoardCells& cells, Side toMove, const Weights&
 }
 
 void PatternBoard::Refresh(Cell c, int d) {
-    for (int side = 0; side < 2; ++side)
-        Lines[c][d][side] = PatternOf(Keys[c][d], static_cast<Side>(side));
+    Lines[c][d] = PatternsOf(Keys[c][d]);
 }
 
 void PatternBoard::Rescore(Cell c) {

@@ -15,6 +15,7 @@
 #include "formats/RecordFile.h"
 #include "formats/Sgf.h"
 #include "play/Level.h"
+#include "play/StrongSearch.h"
 #include "solver/ThreatMap.h"
 
 namespace fiverow {
@@ -218,7 +219,8 @@ std::string StrongBenchJson(int32_t depth, int32_t positions) {
             ParsePositions(BuiltInBenchText(), "built-in");
         if (!read) return Error(read.Error());
         const auto all = static_cast<int32_t>(read->size());
-        if (depth < 1 || depth > 40) return Error("the depth is not 1 to 40");
+        if (depth < 1 || depth > StrongSearch::MaxDepth)
+            return Error("the depth is not 1 to " + std::to_string(StrongSearch::MaxDepth));
         if (positions < 1 || positions > all)
             return Error("the positions are not 1 to " + std::to_string(all));
         const std::vector<PositionBlock> first(read->begin(), read->begin() + positions);

@@ -36,7 +36,7 @@ std::string ThreatsJson(std::string_view board, std::string_view symbol);
 
 // {"positions": N, "signature": "...", "nodes": N, "milliseconds": T}, as fiverow --bench.
 std::string BenchJson();
-// The strong level's bench at a fixed depth (1 to 40) on the first
+// The strong level's bench at a fixed depth (1 to the search's most) on the first
 // positions of the built-in ones: the same keys, as fiverow --bench FILE
 // --level strong --depth N prints them.
 std::string StrongBenchJson(int32_t depth, int32_t positions);

@@ -39,6 +39,19 @@ const freePoint = async (page, near) => {
   return null;
 };
 
+// As x on a new 15 by 15 game: h8 and a free point near it, each answered
+// by the engine (four stones).
+async function twoTurnsAsX(page) {
+  await newGame(page, 15, 'x');
+  await click(page, 7, 7);
+  await stoneCount(page, 2);
+  await settled(page);
+  const p = await freePoint(page, { x: 7, y: 7 });
+  await click(page, p.x, p.y);
+  await stoneCount(page, 4);
+  await settled(page);
+}
+
 async function newGame(page, size, side) {
   await page.select('#size', String(size));
   await page.select('#side', side);
@@ -128,14 +141,7 @@ test('a player\'s paths through the page', async () => {
     // As x: Back to a move where the engine is to play; a click plays its
     // stone there and the turn is the player's; from the player's turn, a
     // click plays and the engine answers.
-    await newGame(page, 15, 'x');
-    await click(page, 7, 7);
-    await stoneCount(page, 2);
-    await settled(page);
-    const p2 = await freePoint(page, { x: 7, y: 7 });
-    await click(page, p2.x, p2.y);
-    await stoneCount(page, 4);
-    await settled(page);
+    await twoTurnsAsX(page);
     await page.click('#back');
     await page.click('#back'); // 2 moves shown: x to play, the player's
     await page.click('#back'); // 1 move shown: o, the engine's side, to play
@@ -385,14 +391,7 @@ test('a player\'s paths through the page', async () => {
 
     // A game played here: the player's moves are judged, the engine's side
     // is told its facts alone.
-    await newGame(page, 15, 'x');
-    await click(page, 7, 7);
-    await stoneCount(page, 2);
-    await settled(page);
-    const q = await freePoint(page, { x: 7, y: 7 });
-    await click(page, q.x, q.y);
-    await stoneCount(page, 4);
-    await settled(page);
+    await twoTurnsAsX(page);
     await page.click('#review');
     await until(page, () => /the engine:/.test(document.getElementById('review-summary').textContent));
     const summaries = await page.$$eval('#review-summary p', (l) => l.map((p) => p.textContent));
