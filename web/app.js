@@ -14,19 +14,20 @@
         'only on pages from a server. Serve this folder, for instance with ' +
         '"python3 -m http.server -b 127.0.0.1 -d FOLDER", and open http://127.0.0.1:8000/.';
   }
-  let worker;
+  // Two workers: the engine that plays, and one that works out who is
+  // winning, so that its thinking never holds back a stone.
+  let engine, analyst;
   try {
-    worker = new Worker('worker.js');
+    engine = new EngineWorker('engine', {
+      onReady: () => { ready = true; render(); engineMove(); },
+      onFail: () => cannotStart('its worker did not load.'),
+    });
+    analyst = new EngineWorker('analysis');
   } catch (e) {
     cannotStart(e.message);
     return;
   }
-  // A worker that fails before it is ready never answers: say so instead of "Loading".
-  worker.addEventListener('error', (e) => {
-    if (ready) return;
-    e.preventDefault();
-    cannotStart('its worker did not load.');
-  });
+  const call = (fn, ...args) => engine.call(fn, ...args);
 
   const view = new BoardView($('board'), $('marks'), $('grid'), $('board-frame'), $('columns'), $('rows'));
   let game = null, human = 'x', ready = false, thinking = false, message = '';
@@ -37,28 +38,9 @@
   let reasons = null; // {explanation, threats} of the engine's move shown, or of the hint
   let review = null, reviewLines = new Map(); // the review objects, and winning lines shown per move
   let requestId = 0, clickedAt = 0;
+  let searching = null; // the strong level's last depth finished while it thinks
   const replyTimes = []; // milliseconds from a click to the engine's stone
   window.fiverowReplyTimes = replyTimes;
-
-  // The worker's answers, by request, in the order asked.
-  const pending = new Map();
-  let callId = 0;
-  function call(fn, ...args) {
-    const id = ++callId;
-    worker.postMessage({ id, fn, args });
-    return new Promise((resolve) => pending.set(id, resolve));
-  }
-  worker.onmessage = (event) => {
-    if (event.data.ready) {
-      ready = true;
-      render();
-      engineMove();
-      return;
-    }
-    const resolve = pending.get(event.data.id);
-    pending.delete(event.data.id);
-    if (resolve) resolve(event.data.result);
-  };
 
   // The settings kept across visits.
   const settings = Settings.load();
@@ -66,14 +48,20 @@
     $('size').appendChild(Object.assign(document.createElement('option'), { value: n, textContent: `${n} by ${n}` }));
   $('size').value = String(settings.size);
   $('level').value = settings.level;
+  $('think').value = String(settings.think);
   $('notation').value = settings.notation;
   Notation.mode = settings.notation;
-  for (const k of ['numbers', 'threats', 'reasons', 'sound']) $(k).checked = settings[k];
+  for (const k of ['numbers', 'threats', 'reasons', 'sound', 'standing']) $(k).checked = settings[k];
   function keep() {
-    Settings.save({ size: +$('size').value, level: $('level').value, notation: $('notation').value,
-      numbers: $('numbers').checked, threats: $('threats').checked, reasons: $('reasons').checked,
-      sound: $('sound').checked });
+    Settings.save({ size: +$('size').value, level: $('level').value, think: +$('think').value,
+      notation: $('notation').value, numbers: $('numbers').checked, threats: $('threats').checked,
+      reasons: $('reasons').checked, sound: $('sound').checked, standing: $('standing').checked });
   }
+  // The think time is the strong level's alone.
+  const showThink = () => { $('think-choice').hidden = $('level').value !== 'strong'; };
+  showThink();
+  // The strong level's think time; the other levels take their own.
+  const thinkMs = () => ($('level').value === 'strong' ? +$('think').value : undefined);
 
   const atPlayersTurn = () => game.atEnd() && game.toMove() === human;
   // Whether a click on a free point plays: at the player's turn, or from an earlier move.
@@ -96,6 +84,9 @@
     if (message) return message;
     const end = Words.ending(game);
     if (end) return end;
+    if (thinking && searching)
+      return `The strong level is thinking, ${Words.search(searching, game.toMove(), game.size)}. Play now makes it play ` +
+        `${Notation.point(searching.line[0][0], searching.line[0][1], game.size)}.`;
     if (thinking) return 'The engine is thinking ...';
     if (!game.atEnd()) {
       const where = `Move ${game.shown} of ${game.moves.length}`;
@@ -123,11 +114,25 @@
     $('overlay').style.display = shown ? '' : 'none';
     $('reasons-text').hidden = !shown;
     if (!shown) return;
+    const item = (text) => Object.assign(document.createElement('li'), { textContent: text });
+    if (reasons.search) {
+      // The strong level's own reasons: its search, with no heat of the engine's.
+      $('overlay').style.display = 'none';
+      const s = reasons.search, at = s.line && s.line.length ? Notation.point(s.line[0][0], s.line[0][1], game.size) : '';
+      $('reasons-lines').replaceChildren(...[
+        `The strong level ${reasons.hint ? 'would play' : 'played'} ${at} for ${reasons.side}, ${Words.search(s, reasons.side, game.size)}.`,
+        Words.standing(s, reasons.side, game.size).text].map(item));
+      $('reasons-figures').replaceChildren(...[
+        `Depth ${s.depth}: how many moves ahead the search looked.`,
+        `${s.nodes} positions: how many it weighed.`,
+        `Value ${s.value}: how it rates the position for ${reasons.side}, in hundredths of a stone's worth (a win beyond 29000).`,
+      ].map(item));
+      return;
+    }
     const e = reasons.explanation, last = game.last();
     // The reasons are of the position before the engine's stone, which is drawn over as if free.
     Reasons.draw($('overlay'), e, game.size, (x, y) => game.isFree(x, y) ||
       (!reasons.hint && !!last && x === last.x && y === last.y));
-    const item = (text) => Object.assign(document.createElement('li'), { textContent: text });
     $('reasons-lines').replaceChildren(...Reasons.lines(e, game.size, reasons.threats, reasons.after).map(item));
     $('reasons-figures').replaceChildren(...Reasons.figures(e, game.size).map(item));
   }
@@ -157,13 +162,51 @@
     const shownLine = reviewLines.get(shown);
     threats = wantThreats && !here.error ? { ...here, line: shownLine ? shownLine.line : Array.isArray(here.win) ? here.win : null,
       lineSide: shownLine ? shownLine.side : toMove, forced: shownLine ? shownLine.forced : true } : null;
-    if (wantReasons) {
-      const before = game.textBefore(), level = $('level').value;
+    if (wantReasons && last.search) {
+      reasons = { search: last.search, side: last.stone };
+    } else if (wantReasons) {
+      // A move the strong level did not choose: the engine's view of it.
+      const before = game.textBefore(), level = $('level').value === 'strong' ? 'classic' : $('level').value;
       const [d, t] = await Promise.all([call('decide', before, last.stone, level), call('threats', before, last.stone)]);
       if (id !== extrasFor) return;
       reasons = d.error ? null : { explanation: d.explanation, threats: t.error ? null : t, after: here.error ? null : here };
     } else if (!hint) reasons = null;
-    if (id === extrasFor) render();
+    if (id !== extrasFor) return;
+    render();
+    askStanding();
+  }
+
+  // Who is winning the position shown, worked out by the second worker
+  // after the engine's stone; a new position, or the switch turned off,
+  // ends the work still under way.
+  let standingFor = 0;
+  const standingMs = 500;
+  function holdStanding() {
+    ++standingFor;
+    if (analyst.busy()) analyst.restart();
+    if (!$('standing-strip').hidden) $('standing-text').textContent = 'Who is winning: after the engine\'s stone.';
+  }
+  async function askStanding() {
+    const id = ++standingFor;
+    if (analyst.busy()) analyst.restart();
+    const strip = $('standing-strip'), words = $('standing-text'), bar = $('standing-x');
+    strip.hidden = !$('standing').checked;
+    if (strip.hidden) return;
+    const end = Words.ending(game);
+    if (end || !game.shown) {
+      words.textContent = end ? end : 'Who is winning: no stone yet.';
+      bar.style.width = end && game.winLine ? (game.last().stone === 'x' ? '100%' : '0%') : '50%';
+      return;
+    }
+    words.textContent = 'Working out who is winning ...';
+    const toMove = game.toMove();
+    const r = await analyst.call('move', game.text(), toMove, 'strong', standingMs);
+    if (id !== standingFor || r.stopped) return;
+    if (r.error || !r.search) { words.textContent = ''; return; }
+    const s = Words.standing(r.search, toMove, game.size);
+    words.textContent = s.text;
+    words.title = s.text;
+    bar.style.width = `${Math.round(100 * s.x)}%`;
   }
 
   // The moves of a game as a key: a history entry's game is this game's when
@@ -194,8 +237,17 @@
   async function engineMove() {
     if (!ready || linkOpening || game.isOver() || !game.atEnd() || game.toMove() === human) return;
     thinking = true;
+    searching = null;
     const id = ++requestId;
-    const answer = call('move', game.text(), game.toMove(), $('level').value);
+    holdStanding();
+    const text = game.text(), toMove = game.toMove(), level = $('level').value;
+    // The strong level's progress: told in the status, its move played on Play now.
+    $('play-now').disabled = level !== 'strong';
+    const answer = engine.callTelling('move', [text, toMove, level, thinkMs()], (progress) => {
+      if (id !== requestId) return;
+      searching = progress;
+      status.textContent = statusText();
+    });
     // The engine mostly answers within a frame: the board is drawn before the
     // next frame, with the engine's stone when it is there, so that nothing
     // the browser paints in between holds the answer back.
@@ -205,13 +257,21 @@
       status.textContent = statusText();
       drawBoard();
     });
-    const result = await answer;
+    let result = await answer;
+    // Stopped: the best move of the last depth finished, or, before the
+    // first, a move answered at once.
+    if (result.stopped && id === requestId)
+      result = searching ? { answer: searching.line[0].join(','), search: { ...searching, outcome: null, proof: null } }
+        : await call('move', text, toMove, level, 0);
     drawn = true;
     if (id !== requestId) return; // an answer for a game since left
     thinking = false;
+    searching = null;
+    $('play-now').disabled = true;
     if (result.error) { message = `The engine failed: ${result.error}`; return render(); }
     const [x, y] = result.answer.split(',').map(Number);
     game.play(x, y, 'engine');
+    if (result.search) game.last().search = result.search;
     if ($('sound').checked) Sound.place();
     drawBoard();
     status.textContent = statusText();
@@ -219,6 +279,21 @@
     clickedAt = 0;
     setTimeout(() => { Moves.render($('moves'), game, goTo); extras({ record: 'push' }); }, 0);
   }
+
+  // The engine's answer left unused (the game was left, or stepped back
+  // in): a strong search still running ends with its worker.
+  function leaveThinking() {
+    if (!thinking) return;
+    ++requestId;
+    thinking = false;
+    searching = null;
+    $('play-now').disabled = true;
+    if ($('level').value === 'strong' || [...engine.pending.values()].some((a) => a.fn === 'move' && a.args[2] === 'strong'))
+      engine.restart((asked) => asked.fn === 'move');
+  }
+  $('play-now').addEventListener('click', () => {
+    if (thinking) engine.restart((asked) => asked.fn === 'move');
+  });
 
   // What belonged to the position shown before: the message, the hint, the
   // threats and the reasons.
@@ -272,7 +347,7 @@
   });
 
   function goTo(k) {
-    if (thinking) { ++requestId; thinking = false; } // stepping away leaves the engine's answer unused
+    leaveThinking(); // stepping away leaves the engine's answer unused
     game.goTo(k);
     shownChanged();
     if (review) showReviewed();
@@ -291,8 +366,8 @@
   // A game on the board: size, moves ({x, y, by}), the record's players and
   // the position shown; push: a new entry of the history, else this one.
   function start(size, moves, given = {}, shown = null, push = true) {
+    leaveThinking();
     ++requestId; // an answer still on its way is for the old game
-    thinking = false;
     ++gameId;
     game = new Game(size, moves);
     if (shown !== null) game.goTo(shown);
@@ -336,7 +411,7 @@
       message = game.moves.length ? 'There is no earlier turn of yours to go back to.' : 'There is no move to undo.';
       return render();
     }
-    if (thinking) { ++requestId; thinking = false; }
+    leaveThinking();
     game.takeBackTo(target);
     movesChanged();
     render();
@@ -345,17 +420,20 @@
 
   $('hint').addEventListener('click', async () => {
     if (!ready || thinking || game.isOver()) return;
-    const text = game.text(), side = game.toMove(), shown = game.shown;
-    const [d, t] = await Promise.all([call('decide', text, side, $('level').value), call('threats', text, side)]);
-    if (d.error) { message = `The engine failed: ${d.error}`; return render(); }
+    const text = game.text(), side = game.toMove(), shown = game.shown, strong = $('level').value === 'strong';
+    if (strong) { message = 'The strong level is working out a hint ...'; render(); }
+    // The strong level's hint is its own move, with its search for reasons.
+    const [d, t] = await Promise.all([strong ? call('move', text, side, 'strong', thinkMs())
+      : call('decide', text, side, $('level').value), call('threats', text, side)]);
     if (shown !== game.shown || text !== game.text()) return; // the position changed meanwhile
+    if (d.error) { message = `The engine failed: ${d.error}`; return render(); }
     hint = d.answer.split(',').map(Number);
-    reasons = { explanation: d.explanation, threats: t.error ? null : t, hint: true };
+    reasons = strong ? { search: d.search, side, hint: true } : { explanation: d.explanation, threats: t.error ? null : t, hint: true };
     const at = Notation.answer(d.answer, game.size), who = side === human ? 'you' : side, you = Words.other(side);
     // The level that chose it: the review compares with the classic engine.
     const level = $('level').value, chooser = level === 'classic' ? 'the engine' : `the ${level} level`;
     let advice = `Hint: ${chooser} would play ${at} for ${side}.`;
-    if (d.explanation.reason === 'opening')
+    if (!strong && d.explanation.reason === 'opening')
       advice = `Hint: on an empty board the engine opens at a random point of ${Words.openingArea(game.size)}; here ${at}.`;
     if (!t.error && Array.isArray(t.win)) advice += ` ${who === 'you' ? 'You win' : `${side} wins`} by fours: ` +
       `${Words.lineWords(side, t.win, game.size)}.`;
@@ -368,6 +446,33 @@
         : ` ${you} threatens to win: ${who === 'you' ? 'you' : side} must stop it, and ${at} does.`;
     }
     message = advice;
+    render();
+  });
+
+  // The move the engine expects of the side to move: the next of the line
+  // its search expected when it played the last stone, else the strong
+  // level's own choice for that side, worked out by the second worker.
+  $('expected').addEventListener('click', async () => {
+    if (!ready || thinking || game.isOver()) return;
+    const text = game.text(), side = game.toMove(), shown = game.shown, last = game.last();
+    const who = side === human ? 'you' : side, size = game.size;
+    const pointName = (p) => Notation.point(p[0], p[1], size);
+    if (last && last.search && last.search.line.length >= 2) {
+      const line = last.search.line;
+      hint = line[1];
+      message = `The engine expects ${who === 'you' ? 'you' : side} to play ${pointName(line[1])}` +
+        (line.length >= 3 ? `, and then plays ${pointName(line[2])}` : '') +
+        ` (the line its search expected when it played ${pointName(line[0])}).`;
+      return render();
+    }
+    message = 'The strong level is working out the move it expects ...';
+    render();
+    const r = await analyst.call('move', text, side, 'strong', 1000);
+    if (shown !== game.shown || text !== game.text() || r.stopped) return;
+    if (r.error) { message = `The engine failed: ${r.error}`; return render(); }
+    hint = r.answer.split(',').map(Number);
+    message = `The strong level expects ${who === 'you' ? 'you' : side} to play ${pointName(hint)}, ` +
+      `${Words.search(r.search, side, size)}.`;
     render();
   });
 
@@ -507,6 +612,8 @@
   for (const k of ['reasons', 'threats', 'numbers'])
     $(k).addEventListener('change', () => { keep(); render(); extras(); });
   $('sound').addEventListener('change', keep);
+  $('think').addEventListener('change', keep);
+  $('standing').addEventListener('change', () => { keep(); askStanding(); });
   let chosenLevel = $('level').value;
   $('level').addEventListener('change', () => {
     const level = $('level').value;
@@ -519,6 +626,7 @@
       render();
     }
     chosenLevel = level;
+    showThink();
     keep();
   });
   $('notation').addEventListener('change', () => {
@@ -577,7 +685,7 @@
     const state = event.state;
     if (state && state.fiverow === gameId && typeof state.moves === 'string' &&
         movesKey(game.moves).startsWith(state.moves) && state.shown <= game.moves.length) {
-      if (thinking) { ++requestId; thinking = false; }
+      leaveThinking();
       game.goTo(state.shown);
       shownChanged();
       render();

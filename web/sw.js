@@ -2,8 +2,8 @@
 // loads and plays with the network off. A new version of the site (a new
 // cache name) replaces the old one.
 'use strict';
-const CACHE = 'fiverow-site-3';
-const SITE = ['./', 'index.html', 'style.css', 'app.js', 'game.js', 'board.js', 'settings.js', 'words.js', 'notation.js', 'moves.js', 'records.js',
+const CACHE = 'fiverow-site-4';
+const SITE = ['./', 'index.html', 'style.css', 'app.js', 'engine-worker.js', 'game.js', 'board.js', 'settings.js', 'words.js', 'notation.js', 'moves.js', 'records.js',
   'chart.js', 'svg.js', 'sound.js', 'reasons.js', 'worker.js', 'fiverow.js', 'fiverow.wasm', 'manifest.webmanifest', 'icon.svg'];
 
 self.addEventListener('install', (event) => {

@@ -112,5 +112,47 @@
       (turns ? `; turning points: ${turns}` : '') + (worst ? `; moves to look at: ${worst}` : '') + '.';
   }
 
-  exports.Words = { colour, other, ending, openingArea, lineWords, winByFours, threats, reviewed, reviewSummary };
+  // The strong level's search as it thinks or once it played (the module's
+  // search or progress document): how far it looked and the line it expects.
+  function search(s, side, size) {
+    const ahead = `${s.depth} ${s.depth === 1 ? 'move' : 'moves'} ahead`;
+    const line = s.line && s.line.length ? `; it expects ${s.line.map((p, i) =>
+      `${i % 2 ? other(side) : side} ${named(p, size)}`).join(', ')}` : '';
+    return `looking ${ahead}${line}`;
+  }
+
+  // How a search value (for the side to move) reads, from x's side: the
+  // words and x's share of the bar, 0 to 1.
+  const leads = [[40, 'about even'], [150, 'a little better'], [500, 'better'], [Infinity, 'much better']];
+  function valueWords(valueForX) {
+    const ahead = valueForX >= 0 ? 'x' : 'o', size = Math.abs(valueForX);
+    const [, lead] = leads.find(([most]) => size < most);
+    return { text: lead === 'about even' ? 'The game is about even' : `${ahead} is ${lead}`,
+      x: 0.5 + 0.5 * Math.tanh(valueForX / 400) };
+  }
+
+  // Who is winning the position with toMove to play, from the strong
+  // level's search of it: the solver's proof first ("x wins by fours: ..."),
+  // then a win the search sees, then its value in words. {text, x}: x's
+  // share of the bar.
+  function standing(s, toMove, size) {
+    if (s.outcome && s.proof) {
+      const winner = s.outcome === 'win' ? toMove : other(toMove);
+      const how = s.proof.kind === 'fours' ? 'fours' : `threats in ${s.proof.moves}`;
+      const line = lineWords(winner, s.proof.line, size, s.proof.kind === 'fours');
+      const text = s.outcome === 'win' ? `${winner} wins by ${how}: ${line}`
+        : `${winner} wins: whatever ${toMove} plays, ${winner} has a win by ${how} (${line} if ${toMove} does nothing)`;
+      return { text: `${text}.`, x: winner === 'x' ? 1 : 0 };
+    }
+    if (s.outcome) {
+      const winner = s.outcome === 'win' ? toMove : other(toMove);
+      return { text: `${winner} should win: the strong level's search sees a win, not yet proven.`,
+        x: winner === 'x' ? 0.95 : 0.05 };
+    }
+    const v = valueWords(toMove === 'x' ? s.value : -s.value);
+    return { text: `${v.text}, as the strong level sees it ${s.depth} ${s.depth === 1 ? 'move' : 'moves'} ahead.`, x: v.x };
+  }
+
+  exports.Words = { colour, other, ending, openingArea, lineWords, winByFours, threats, reviewed, reviewSummary,
+    search, standing };
 })(typeof module !== 'undefined' ? module.exports : window);

@@ -2,7 +2,8 @@
 // think time asked for directly, a fixed depth or number of nodes for a
 // repeatable search, the memory it may take, and a request to stop from
 // outside. The engine's own levels (classic, beginner, sharp) read the times
-// and the stop; the depth, the nodes and the memory are the strong level's.
+// and the stop; the depth, the nodes, the memory and the progress are the
+// strong level's.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "engine/SearchObserver.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
+#include "play/SearchProgress.h"
 #include "solver/SearchStop.h"
 
 namespace fiverow {
@@ -26,6 +28,7 @@ struct PlayLimits {
     int32_t Depth = 0;          // a fixed depth, the clock not read (0: none)
     uint64_t Nodes = 0;         // a budget of nodes, the clock not read (0: none)
     SearchStop* Stop = nullptr; // asked while the level thinks; reached: answer at once
+    ProgressListener* Progress = nullptr; // told each depth the strong level finishes
 };
 
 } // namespace fiverow

@@ -136,6 +136,7 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
     }
 
     StrongSearch search(board, *Table, deadline, Weigh, limits.Nodes);
+    search.Tell(limits.Progress);
     const StrongSearch::Result r = search.Run(moves, limits.Depth);
     answer.Move = RecordOf(PatternBoard::PointOf(r.Best));
     answer.Depth = r.Depth;

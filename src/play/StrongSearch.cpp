@@ -160,6 +160,11 @@ StrongSearch::Result StrongSearch::Run(const std::vector<Cell>& moves, int32_t d
         order.insert(order.begin(), best);
         result = {best, alpha, d, Nodes, line};
         MayStop = true;
+        if (Listener) {
+            SearchProgress told{d, Nodes, alpha, {}};
+            for (const Cell c : line) told.Line.push_back(PatternBoard::PointOf(c));
+            Listener->DepthDone(told);
+        }
         if (alpha > WinBound || alpha < -WinBound) break;
         if (Clock.SoftPassed()) break;
     }

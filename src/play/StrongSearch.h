@@ -14,6 +14,7 @@
 #include "play/Deadline.h"
 #include "play/MoveList.h"
 #include "play/PatternBoard.h"
+#include "play/SearchProgress.h"
 #include "play/SearchTable.h"
 
 namespace fiverow {
@@ -38,6 +39,8 @@ public:
     // The best of moves (none empty) for the side to move, searched to
     // depth (or as deep as the deadline lets, up to MaxDepth, when 0).
     Result Run(const std::vector<Cell>& moves, int32_t depth);
+    // Told each depth Run finishes (nullptr: nobody).
+    void Tell(ProgressListener* listener) { Listener = listener; }
 
 private:
     int32_t Node(int32_t depth, int32_t alpha, int32_t beta, int32_t ply, bool pv);
@@ -49,6 +52,7 @@ private:
     Deadline& Clock;
     const Weights& Weigh;
     uint64_t NodeLimit;
+    ProgressListener* Listener = nullptr;
     uint64_t Nodes = 0;
     bool Aborted = false;
     bool MayStop = false; // false until the first depth is finished

@@ -116,13 +116,26 @@ json PointList(const std::vector<BoardPoint>& points) {
 }
 
 // A think time of the module (-1: the level's own).
-PlayLimits Think(int thinkMs) {
+PlayLimits Think(int thinkMs, ProgressListener* progress = nullptr) {
     PlayLimits limits;
     if (thinkMs >= 0) limits.ThinkMs = thinkMs;
+    limits.Progress = progress;
     return limits;
 }
 
-// What the strong level's search knows.
+// A proven win: its kind, the side's moves, and the line with the forced replies marked.
+json ProofOf(const ForcedWin& win) {
+    json forced = json::array();
+    for (const bool f : win.Forced) forced.push_back(f);
+    return json{{"kind", win.Kind == WinKind::Fours ? "fours" : "threats"},
+                {"moves", win.Moves()},
+                {"line", PointList(win.Line)},
+                {"forced", forced}};
+}
+
+// What the strong level's search knows: "outcome" "win" or "loss" for the
+// side to move where it is known, with the solver's "proof" where the solver
+// proved it (the side's win, or the opponent's), else the search's value.
 json SearchOf(const LevelAnswer& played) {
     json outcome = nullptr;
     if (played.Known == LevelAnswer::Outcome::Win) outcome = "win";
@@ -131,8 +144,26 @@ json SearchOf(const LevelAnswer& played) {
                 {"nodes", played.Nodes},
                 {"value", played.Score},
                 {"line", PointList(played.Line)},
-                {"outcome", outcome}};
+                {"outcome", outcome},
+                {"proof", played.Known != LevelAnswer::Outcome::Unknown && played.Proof
+                              ? ProofOf(*played.Proof)
+                              : json(nullptr)}};
 }
+
+// The search's progress told as JSON text to a front end's function.
+class ProgressText final : public ProgressListener {
+public:
+    explicit ProgressText(const ProgressSink& sink) : Sink(sink) {}
+    void DepthDone(const SearchProgress& p) override {
+        Sink(Text(json{{"depth", p.Depth},
+                       {"nodes", p.Nodes},
+                       {"value", p.Score},
+                       {"line", PointList(p.Line)}}));
+    }
+
+private:
+    const ProgressSink& Sink;
+};
 
 // A win by fours as [[c, r], ...], null when there is none, "undecided" when
 // the search was stopped.
@@ -171,11 +202,13 @@ std::string DecideJson(std::string_view board, std::string_view symbol, std::str
 }
 
 std::string MoveJson(std::string_view board, std::string_view symbol, std::string_view level,
-                     int thinkMs) {
+                     int thinkMs, const ProgressSink& progress) {
     try {
         const Result<DecisionInput> in = DecisionInputOf(board, symbol, level);
         if (!in) return Error(in.Error());
-        const LevelAnswer played = PlayAtLevel(in->Cells, in->Own, in->Chosen, Think(thinkMs));
+        ProgressText told(progress);
+        const LevelAnswer played =
+            PlayAtLevel(in->Cells, in->Own, in->Chosen, Think(thinkMs, progress ? &told : nullptr));
         json doc{{"answer", FormatAnswer(played.Move)}};
         if (in->Chosen == Level::Strong) doc["search"] = SearchOf(played);
         return Text(doc);

@@ -5,6 +5,7 @@
 // Nothing here throws: every failure is a document {"error": "..."}.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,16 +17,21 @@ namespace fiverow {
 // "beginner", the greedy best point alone without look-ahead, "sharp", or
 // "strong", whose answer is its own search's, told in "search": {"depth",
 // "nodes", "value" (for the side to move), "line": [[c, r], ...], "outcome":
-// "win", "loss" or null}. thinkMs: the strong level's think time (-1: 1 s
+// "win", "loss" or null, "proof": where the solver proved the outcome, the
+// win's {"kind": "fours" or "threats", "moves", "line", "forced"}, else null}. thinkMs: the strong level's think time (-1: 1 s
 // less a margin).
 std::string DecideJson(std::string_view board, std::string_view symbol, std::string_view level,
                        int thinkMs = -1);
 
+// Told each depth the strong level's search finishes, as JSON text {"depth",
+// "nodes", "value", "line"}: the move it would play then is the line's first.
+using ProgressSink = std::function<void(const std::string&)>;
+
 // {"answer": "c,r"}: the decision alone, as DecideJson answers it, without
 // the explanation; for a board that must show the engine's stone at once.
-// The strong level adds its "search".
+// The strong level adds its "search", and tells progress as it thinks.
 std::string MoveJson(std::string_view board, std::string_view symbol, std::string_view level,
-                     int thinkMs = -1);
+                     int thinkMs = -1, const ProgressSink& progress = {});
 
 // What the position threatens, symbol the side to move: {"five": {"x":
 // [[c, r], ...], "o": [...]}, "four": {...}, "win": the side to move's win by

@@ -4,7 +4,10 @@
 // threats(board, symbol), bench(), benchStrong(depth, positions),
 // review(record[, options]), readRecord(record[, options]) and
 // writeRecord(game, form[, options]), all returning JSON text (WebApi.h).
+// While move thinks at the strong level, it calls the module's onProgress
+// (when one is set) with the JSON text of each depth finished.
 #include <emscripten/bind.h>
+#include <emscripten/val.h>
 
 #include <string>
 
@@ -15,9 +18,15 @@ std::string DecideText(const std::string& board, const std::string& symbol,
                        const std::string& level, int thinkMs) {
     return fiverow::DecideJson(board, symbol, level, thinkMs);
 }
+// The strong level's progress goes to the module's onProgress, where the
+// caller set a function there (a worker posts it to the page).
 std::string MoveText(const std::string& board, const std::string& symbol, const std::string& level,
                      int thinkMs) {
-    return fiverow::MoveJson(board, symbol, level, thinkMs);
+    const emscripten::val listener = emscripten::val::module_property("onProgress");
+    fiverow::ProgressSink sink;
+    if (listener.typeOf().as<std::string>() == "function")
+        sink = [&listener](const std::string& text) { listener(text); };
+    return fiverow::MoveJson(board, symbol, level, thinkMs, sink);
 }
 std::string ThreatsText(const std::string& board, const std::string& symbol) {
     return fiverow::ThreatsJson(board, symbol);

@@ -3,7 +3,7 @@
 // opponent's five, four and open three, it finds a move that holds against a
 // win by threats where one exists, it answers on a board with one free point
 // of every size, in time on a clock that runs fast, and the same move at a
-// fixed depth.
+// fixed depth, telling each depth it finishes.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -157,6 +157,29 @@ TEST(StrongLevel, TheSameMoveAtAFixedDepthOrNodes) {
         EXPECT_EQ(a.Line, b.Line);
         EXPECT_EQ(a.Score, b.Score);
     }
+}
+
+// Each depth as it is finished, in order; the last told is the answer's.
+TEST(StrongLevel, TellsEachDepthItFinishes) {
+    struct Told final : ProgressListener {
+        std::vector<SearchProgress> Depths;
+        void DepthDone(const SearchProgress& p) override { Depths.push_back(p); }
+    } told;
+    const TBoardCells cells =
+        CellsWith({{10, 10, 'x'}, {11, 11, 'o'}, {9, 11, 'x'}, {12, 12, 'o'}, {8, 12, 'x'}});
+    const LevelAnswer a = StrongDecision(cells, Side::O, {.Depth = 5, .Progress = &told});
+    ASSERT_EQ(told.Depths.size(), 5u);
+    for (size_t i = 0; i < told.Depths.size(); ++i) {
+        EXPECT_EQ(told.Depths[i].Depth, static_cast<int32_t>(i + 1));
+        ASSERT_FALSE(told.Depths[i].Line.empty()) << "depth " << i + 1;
+        if (i > 0) {
+            EXPECT_GT(told.Depths[i].Nodes, told.Depths[i - 1].Nodes);
+        }
+    }
+    EXPECT_EQ(told.Depths.back().Line, a.Line);
+    EXPECT_EQ(told.Depths.back().Score, a.Score);
+    EXPECT_EQ(told.Depths.back().Line.front(), PointOf(a));
+    EXPECT_LE(told.Depths.back().Nodes, a.Nodes);
 }
 
 TEST(StrongLevel, IsOfferedByName) {

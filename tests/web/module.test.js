@@ -27,6 +27,30 @@ test('the module loads with a binary of the caller, from any working directory',
   assert.strictEqual(child.stdout, `${projectVersion}\n`, 'the version of the file VERSION');
 });
 
+test('the strong level tells each depth it finishes while it thinks, and nothing after', async () => {
+  const m = await engine;
+  const rows = Array(15).fill('-'.repeat(15));
+  rows[6] = '-------o-------';
+  rows[7] = '------xx-------';
+  rows[8] = '-------o-------';
+  const told = [];
+  m.onProgress = (text) => told.push(JSON.parse(text));
+  try {
+    const moved = JSON.parse(m.move(rows.join('\n'), 'x', 'strong', 200));
+    assert.ok(told.length >= 2, JSON.stringify(told));
+    told.forEach((p, i) => assert.strictEqual(p.depth, i + 1));
+    const last = told[told.length - 1];
+    assert.strictEqual(last.depth, moved.search.depth);
+    assert.deepStrictEqual(last.line, moved.search.line);
+    assert.deepStrictEqual(last.line[0], moved.answer.split(',').map(Number));
+    told.length = 0;
+    m.move(rows.join('\n'), 'x', 'classic');
+    assert.deepStrictEqual(told, [], 'the classic engine has no depths to tell');
+  } finally {
+    delete m.onProgress;
+  }
+});
+
 test('the README lists every file of the site, and only those', () => {
   const readme = fs.readFileSync(path.join(source, 'README.md'), 'utf8');
   const list = readme.slice(readme.indexOf('<!-- site files -->'), readme.indexOf('<!-- end of site files -->'));
@@ -151,6 +175,13 @@ test('the strong level answers with its search, within a think time', async () =
   rows[7] = '-----xxx-------';
   const win = JSON.parse(m.move(rows.join('\n'), 'x', 'strong', 50));
   assert.strictEqual(win.search.outcome, 'win');
+  assert.strictEqual(win.search.proof.kind, 'fours');
+  assert.deepStrictEqual(win.search.proof.line[0], win.answer.split(',').map(Number));
+  assert.strictEqual(win.search.proof.line.length, win.search.proof.forced.length);
+  // o to move against an open four: lost.
+  rows[7] = '----xxxx-------';
+  const lost = JSON.parse(m.move(rows.join('\n'), 'o', 'strong', 50));
+  assert.strictEqual(lost.search.outcome, 'loss', JSON.stringify(lost.search));
   for (const bad of [-1, 1.5, '50', 3600001]) {
     assert.ok(typeof JSON.parse(m.move(board, 'x', 'strong', bad)).error === 'string', `${bad}`);
   }

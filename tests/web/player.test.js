@@ -78,9 +78,9 @@ test('a player\'s paths through the page', async () => {
     await page.goto(url);
     await settled(page);
 
-    // The default board is 15 by 15; the level sharp is offered, classic chosen.
+    // The default board is 15 by 15; the levels sharp and strong are offered, classic chosen.
     assert.strictEqual(await page.$eval('#size', (s) => s.value), '15');
-    assert.deepStrictEqual(await page.$$eval('#level option', (o) => o.map((e) => e.value)), ['classic', 'beginner', 'sharp']);
+    assert.deepStrictEqual(await page.$$eval('#level option', (o) => o.map((e) => e.value)), ['classic', 'beginner', 'sharp', 'strong']);
     assert.strictEqual(await page.$eval('#level', (s) => s.value), 'classic');
     assert.strictEqual(await page.$eval('#status', (s) => s.getAttribute('aria-live')), 'polite');
 
@@ -417,5 +417,77 @@ test('a player\'s paths through the page', async () => {
     await chromium.close();
     server.close();
     fs.rmSync(downloads, { recursive: true, force: true });
+  }
+});
+
+// The strong level: it tells its depth and line as it thinks, Play now
+// plays its best move so far at once, its think time is kept; who is
+// winning follows the game; the expected move is its line's next.
+test('the strong level thinks aloud and plays now; who is winning follows the game', async () => {
+  const server = await serve(site);
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const chromium = await launch();
+  try {
+    const page = await chromium.browser.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(String(e)));
+    page.on('dialog', (d) => d.accept());
+    await page.setViewport({ width: 1280, height: 800 });
+    await page.goto(url);
+    await settled(page);
+    assert.strictEqual(await page.$eval('#think-choice', (l) => l.hidden), true, 'no think time for classic');
+    await page.select('#level', 'strong');
+    assert.strictEqual(await page.$eval('#think-choice', (l) => l.hidden), false);
+    await page.select('#think', '3000');
+
+    // As o: the strong level opens, then thinks on the player's answer.
+    await newGame(page, 15, 'o');
+    await stoneCount(page, 1);
+    await settled(page);
+    const strip = () => page.$eval('#standing-text', (t) => t.textContent);
+    await until(page, () => /strong level sees it|wins|no stone/.test(document.getElementById('standing-text').textContent));
+    await click(page, 8, 8);
+    await until(page, () => /The strong level is thinking, looking \d+ moves? ahead; it expects/.test(
+      document.getElementById('status').textContent));
+    assert.strictEqual(await page.$eval('#play-now', (b) => b.disabled), false);
+    assert.match(await strip(), /after the engine's stone/);
+    // Read and clicked in one turn of the page, so that no depth comes between.
+    const before = await stones(page);
+    const started = Date.now();
+    const told = await page.evaluate(() => {
+      const t = document.getElementById('status').textContent;
+      document.getElementById('play-now').click();
+      return t;
+    });
+    const [, expected] = told.match(/Play now makes it play ([a-o]\d+)\./);
+    await stoneCount(page, 3);
+    const waited = Date.now() - started;
+    assert.ok(waited < 1500, `Play now answered in ${waited} ms of a 3 s think`);
+    await settled(page);
+    assert.match(await status(page), /^The engine played [a-o]\d+\. Your turn/);
+    assert.strictEqual(await page.$eval('#play-now', (b) => b.disabled), true);
+    // The move played is the one the status told: the best of the last depth finished.
+    const placed = (await stones(page)).find((s) => !before.some((b) => b.x === s.x && b.y === s.y));
+    assert.strictEqual(`${'abcdefghijklmno'[placed.x]}${15 - placed.y}`, expected);
+
+    // Who is winning, worked out after the stone; turned off, it goes.
+    await until(page, () => /strong level sees it|wins|should win/.test(document.getElementById('standing-text').textContent));
+    const width = await page.$eval('#standing-x', (b) => parseFloat(b.style.width));
+    assert.ok(width > 0 && width < 100, `x's share ${width}%`);
+    // The engine still answers after the restart, with its search's reasons.
+    await page.click('#expected');
+    await until(page, () => /The engine expects you to play [a-o]\d+/.test(document.getElementById('status').textContent));
+    await page.click('#standing');
+    assert.strictEqual(await page.$eval('#standing-strip', (s) => s.hidden), true);
+
+    // Kept across a reload.
+    await page.reload();
+    await settled(page);
+    assert.deepStrictEqual(await page.evaluate(() => [document.getElementById('level').value,
+      document.getElementById('think').value, document.getElementById('standing').checked]), ['strong', '3000', false]);
+    assert.deepStrictEqual(errors, []);
+  } finally {
+    await chromium.close();
+    server.close();
   }
 });

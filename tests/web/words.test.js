@@ -196,3 +196,31 @@ test('a winning line names the side\'s moves, with the replies only where they a
     assert.strictEqual(Words.lineWords(side, line, 15, forced), expected, name);
 });
 
+
+test('who is winning reads the proof first, then a win the search sees, then its value from x\'s side', () => {
+  const win = { kind: 'fours', moves: 2, line: [[7, 7], [8, 8], [9, 9]], forced: [false, true, false] };
+  const threatWin = { kind: 'threats', moves: 3, line: [[7, 7], [8, 8], [9, 9], [1, 1], [2, 2]], forced: [false, false, false, false, false] };
+  const rows = [
+    ['x to move, proven', { outcome: 'win', proof: win, value: 30000, depth: 1 }, 'x',
+      'x wins by fours: h8 (o i7) j6.', 1],
+    ['o to move, lost to a proof', { outcome: 'loss', proof: threatWin, value: -30000, depth: 1 }, 'o',
+      'x wins: whatever o plays, x has a win by threats in 3 (h8 j6 c13 if o does nothing).', 1],
+    ['o to move, a win seen', { outcome: 'win', proof: null, value: 29990, depth: 9 }, 'o',
+      'o should win: the strong level\'s search sees a win, not yet proven.', 0.05],
+    ['even', { outcome: null, proof: null, value: 12, depth: 6 }, 'x', 'The game is about even, as the strong level sees it 6 moves ahead.', null],
+    ['o to move, o better', { outcome: null, proof: null, value: 300, depth: 7 }, 'o', 'o is better, as the strong level sees it 7 moves ahead.', null],
+    ['o to move, x much better', { outcome: null, proof: null, value: -900, depth: 1 }, 'o', 'x is much better, as the strong level sees it 1 move ahead.', null],
+  ];
+  for (const [name, search, toMove, text, x] of rows) {
+    const s = Words.standing(search, toMove, 15);
+    assert.strictEqual(s.text, text, name);
+    if (x !== null) assert.strictEqual(s.x, x, name);
+    assert.ok(s.x >= 0 && s.x <= 1, name);
+    assert.doesNotMatch(s.text, engineTerms, name);
+  }
+  // The bar leans to the side the words name.
+  assert.ok(Words.standing(rows[4][1], 'o', 15).x < 0.5);
+  assert.ok(Words.standing(rows[5][1], 'o', 15).x > 0.5);
+  assert.strictEqual(Words.search({ depth: 3, line: [[7, 7], [8, 8], [9, 9]] }, 'o', 15),
+    'looking 3 moves ahead; it expects o h8, x i7, o j6');
+});
