@@ -13,7 +13,7 @@ set_property(TARGET fiverow_web APPEND PROPERTY LINK_DEPENDS
     ${PROJECT_SOURCE_DIR}/web/module-pre.js ${PROJECT_SOURCE_DIR}/web/module-post.js)
 
 # The page: copied as it is.
-set(page index.html app.js engine-worker.js game.js board.js settings.js words.js notation.js moves.js records.js chart.js svg.js sound.js reasons.js worker.js sw.js
+set(page index.html app.js engine-worker.js game.js board.js settings.js words.js notation.js moves.js records.js saved.js chart.js svg.js sound.js reasons.js worker.js sw.js
     manifest.webmanifest icon.svg style.css)
 foreach(file IN LISTS page)
     configure_file(web/${file} ${web}/${file} COPYONLY)

@@ -39,6 +39,7 @@
   let review = null, reviewLines = new Map(); // the review objects, and winning lines shown per move
   let requestId = 0, clickedAt = 0;
   let searching = null; // the strong level's last depth finished while it thinks
+  let savedId = null; // the entry of the saved games this game is kept as
   const replyTimes = []; // milliseconds from a click to the engine's stone
   window.fiverowReplyTimes = replyTimes;
 
@@ -151,7 +152,7 @@
   let extrasFor = 0;
   async function extras({ record = null } = {}) {
     const id = ++extrasFor;
-    if (record) share(record === 'push');
+    if (record) { keepGame(); share(record === 'push'); }
     const text = game.text(), toMove = game.toMove(), shown = game.shown, last = game.last();
     const wantThreats = $('threats').checked && !game.isOver();
     const wantReasons = $('reasons').checked && !hint && !!last && (last.by === 'engine' || !!review);
@@ -221,7 +222,7 @@
   // history (Back steps through the game), each with the share link of the
   // game as it was then.
   function share(push) {
-    const state = { fiverow: gameId, shown: game.shown, moves: movesKey(game.moves), by: byKey(game.moves) };
+    const state = { fiverow: gameId, shown: game.shown, moves: movesKey(game.moves), by: byKey(game.moves), kept: savedId };
     const set = (fragment) => {
       const url = `${location.pathname}${location.search}${fragment}`;
       if (push && !(history.state && history.state.fiverow === gameId && history.state.moves === state.moves))
@@ -365,8 +366,9 @@
 
   // A game on the board: size, moves ({x, y, by}), the record's players and
   // the position shown; push: a new entry of the history, else this one.
-  function start(size, moves, given = {}, shown = null, push = true) {
+  function start(size, moves, given = {}, shown = null, push = true, keptAs = null) {
     leaveThinking();
+    savedId = keptAs;
     ++requestId; // an answer still on its way is for the old game
     ++gameId;
     game = new Game(size, moves);
@@ -525,6 +527,68 @@
     }
   });
 
+  // The saved games: every game with a move of yours is kept as it goes,
+  // and listed to open, download or delete.
+  function keepGame() {
+    if (!game.moves.some((m) => m.by === 'you')) return;
+    if (!savedId) savedId = `${Date.now().toString(36)}-${Math.random().toString(36).slice(2, 8)}`;
+    const m = recordMeta(), now = new Date();
+    const local = new Date(now.getTime() - now.getTimezoneOffset() * 60000).toISOString().slice(0, 16);
+    const kept = Saved.put({ id: savedId, saved: local, size: game.size, moves: game.moves.map((p) => [p.x, p.y]),
+      by: byKey(game.moves), black: m.black, white: m.white, result: Records.result(m.result) || '' });
+    renderSaved(kept ? '' : 'This browser keeps no games: its storage is off or full.');
+  }
+  function renderSaved(note = '') {
+    const games = Saved.list();
+    $('saved-status').textContent = note || (games.length ? `The last ${Saved.MOST} games you played here are kept in ` +
+      'this browser.' : `No game kept yet: the games you play here are kept as you play, the last ${Saved.MOST}.`);
+    const button = (text, label, act) => {
+      const b = Object.assign(document.createElement('button'), { type: 'button', textContent: text });
+      b.setAttribute('aria-label', label);
+      b.addEventListener('click', act);
+      return b;
+    };
+    $('saved-list').replaceChildren(...games.map((g) => {
+      const li = document.createElement('li'), words = Saved.describe(g);
+      li.dataset.id = g.id;
+      li.append(Object.assign(document.createElement('span'), { textContent: words }), ' ',
+        button('Open', `Open the game of ${words}`, () => openSaved(g)),
+        button('Download SGF', `Download the game of ${words}`, () => downloadSaved(g)),
+        button('Delete', `Delete the game of ${words}`, () => {
+          Saved.remove(g.id);
+          if (g.id === savedId) savedId = null;
+          renderSaved();
+        }));
+      return li;
+    }));
+  }
+  const savedMoves = (g) => g.moves.map(([x, y], i) => ({ x, y, by: byOfKey[g.by[i]] || 'record' }));
+  function openSaved(g) {
+    if (g.id !== savedId && underway() && !window.confirm('Open the saved game? The game on the board ends ' +
+      '(it stays among the saved games if you played a move in it).')) return;
+    message = '';
+    $('games').replaceChildren();
+    const yours = [...g.by].findIndex((b) => b === 'y');
+    $('side').value = yours >= 0 ? (yours % 2 === 0 ? 'x' : 'o') : (g.moves.length % 2 === 0 ? 'x' : 'o');
+    chosen.side = $('side').value;
+    chosen.size = String(g.size);
+    start(g.size, savedMoves(g), { black: g.black, white: g.white, date: g.saved.slice(0, 10) }, null, true, g.id);
+  }
+  async function downloadSaved(g) {
+    const kept = new Game(g.size, savedMoves(g));
+    const result = kept.winLine ? (kept.last().stone === 'x' ? 'B+' : 'W+') : kept.isFull() ? 'Draw' : '';
+    const r = await Records.write(call, kept, 'sgf', { black: g.black, white: g.white, result, date: g.saved.slice(0, 10) });
+    if (r.error) { $('saved-status').textContent = r.error; return; }
+    const name = `fiverow-${g.saved.slice(0, 16).replace(/[T:]/g, '-')}.sgf`;
+    const a = Object.assign(document.createElement('a'), {
+      href: URL.createObjectURL(new Blob([r.text], { type: 'application/x-go-sgf' })), download: name });
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    $('saved-status').textContent = `The game was saved as ${name}.`;
+  }
+  renderSaved();
+
   // The players, the result and the date an SGF export carries.
   function recordMeta() {
     const engineName = `fiverow ${$('level').value}`;
@@ -677,7 +741,8 @@
     $('side').value = at % 2 === 0 ? 'x' : 'o'; // you go on from the position shown
     chosen.side = $('side').value;
     chosen.size = String(link.size);
-    start(link.size, moves, {}, at, false);
+    // A game kept among the saved games stays that entry.
+    start(link.size, moves, {}, at, false, kept && typeof state.kept === 'string' ? state.kept : null);
   }
   // Back and Forward: a position of this game is shown; an entry of another
   // game, or of this game's moves before Undo changed them, opens its link.

@@ -3,7 +3,7 @@
 // cache name) replaces the old one.
 'use strict';
 const CACHE = 'fiverow-site-4';
-const SITE = ['./', 'index.html', 'style.css', 'app.js', 'engine-worker.js', 'game.js', 'board.js', 'settings.js', 'words.js', 'notation.js', 'moves.js', 'records.js',
+const SITE = ['./', 'index.html', 'style.css', 'app.js', 'engine-worker.js', 'game.js', 'board.js', 'settings.js', 'words.js', 'notation.js', 'moves.js', 'records.js', 'saved.js',
   'chart.js', 'svg.js', 'sound.js', 'reasons.js', 'worker.js', 'fiverow.js', 'fiverow.wasm', 'manifest.webmanifest', 'icon.svg'];
 
 self.addEventListener('install', (event) => {

@@ -491,3 +491,69 @@ test('the strong level thinks aloud and plays now; who is winning follows the ga
     server.close();
   }
 });
+
+// Saved games: a game played here is kept as it goes, one entry through a
+// reload; it opens again to be played on, downloads as SGF, and is deleted.
+test('the games played here are kept, opened again, downloaded and deleted', async () => {
+  const server = await serve(site);
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const chromium = await launch();
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'fiverow-downloads-'));
+  try {
+    const page = await chromium.browser.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(String(e)));
+    page.on('dialog', (d) => d.accept());
+    await page.setViewport({ width: 1280, height: 800 });
+    await page.goto(url);
+    await settled(page);
+    const entries = () => page.$$eval('#saved-list li span', (l) => l.map((e) => e.textContent));
+    assert.deepStrictEqual(await entries(), []);
+    assert.match(await page.$eval('#saved-status', (s) => s.textContent), /No game kept yet/);
+    await twoTurnsAsX(page);
+    const kept = await entries();
+    assert.strictEqual(kept.length, 1, kept.join('\n'));
+    assert.match(kept[0], /^\d{4}-\d\d-\d\d \d\d:\d\d, You as x \(black\) against fiverow classic as o \(white\), not finished, 4 moves, 15 by 15$/);
+    const position = await stones(page);
+    // A reload keeps the game as the same entry.
+    await page.reload();
+    await settled(page);
+    await stoneCount(page, 4);
+    assert.strictEqual((await entries()).length, 1);
+
+    // A new game: none kept until a move is played; the saved one opens and plays on.
+    await newGame(page, 15, 'o');
+    await stoneCount(page, 1);
+    assert.strictEqual((await entries()).length, 1);
+    await page.click('#saved-list li button:nth-of-type(1)');
+    await stoneCount(page, 4);
+    assert.deepStrictEqual(await stones(page), position);
+    assert.strictEqual(await page.$eval('#side', (s) => s.value), 'x');
+    assert.match(await status(page), /Your turn/);
+    const free = await freePoint(page, { x: 7, y: 7 });
+    await click(page, free.x, free.y);
+    await stoneCount(page, 6);
+    await settled(page);
+    const after = await entries();
+    assert.strictEqual(after.length, 1, 'the opened game, played on; the game as o had no move of yours');
+    assert.match(after[0], /, 6 moves, /);
+
+    // Download SGF of an entry, then delete it.
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await page.click('#saved-list li button:nth-of-type(2)');
+    await until(page, () => /was saved as fiverow-.+\.sgf/.test(document.getElementById('saved-status').textContent));
+    const name = (await page.$eval('#saved-status', (s) => s.textContent)).match(/(fiverow-.+\.sgf)/)[1];
+    for (let i = 0; i < 100 && !fs.existsSync(path.join(downloads, name)); ++i) await new Promise((r) => setTimeout(r, 50));
+    const sgf = fs.readFileSync(path.join(downloads, name), 'latin1');
+    assert.match(sgf, /PB\[You\]PW\[fiverow classic\]/);
+    assert.strictEqual(sgf.match(/;[BW]\[/g).length, 6);
+    await page.click('#saved-list li button:nth-of-type(3)');
+    assert.deepStrictEqual(await entries(), []);
+    assert.deepStrictEqual(errors, []);
+  } finally {
+    await chromium.close();
+    server.close();
+    fs.rmSync(downloads, { recursive: true, force: true });
+  }
+});
