@@ -22,7 +22,7 @@
       onReady: () => { ready = true; render(); engineMove(); },
       onFail: () => cannotStart('its worker did not load.'),
     });
-    analyst = new EngineWorker('analysis');
+    analyst = new EngineWorker('analysis', { lazy: true });
   } catch (e) {
     cannotStart(e.message);
     return;
@@ -152,7 +152,11 @@
   let extrasFor = 0;
   async function extras({ record = null } = {}) {
     const id = ++extrasFor;
-    if (record) { keepGame(); share(record === 'push'); }
+    if (record) {
+      const entry = savedEntry();
+      if (entry) keepGame(entry);
+      share(record === 'push');
+    }
     const text = game.text(), toMove = game.toMove(), shown = game.shown, last = game.last();
     const wantThreats = $('threats').checked && !game.isOver();
     const wantReasons = $('reasons').checked && !hint && !!last && (last.by === 'engine' || !!review);
@@ -179,26 +183,29 @@
 
   // Who is winning the position shown, worked out by the second worker
   // after the engine's stone; a new position, or the switch turned off,
-  // ends the work still under way.
+  // ends the work still under way. It begins a moment after the position
+  // is shown, so that a quick click is answered with both cores free.
   let standingFor = 0;
-  const standingMs = 500;
+  const standingMs = 500, standingPause = 300;
   function holdStanding() {
     ++standingFor;
-    if (analyst.busy()) analyst.restart();
-    if (!$('standing-strip').hidden) $('standing-text').textContent = 'Who is winning: after the engine\'s stone.';
+    if (analyst.busy()) analyst.stop(); // started again after the stone
   }
   async function askStanding() {
     const id = ++standingFor;
-    if (analyst.busy()) analyst.restart();
+    if (analyst.busy()) analyst.stop();
     const strip = $('standing-strip'), words = $('standing-text'), bar = $('standing-x');
     strip.hidden = !$('standing').checked;
     if (strip.hidden) return;
     const end = Words.ending(game);
     if (end || !game.shown) {
-      words.textContent = end ? end : 'Who is winning: no stone yet.';
+      words.textContent = !end ? 'Who is winning: no stone yet.'
+        : game.winLine ? `${Words.colour(game.last().stone)} won with five in a row.` : 'A draw: the board is full.';
       bar.style.width = end && game.winLine ? (game.last().stone === 'x' ? '100%' : '0%') : '50%';
       return;
     }
+    await new Promise((resolve) => setTimeout(resolve, standingPause));
+    if (id !== standingFor) return;
     words.textContent = 'Working out who is winning ...';
     const toMove = game.toMove();
     const r = await analyst.call('move', game.text(), toMove, 'strong', standingMs);
@@ -240,15 +247,16 @@
     thinking = true;
     searching = null;
     const id = ++requestId;
-    holdStanding();
     const text = game.text(), toMove = game.toMove(), level = $('level').value;
     // The strong level's progress: told in the status, its move played on Play now.
-    $('play-now').disabled = level !== 'strong';
     const answer = engine.callTelling('move', [text, toMove, level, thinkMs()], (progress) => {
       if (id !== requestId) return;
       searching = progress;
       status.textContent = statusText();
     });
+    // Asked first, all else after.
+    holdStanding();
+    if (level === 'strong') $('play-now').disabled = false;
     // The engine mostly answers within a frame: the board is drawn before the
     // next frame, with the engine's stone when it is there, so that nothing
     // the browser paints in between holds the answer back.
@@ -256,6 +264,9 @@
     requestAnimationFrame(() => {
       if (drawn || id !== requestId) return;
       status.textContent = statusText();
+      // A search that takes its time: the strip waits for its stone.
+      if (level === 'strong' && !$('standing-strip').hidden)
+        $('standing-text').textContent = 'Who is winning: after the engine\'s stone.';
       drawBoard();
     });
     let result = await answer;
@@ -529,14 +540,16 @@
 
   // The saved games: every game with a move of yours is kept as it goes,
   // and listed to open, download or delete.
-  function keepGame() {
-    if (!game.moves.some((m) => m.by === 'you')) return;
+  function savedEntry() {
+    if (!game.moves.some((m) => m.by === 'you')) return null;
     if (!savedId) savedId = `${Date.now().toString(36)}-${Math.random().toString(36).slice(2, 8)}`;
     const m = recordMeta(), now = new Date();
     const local = new Date(now.getTime() - now.getTimezoneOffset() * 60000).toISOString().slice(0, 16);
-    const kept = Saved.put({ id: savedId, saved: local, size: game.size, moves: game.moves.map((p) => [p.x, p.y]),
-      by: byKey(game.moves), black: m.black, white: m.white, result: Records.result(m.result) || '' });
-    renderSaved(kept ? '' : 'This browser keeps no games: its storage is off or full.');
+    return { id: savedId, saved: local, size: game.size, moves: game.moves.map((p) => [p.x, p.y]),
+      by: byKey(game.moves), black: m.black, white: m.white, result: Records.result(m.result) || '' };
+  }
+  function keepGame(entry) {
+    renderSaved(Saved.put(entry) ? '' : 'This browser keeps no games: its storage is off or full.');
   }
   function renderSaved(note = '') {
     const games = Saved.list();
@@ -552,9 +565,9 @@
       const li = document.createElement('li'), words = Saved.describe(g);
       li.dataset.id = g.id;
       li.append(Object.assign(document.createElement('span'), { textContent: words }), ' ',
-        button('Open', `Open the game of ${words}`, () => openSaved(g)),
-        button('Download SGF', `Download the game of ${words}`, () => downloadSaved(g)),
-        button('Delete', `Delete the game of ${words}`, () => {
+        button('Open', `Open: ${words}`, () => openSaved(g)),
+        button('Download SGF', `Download SGF: ${words}`, () => downloadSaved(g)),
+        button('Delete', `Delete: ${words}`, () => {
           Saved.remove(g.id);
           if (g.id === savedId) savedId = null;
           renderSaved();

@@ -4,19 +4,23 @@
 // synchronous search cannot read a message, so restart() ends the worker
 // (and whatever it computes) and starts a fresh one; the calls still
 // waiting are asked again of it, and the ones it was told to drop answer
-// {stopped: true}.
+// {stopped: true}. stop() ends it and every call waiting, and starts the
+// next worker only when it is next called, so that nothing of it runs
+// meanwhile.
 (function (exports) {
   'use strict';
   class EngineWorker {
-    // name: "engine" warms the module up before it tells it is ready.
-    constructor(name, { onReady = () => {}, onFail = () => {} } = {}) {
+    // name: "engine" warms the module up before it tells it is ready; lazy:
+    // the worker starts at the first call.
+    constructor(name, { onReady = () => {}, onFail = () => {}, lazy = false } = {}) {
       this.name = name;
       this.onReady = onReady;
       this.onFail = onFail;
       this.pending = new Map(); // id -> {fn, args, resolve, told}
       this.callId = 0;
       this.ready = false;
-      this.start(name);
+      this.worker = null;
+      if (!lazy) this.start(name);
     }
 
     start(name) {
@@ -50,6 +54,7 @@
     }
 
     callTelling(fn, args, told) {
+      if (!this.worker) this.start(this.ready ? `${this.name}-again` : this.name);
       const id = ++this.callId;
       this.worker.postMessage({ id, fn, args });
       return new Promise((resolve) => this.pending.set(id, { fn, args, resolve, told }));
@@ -64,14 +69,24 @@
     // calls end with {stopped: true} (all of them when left out), the others
     // are asked again.
     restart(drop = () => true) {
-      this.worker.terminate();
-      this.start(`${this.name}-again`);
-      const waiting = [...this.pending.values()];
-      this.pending.clear();
+      const waiting = this.end();
       for (const asked of waiting) {
         if (drop(asked)) asked.resolve({ stopped: true });
         else this.callTelling(asked.fn, asked.args, asked.told).then(asked.resolve);
       }
+    }
+
+    stop() {
+      for (const asked of this.end()) asked.resolve({ stopped: true });
+    }
+
+    // The worker ended; the calls that were waiting on it.
+    end() {
+      if (this.worker) this.worker.terminate();
+      this.worker = null;
+      const waiting = [...this.pending.values()];
+      this.pending.clear();
+      return waiting;
     }
   }
   exports.EngineWorker = EngineWorker;

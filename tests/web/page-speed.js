@@ -6,7 +6,7 @@
 // classic level in fresh browser contexts, alternating, first answers
 // included; once with the machine idle and once with another process busy
 // on one core. The figures are printed, never asserted.
-//   node tests/web/page-speed.js [--baseline SITE [--baseline-name NAME]] [--level L] [--rounds N] [--moves N] [--trace FILE]
+//   node tests/web/page-speed.js [--baseline SITE [--baseline-name NAME]] [--level L] [--rounds N] [--moves N] [--pause MS] [--trace FILE]
 // SITE: the baseline's built site (scripts/test-web builds it); without it
 // only today's page is measured. --trace writes a performance trace of one
 // click on today's page, and prints where its time went.
@@ -27,6 +27,8 @@ const baselineSite = option('--baseline', null);
 const baseline = baselineSite && { name: option('--baseline-name', 'baseline'), site: path.resolve(baselineSite) };
 const rounds = Number(option('--rounds', 4)), moves = Number(option('--moves', 6));
 const traceFile = option('--trace', null);
+// How long the player looks at the board before each click (0: at once).
+const pause = Number(option('--pause', 0));
 const level = option('--level', 'classic'); // today's page only: the baseline has no levels
 
 // Notes each time from a click on a point to the engine's stone: the
@@ -82,6 +84,7 @@ async function sitting(browser, url, onClick) {
       const last = await page.$$eval('.point.last', (l) => l.map((p) => ({ x: +p.dataset.x, y: +p.dataset.y })));
       const p = playerMove(15, new Set(all.map((s) => `${s.x},${s.y}`)), last[0]);
       const click = () => page.click(`.point[data-x="${p.x}"][data-y="${p.y}"]`);
+      if (pause) await new Promise((r) => setTimeout(r, pause));
       if (onClick && i === moves - 1) await onClick(page, click); else await click();
       await page.waitForFunction((n) => document.querySelectorAll('.point[data-stone]').length >= n ||
         /wins|draw/i.test(document.getElementById('status').textContent), { timeout: 20000 }, all.length + 2);
@@ -94,8 +97,11 @@ async function sitting(browser, url, onClick) {
 }
 
 const median = (t) => { const s = [...t].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
-const figure = (t) => t.length ? `median ${median(t).toFixed(1)} ms, worst ${Math.max(...t).toFixed(1)} ms (${t.length} answers)`
-  : 'no answers';
+// The answers fall into two groups, before the browser's next frame and
+// after it: the share under 10 ms tells them apart where a median of two
+// groups of nearly the same size jumps from one to the other.
+const figure = (t) => t.length ? `median ${median(t).toFixed(1)} ms, worst ${Math.max(...t).toFixed(1)} ms, ` +
+  `${t.filter((v) => v < 10).length} of ${t.length} answers under 10 ms` : 'no answers';
 
 async function measure(browser, pages) {
   const times = new Map(pages.map((p) => [p.name, []]));
@@ -139,7 +145,8 @@ function summarise(file) {
   pages.forEach((p, i) => { p.url = `http://127.0.0.1:${servers[i].address().port}/`; });
   const chromium = await launch();
   try {
-    console.log(`# the page from a click to the engine's stone, 15 by 15, ${level}, ${rounds} fresh pages of ${moves} moves each:`);
+    console.log(`# the page from a click to the engine's stone, 15 by 15, ${level}, ${rounds} fresh pages of ${moves} moves each` +
+      `${pause ? `, ${pause} ms before each click` : ''}:`);
     if (!baseline) console.log('#   (no baseline page given: today\'s page alone)');
     const idle = await measure(chromium.browser, pages);
     for (const p of pages) console.log(`#   idle machine, ${p.name}: ${figure(idle.get(p.name))}`);

@@ -445,7 +445,7 @@ test('the strong level thinks aloud and plays now; who is winning follows the ga
     await stoneCount(page, 1);
     await settled(page);
     const strip = () => page.$eval('#standing-text', (t) => t.textContent);
-    await until(page, () => /strong level sees it|wins|no stone/.test(document.getElementById('standing-text').textContent));
+    await until(page, () => /strong level sees it|wins/.test(document.getElementById('standing-text').textContent));
     await click(page, 8, 8);
     await until(page, () => /The strong level is thinking, looking \d+ moves? ahead; it expects/.test(
       document.getElementById('status').textContent));
