@@ -20,14 +20,14 @@ struct PlayLimits {
     platform::Clock* Clock = nullptr;         // nullptr: the machine's clock
     platform::RandomSource* Random = nullptr; // the engine's draws; nullptr: the default
     SearchObserver* Observer = nullptr;       // told the engine's decision, where one is made
-    int64_t TurnMs = -1;        // the time for one turn: -1 not told, 0 an answer at once
-    int64_t MatchMs = -1;       // the time for the whole match: -1 or 0 no limit
-    int64_t TimeLeftMs = -1;    // the time left in the match: -1 not told
-    int64_t ThinkMs = -1;       // a think time asked for directly; it replaces the others
-    uint64_t MemoryBytes = 0;   // the most memory the level may take: 0 no limit
-    int32_t Depth = 0;          // a fixed depth, the clock not read (0: none)
-    uint64_t Nodes = 0;         // a budget of nodes, the clock not read (0: none)
-    SearchStop* Stop = nullptr; // asked while the level thinks; reached: answer at once
+    int64_t TurnMs = -1;                  // the time for one turn: -1 not told, 0 an answer at once
+    int64_t MatchMs = -1;                 // the time for the whole match: -1 or 0 no limit
+    int64_t TimeLeftMs = -1;              // the time left in the match: -1 not told
+    int64_t ThinkMs = -1;                 // a think time asked for directly; it replaces the others
+    uint64_t MemoryBytes = 0;             // the most memory the level may take: 0 no limit
+    int32_t Depth = 0;                    // a fixed depth, the clock not read (0: none)
+    uint64_t Nodes = 0;                   // a budget of nodes, the clock not read (0: none)
+    SearchStop* Stop = nullptr;           // asked while the level thinks; reached: answer at once
     ProgressListener* Progress = nullptr; // told each depth the strong level finishes
 };
 

@@ -18,8 +18,8 @@ namespace fiverow {
 // "strong", whose answer is its own search's, told in "search": {"depth",
 // "nodes", "value" (for the side to move), "line": [[c, r], ...], "outcome":
 // "win", "loss" or null, "proof": where the solver proved the outcome, the
-// win's {"kind": "fours" or "threats", "moves", "line", "forced"}, else null}. thinkMs: the strong level's think time (-1: 1 s
-// less a margin).
+// win's {"kind": "fours" or "threats", "moves", "line", "forced"}, else null}. thinkMs: the strong
+// level's think time (-1: 1 s less a margin).
 std::string DecideJson(std::string_view board, std::string_view symbol, std::string_view level,
                        int thinkMs = -1);
 
