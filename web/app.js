@@ -444,7 +444,7 @@
     reasons = strong ? { search: d.search, side, hint: true } : { explanation: d.explanation, threats: t.error ? null : t, hint: true };
     const at = Notation.answer(d.answer, game.size), who = side === human ? 'you' : side, you = Words.other(side);
     // The level that chose it: the review compares with the classic engine.
-    const level = $('level').value, chooser = level === 'classic' ? 'the engine' : `the ${level} level`;
+    const level = $('level').value, chooser = level === 'classic' ? 'the classic engine' : `the ${level} level`;
     let advice = `Hint: ${chooser} would play ${at} for ${side}.`;
     if (!strong && d.explanation.reason === 'opening')
       advice = `Hint: on an empty board the engine opens at a random point of ${Words.openingArea(game.size)}; here ${at}.`;

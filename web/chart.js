@@ -62,10 +62,10 @@
     if (engine) return 'the engine\'s move';
     if (m.scripted) return 'an opening move the record set';
     if (m.opening) return 'the first stone';
-    if (m.agree) return 'as the engine would play';
-    if (m.gap === null) return `the engine would play ${m.engine_name}; this point is next to no stone`;
-    if (m.gap <= 0) return `the engine would play ${m.engine_name}; at a glance this point looks as good as the best`;
-    return `the engine would play ${m.engine_name}; at a glance this point is worth ${m.gap} less than the best`;
+    if (m.agree) return 'as the classic engine would play';
+    if (m.gap === null) return `the classic engine would play ${m.engine_name}; this point is next to no stone`;
+    if (m.gap <= 0) return `the classic engine would play ${m.engine_name}; at a glance this point looks as good as the best`;
+    return `the classic engine would play ${m.engine_name}; at a glance this point is worth ${m.gap} less than the best`;
   }
 
   function activate(mark, act) {

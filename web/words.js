@@ -64,8 +64,8 @@
     return out;
   }
 
-  // A reviewed move told plainly: what was played, whether the engine
-  // agrees, and what the threat solver proved; a move that made five (five
+  // A reviewed move told plainly: what was played, whether the classic
+  // engine (the review's measure, whatever level played) agrees, and what the threat solver proved; a move that made five (five
   // true), that it won. The engine's own move in a game played on the page
   // (engine true) gets its facts only: it is not judged against itself.
   function reviewed(m, size, five = false, engine = false) {
@@ -81,18 +81,20 @@
         return `${head}, the losing move: ${other(m.side)} then wins with ${answer(m.losing.line[0], size)}, ` +
           `after which every reply loses.${held}`;
       const again = m.losing.again_after ? ` again, after ${other(m.side)} missed his win at move ${m.losing.again_after}` : '';
-      return `${head}, the losing move${again}: ${other(m.side)} then wins by ${m.losing.kind || 'fours'}${line}.${held}`;
+      // The engine's own choice is no safe move: said where it would have played it too.
+      const too = m.agree ? ` The classic engine would play ${answer(m.played, size)} too.` : '';
+      return `${head}, the losing move${again}: ${other(m.side)} then wins by ${m.losing.kind || 'fours'}${line}.${held}${too}`;
     }
     if (m.missed_win && m.win_before && m.win_before.line)
       return `${head}: ${m.side} had a win by ${m.win_before.kind}, ` +
         `${lineWords(m.side, m.win_before.line, size, m.win_before.kind !== 'threats')}, ` +
         'and missed it.';
     if (m.already_lost) return `${head}; ${m.side} was already lost.`;
-    if (m.opening) return `${head}. On the empty board the engine opens at a random point of ${openingArea(size)}.`;
+    if (m.opening) return `${head}. On the empty board the classic engine opens at a random point of ${openingArea(size)}.`;
     const win = m.win_before && m.win_before.line ? ` ${m.side} holds a win by ${m.win_before.kind}.` : '';
     if (engine) return `${head}, the engine's move.${win}`;
-    if (m.agree) return `${head}, as the engine would play.${win}`;
-    return `${head}; the engine would play ${answer(m.engine, size)}.${win}`;
+    if (m.agree) return `${head}, as the classic engine would play.${win}`;
+    return `${head}; the classic engine would play ${answer(m.engine, size)}.${win}`;
   }
 
   // A side's summary of the review: its agreement with the engine, its
@@ -100,14 +102,14 @@
   // a game played on the page (engine true), its turning points and facts
   // alone.
   function reviewSummary(s, side, turning, engine = false) {
-    const why = { losing_move: 'the losing move', missed_win: 'a win missed', gap: 'differs from the engine' };
+    const why = { losing_move: 'the losing move', missed_win: 'a win missed', gap: 'differs from the classic engine' };
     const worst = s.worst.filter((w) => !engine || w.why !== 'gap').map((w) => `move ${w.move} (${why[w.why]})`).join(', ');
     const turns = [turning.losing_move && `the losing move at ${turning.losing_move}`,
       turning.missed_win && `a win missed at ${turning.missed_win}`].filter(Boolean).join(', ');
     if (engine)
       return `${colour(side)}, the engine: ${turns ? `turning points: ${turns}` : 'no losing move, no win missed'}` +
         (worst ? `; moves to look at: ${worst}` : '') + '.';
-    return `${colour(side)}: ${s.agreed} of ${s.compared} moves as the engine would play` +
+    return `${colour(side)}: ${s.agreed} of ${s.compared} moves as the classic engine would play` +
       (s.compared ? ` (${Math.round((100 * s.agreed) / s.compared)}%)` : '') +
       (turns ? `; turning points: ${turns}` : '') + (worst ? `; moves to look at: ${worst}` : '') + '.';
   }

@@ -395,7 +395,7 @@ test('a player\'s paths through the page', async () => {
     await page.click('#review');
     await until(page, () => /the engine:/.test(document.getElementById('review-summary').textContent));
     const summaries = await page.$$eval('#review-summary p', (l) => l.map((p) => p.textContent));
-    assert.match(summaries[0], /^x \(black\): \d+ of \d+ moves as the engine would play/);
+    assert.match(summaries[0], /^x \(black\): \d+ of \d+ moves as the classic engine would play/);
     assert.match(summaries[1], /^o \(white\), the engine: /);
     assert.ok(!/differs/.test(summaries[1]), summaries[1]);
 

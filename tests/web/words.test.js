@@ -95,10 +95,12 @@ test('the threats and a reviewed move are told plainly; an agreeing move is no m
   const move = { move: 9, side: 'x', played: '2,6', engine: '2,6', agree: true, scripted: false, opening: false,
     losing_move: false, missed_win: false, already_lost: false, win_before: null, losing: null, gap: 109 };
   const rows = [
-    ['agrees', move, 'Move 9, x: c9, as the engine would play.'],
-    ['differs', { ...move, agree: false, engine: '3,6' }, 'Move 9, x: c9; the engine would play d9.'],
+    ['agrees', move, 'Move 9, x: c9, as the classic engine would play.'],
+    ['differs', { ...move, agree: false, engine: '3,6' }, 'Move 9, x: c9; the classic engine would play d9.'],
     ['losing', { ...move, agree: false, losing_move: true, losing: { kind: 'fours', line: ['7,10', '7,11', '7,6'], held_by: '7,6' } },
       'Move 9, x: c9, the losing move: o then wins by fours: h5 (x h4) h9. h9 would have held.'],
+    ['losing, where the classic engine would play it too', { ...move, losing_move: true, losing: { kind: 'fours', line: ['7,10', '7,11', '7,6'], held_by: '7,6' } },
+      'Move 9, x: c9, the losing move: o then wins by fours: h5 (x h4) h9. h9 would have held. The classic engine would play c9 too.'],
     ['losing again', { ...move, agree: false, losing_move: true, losing: { kind: 'fours', line: ['7,10', '7,11', '7,6'], held_by: '7,6', again_after: 8 } },
       'Move 9, x: c9, the losing move again, after o missed his win at move 8: o then wins by fours: h5 (x h4) h9. h9 would have held.'],
     ['losing to a quiet move', { ...move, agree: false, losing_move: true, losing: { kind: 'quiet', line: ['7,10'], held_by: '7,6' } },
@@ -107,7 +109,7 @@ test('the threats and a reviewed move are told plainly; an agreeing move is no m
       'Move 9, x: c9: x had a win by fours, h8, and missed it.'],
     ['scripted', { ...move, scripted: true }, 'Move 9, x: c9, an opening move the record set.'],
     ['opening', { ...move, move: 1, played: '7,7', engine: '5,7', agree: false, opening: true },
-      'Move 1, x: h8. On the empty board the engine opens at a random point of the middle half of the board (columns e to k, rows 5 to 11).'],
+      'Move 1, x: h8. On the empty board the classic engine opens at a random point of the middle half of the board (columns e to k, rows 5 to 11).'],
   ];
   for (const [name, m, expected] of rows) {
     assert.strictEqual(Words.reviewed(m, 15), expected, name);
@@ -161,8 +163,8 @@ test('the review\'s summary of a side: the player\'s judged, the engine\'s side 
   const summary = { agreed: 17, compared: 22, worst: [{ move: 34, why: 'losing_move' }, { move: 25, why: 'gap' }] };
   const turning = { losing_move: 34, missed_win: null };
   assert.strictEqual(Words.reviewSummary(summary, 'o', turning),
-    'o (white): 17 of 22 moves as the engine would play (77%); turning points: the losing move at 34; ' +
-    'moves to look at: move 34 (the losing move), move 25 (differs from the engine).');
+    'o (white): 17 of 22 moves as the classic engine would play (77%); turning points: the losing move at 34; ' +
+    'moves to look at: move 34 (the losing move), move 25 (differs from the classic engine).');
   assert.strictEqual(Words.reviewSummary(summary, 'x', turning, true),
     'x (black), the engine: turning points: the losing move at 34; moves to look at: move 34 (the losing move).');
   assert.strictEqual(Words.reviewSummary({ agreed: 3, compared: 3, worst: [{ move: 5, why: 'gap' }] }, 'x',
@@ -172,10 +174,10 @@ test('the review\'s summary of a side: the player\'s judged, the engine\'s side 
 test('the chart\'s marks say how a move compares, in a player\'s words', () => {
   const m = { agree: false, gap: 812, engine_name: 'i6', opening: false, scripted: false };
   const rows = [
-    ['below', m, false, 'the engine would play i6; at a glance this point is worth 812 less than the best'],
-    ['as good, yet another point', { ...m, gap: 0 }, false, 'the engine would play i6; at a glance this point looks as good as the best'],
-    ['next to no stone', { ...m, gap: null }, false, 'the engine would play i6; this point is next to no stone'],
-    ['agrees', { ...m, agree: true, gap: 0 }, false, 'as the engine would play'],
+    ['below', m, false, 'the classic engine would play i6; at a glance this point is worth 812 less than the best'],
+    ['as good, yet another point', { ...m, gap: 0 }, false, 'the classic engine would play i6; at a glance this point looks as good as the best'],
+    ['next to no stone', { ...m, gap: null }, false, 'the classic engine would play i6; this point is next to no stone'],
+    ['agrees', { ...m, agree: true, gap: 0 }, false, 'as the classic engine would play'],
     ['the engine\'s own', m, true, 'the engine\'s move'],
     ['opening', { ...m, opening: true, gap: null }, false, 'the first stone'],
   ];
