@@ -273,7 +273,7 @@
     // Stopped: the best move of the last depth finished, or, before the
     // first, a move answered at once.
     if (result.stopped && id === requestId)
-      result = searching ? { answer: searching.line[0].join(','), search: { ...searching, outcome: null, proof: null } }
+      result = searching ? { answer: searching.line[0], search: { ...searching, outcome: null, proof: null } }
         : await call('move', text, toMove, level, 0);
     drawn = true;
     if (id !== requestId) return; // an answer for a game since left
@@ -281,7 +281,7 @@
     searching = null;
     $('play-now').disabled = true;
     if (result.error) { message = `The engine failed: ${result.error}`; return render(); }
-    const [x, y] = result.answer.split(',').map(Number);
+    const [x, y] = result.answer;
     game.play(x, y, 'engine');
     if (result.search) game.last().search = result.search;
     if ($('sound').checked) Sound.place();
@@ -440,7 +440,7 @@
       : call('decide', text, side, $('level').value), call('threats', text, side)]);
     if (shown !== game.shown || text !== game.text()) return; // the position changed meanwhile
     if (d.error) { message = `The engine failed: ${d.error}`; return render(); }
-    hint = d.answer.split(',').map(Number);
+    hint = d.answer;
     reasons = strong ? { search: d.search, side, hint: true } : { explanation: d.explanation, threats: t.error ? null : t, hint: true };
     const at = Notation.answer(d.answer, game.size), who = side === human ? 'you' : side, you = Words.other(side);
     // The level that chose it: the review compares with the classic engine.
@@ -483,7 +483,7 @@
     const r = await analyst.call('move', text, side, 'strong', 1000);
     if (shown !== game.shown || text !== game.text() || r.stopped) return;
     if (r.error) { message = `The engine failed: ${r.error}`; return render(); }
-    hint = r.answer.split(',').map(Number);
+    hint = r.answer;
     message = `The strong level expects ${who === 'you' ? 'you' : side} to play ${pointName(hint)}, ` +
       `${Words.search(r.search, side, size)}.`;
     render();
@@ -648,13 +648,12 @@
     if (!m) return;
     // A losing move: the win it allowed, from the position after it; a missed
     // win: the win the mover had, from the position before it.
-    const toPoints = (line) => line.map((p) => p.split(',').map(Number));
     if (m.losing_move && m.losing && Array.isArray(m.losing.line)) {
-      reviewLines.set(move, { line: toPoints(m.losing.line), side: Words.other(m.side), forced: m.losing.kind !== 'threats' });
+      reviewLines.set(move, { line: m.losing.line, side: Words.other(m.side), forced: m.losing.kind !== 'threats' });
       goTo(move);
-      if (m.losing.held_by) hint = m.losing.held_by.split(',').map(Number);
+      if (m.losing.held_by) hint = m.losing.held_by;
     } else if (m.missed_win && m.win_before && m.win_before.line) {
-      reviewLines.set(move - 1, { line: toPoints(m.win_before.line), side: m.side, forced: m.win_before.kind !== 'threats' });
+      reviewLines.set(move - 1, { line: m.win_before.line, side: m.side, forced: m.win_before.kind !== 'threats' });
       goTo(move - 1);
     }
     $('threats').checked = true;

@@ -1,6 +1,9 @@
-// Appended to fiverow.js inside the module factory: each function takes any
-// arguments and answers an error document for anything but the strings it
-// needs; the options are optional JSON text.
+// Appended to fiverow.js inside the module factory: the module's functions,
+// listed once here. Each takes any arguments and answers an error document
+// for anything but what it needs (the options are optional JSON text), then
+// calls the engine's own function of the same name with "Text" after it
+// (WebModule.cpp), which answers JSON text. Module.functions names them all,
+// for a caller that passes calls on by name, as the page's worker does.
 (function () {
   const error = (why) => JSON.stringify({ error: why });
   const text = (value) => typeof value === 'string';
@@ -16,30 +19,41 @@
     return Module[name + 'Text'](board, symbol, level === undefined ? 'classic' : level,
       ms === undefined ? -1 : ms);
   };
-  Module['decide'] = decision('decide');
-  Module['move'] = decision('move');
-  Module['threats'] = function (board, symbol) {
-    if (!text(board) || !text(symbol)) return error('threats(board, symbol) takes strings');
-    return Module['threatsText'](board, symbol);
+  const functions = {
+    decide: decision('decide'),
+    move: decision('move'),
+    threats(board, symbol) {
+      if (!text(board) || !text(symbol)) return error('threats(board, symbol) takes strings');
+      return Module['threatsText'](board, symbol);
+    },
+    bench() {
+      return Module['benchText']();
+    },
+    benchStrong(depth, positions) {
+      if (!Number.isInteger(depth) || !Number.isInteger(positions))
+        return error('benchStrong(depth, positions) takes two whole numbers');
+      return Module['benchStrongText'](depth, positions);
+    },
+    review(record, choices) {
+      if (!text(record) || !text(options(choices)))
+        return error('review(record[, options]) takes strings');
+      return Module['reviewText'](record, options(choices));
+    },
+    readRecord(record, choices) {
+      if (!text(record) || !text(options(choices)))
+        return error('readRecord(record[, options]) takes strings');
+      return Module['readRecordText'](record, options(choices));
+    },
+    writeRecord(game, form, choices) {
+      if (!text(game) || !text(form) || !text(options(choices)))
+        return error('writeRecord(game, form[, options]) takes strings');
+      return Module['writeRecordText'](game, form, options(choices));
+    },
+    // The version as plain text, not JSON.
+    version() {
+      return Module['versionText']();
+    },
   };
-  Module['benchStrong'] = function (depth, positions) {
-    if (!Number.isInteger(depth) || !Number.isInteger(positions))
-      return error('benchStrong(depth, positions) takes two whole numbers');
-    return Module['benchStrongText'](depth, positions);
-  };
-  Module['review'] = function (record, choices) {
-    if (!text(record) || !text(options(choices)))
-      return error('review(record[, options]) takes strings');
-    return Module['reviewText'](record, options(choices));
-  };
-  Module['readRecord'] = function (record, choices) {
-    if (!text(record) || !text(options(choices)))
-      return error('readRecord(record[, options]) takes strings');
-    return Module['readRecordText'](record, options(choices));
-  };
-  Module['writeRecord'] = function (game, form, choices) {
-    if (!text(game) || !text(form) || !text(options(choices)))
-      return error('writeRecord(game, form[, options]) takes strings');
-    return Module['writeRecordText'](game, form, options(choices));
-  };
+  for (const name of Object.keys(functions)) Module[name] = functions[name];
+  Module['functions'] = Object.keys(functions);
 })();

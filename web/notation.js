@@ -10,9 +10,8 @@
     point(x, y, size) {
       return this.mode === 'board' ? `${this.column(x)}${this.row(y, size)}` : `${x},${y}`;
     },
-    // A point as the engine writes it ("c,r") in the notation chosen.
-    answer(text, size) {
-      const [x, y] = text.split(',').map(Number);
+    // A point of the engine's module ([c, r], [-1, -1] for none) in the notation chosen.
+    answer([x, y], size) {
       return x < 0 ? 'none' : this.point(x, y, size);
     },
   };

@@ -35,9 +35,9 @@
   // A winning line of side as a player reads it: the side's moves, each
   // followed by the other side's reply where that reply is forced ("h8 (o
   // i7) j6"), the replies left out where they are not (forced false). Points
-  // are [c, r] or "c,r".
+  // are [c, r].
   function lineWords(side, line, size, forced = true) {
-    const point = (p) => (typeof p === 'string' ? answer(p, size) : named(p, size));
+    const point = (p) => named(p, size);
     const out = [];
     for (let i = 0; i < line.length; i += 2)
       out.push(point(line[i]) + (forced && i + 1 < line.length ? ` (${other(side)} ${point(line[i + 1])})` : ''));

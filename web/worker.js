@@ -17,9 +17,9 @@ onmessage = async (event) => {
   const engine = await ready;
   const { id, fn, args } = event.data;
   engine.onProgress = (text) => postMessage({ id, progress: JSON.parse(text) });
-  const known = ['decide', 'move', 'threats', 'review', 'readRecord', 'writeRecord'];
-  const result = fn === 'version' ? engine.version()
-    : known.includes(fn) ? JSON.parse(engine[fn](...args)) : { error: `no function ${fn}` };
+  // Every function of the module answers JSON text but the version.
+  const result = !engine.functions.includes(fn) ? { error: `no function ${fn}` }
+    : fn === 'version' ? engine.version() : JSON.parse(engine[fn](...args));
   postMessage({ id, result });
 };
 ready.then(() => postMessage({ ready: true }));

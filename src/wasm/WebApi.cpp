@@ -1,5 +1,7 @@
 #include "wasm/WebApi.h"
 
+#include <algorithm>
+#include <array>
 #include <exception>
 
 #include <nlohmann/json.hpp>
@@ -109,6 +111,42 @@ Result<DecisionInput> DecisionInputOf(std::string_view board, std::string_view s
     return Read::Success({std::move(*cells), *own, *chosen});
 }
 
+// A point of the module: [c, r] from 0 ([-1, -1] for none).
+json PointPair(BoardPoint p) {
+    return json::array({p.X - 1, p.Y - 1});
+}
+json PointPair(const MoveRecord& m) {
+    return PointPair(BoardPoint{m.X, m.Y});
+}
+
+// The review's points, which the command line writes "c,r", as [c, r]:
+// every value of the keys that hold a point or a list of them.
+void PointsAsPairs(json& value) {
+    static const std::array<std::string_view, 5> keys = {"line", "attacker_moves", "held_by",
+                                                          "played", "engine"};
+    const auto pair = [](json& point) {
+        if (!point.is_string()) return;
+        const std::string text = point.get<std::string>();
+        const size_t comma = text.find(',');
+        if (comma == std::string::npos) return;
+        point = json::array({std::stoi(text.substr(0, comma)), std::stoi(text.substr(comma + 1))});
+    };
+    if (value.is_array()) {
+        for (json& item : value) PointsAsPairs(item);
+        return;
+    }
+    if (!value.is_object()) return;
+    for (auto item = value.begin(); item != value.end(); ++item) {
+        if (std::find(keys.begin(), keys.end(), item.key()) == keys.end()) {
+            PointsAsPairs(item.value());
+        } else if (item.value().is_array()) {
+            for (json& point : item.value()) pair(point);
+        } else {
+            pair(item.value());
+        }
+    }
+}
+
 json PointList(const std::vector<BoardPoint>& points) {
     json list = json::array();
     for (const BoardPoint& p : points) list.push_back(json::array({p.X - 1, p.Y - 1}));
@@ -192,7 +230,7 @@ std::string DecideJson(std::string_view board, std::string_view symbol, std::str
         }
         // The decision's document keeps the form the page has always read:
         // the explanation indented as fiverow --explain --json prints it.
-        return "{\"answer\": " + JsonText(json(FormatAnswer(answer))) + search +
+        return "{\"answer\": " + JsonText(PointPair(answer)) + search +
                ", \"explanation\": " + JsonText(ExplanationJson(e), 2) + "\n}";
     } catch (const std::exception& failure) {
         return Error(std::string("the decision failed: ") + failure.what());
@@ -209,7 +247,7 @@ std::string MoveJson(std::string_view board, std::string_view symbol, std::strin
         ProgressText told(progress);
         const LevelAnswer played =
             PlayAtLevel(in->Cells, in->Own, in->Chosen, Think(thinkMs, progress ? &told : nullptr));
-        json doc{{"answer", FormatAnswer(played.Move)}};
+        json doc{{"answer", PointPair(played.Move)}};
         if (in->Chosen == Level::Strong) doc["search"] = SearchOf(played);
         return Text(doc);
     } catch (...) {
@@ -276,6 +314,7 @@ std::string ReviewJsonText(std::string_view record, std::string_view options) {
         json objects = json::array();
         for (const nlohmann::ordered_json& object : ReviewJson(review))
             objects.push_back(json(object));
+        PointsAsPairs(objects);
         return Text(objects);
     } catch (...) {
         return Error("the review failed");

@@ -11,7 +11,9 @@
 
 namespace fiverow {
 
-// {"answer": "c,r", "explanation": {...}}: the explanation is the document of
+// Every point the module answers is [c, r], from 0 at the top left.
+//
+// {"answer": [c, r], "explanation": {...}}: the explanation is the document of
 // fiverow --explain --json for the position (the engine's decision). board:
 // see BoardText.h; symbol "x" or "o"; level "classic", the engine as it is,
 // "beginner", the greedy best point alone without look-ahead, "sharp", or
@@ -27,7 +29,7 @@ std::string DecideJson(std::string_view board, std::string_view symbol, std::str
 // "nodes", "value", "line"}: the move it would play then is the line's first.
 using ProgressSink = std::function<void(const std::string&)>;
 
-// {"answer": "c,r"}: the decision alone, as DecideJson answers it, without
+// {"answer": [c, r]}: the decision alone, as DecideJson answers it, without
 // the explanation; for a board that must show the engine's stone at once.
 // The strong level adds its "search", and tells progress as it thinks.
 std::string MoveJson(std::string_view board, std::string_view symbol, std::string_view level,
@@ -48,7 +50,8 @@ std::string BenchJson();
 std::string StrongBenchJson(int32_t depth, int32_t positions);
 
 // The review of a record (SGF or move strings), as fiverow --review --json:
-// a JSON array of the objects it prints a line each. options: JSON text with
+// a JSON array of the objects it prints a line each, their points ("c,r"
+// there) as [c, r]. options: JSON text with
 // "side" ("x" or "o"), "rows" ("bottom" or "top"), "size" (5 to 22), all
 // optional. A refused game is left out, as the command leaves it out
 // (ReadRecordJson tells why).

@@ -1,11 +1,10 @@
 // fiverow.js: the engine as a WebAssembly module for browser pages, Web
-// Workers and node. The factory createFiverow() resolves to a module with
-// decide(board, symbol[, level[, ms]]), move(board, symbol[, level[, ms]]),
-// threats(board, symbol), bench(), benchStrong(depth, positions),
-// review(record[, options]), readRecord(record[, options]) and
-// writeRecord(game, form[, options]), all returning JSON text (WebApi.h).
-// While move thinks at the strong level, it calls the module's onProgress
-// (when one is set) with the JSON text of each depth finished.
+// Workers and node. The factory createFiverow() resolves to a module whose
+// functions web/module-post.js lists and checks; each calls the one here
+// named after it with "Text" (decide: decideText), all returning JSON text
+// (WebApi.h) but the version. While move thinks at the strong level, it
+// calls the module's onProgress (when one is set) with the JSON text of each
+// depth finished.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -54,7 +53,7 @@ EMSCRIPTEN_BINDINGS(fiverow) {
     emscripten::function("reviewText", &ReviewText);
     emscripten::function("readRecordText", &ReadRecordText);
     emscripten::function("writeRecordText", &WriteRecordText);
-    emscripten::function("bench", &fiverow::BenchJson);
+    emscripten::function("benchText", &fiverow::BenchJson);
     emscripten::function("benchStrongText", &fiverow::StrongBenchJson);
-    emscripten::function("version", &Version);
+    emscripten::function("versionText", &Version);
 }

@@ -42,7 +42,7 @@ test('the strong level tells each depth it finishes while it thinks, and nothing
     const last = told[told.length - 1];
     assert.strictEqual(last.depth, moved.search.depth);
     assert.deepStrictEqual(last.line, moved.search.line);
-    assert.deepStrictEqual(last.line[0], moved.answer.split(',').map(Number));
+    assert.deepStrictEqual(last.line[0], moved.answer);
     told.length = 0;
     m.move(rows.join('\n'), 'x', 'classic');
     assert.deepStrictEqual(told, [], 'the classic engine has no depths to tell');
@@ -57,6 +57,15 @@ test('the README lists every file of the site, and only those', () => {
   const named = [...list.matchAll(/`([A-Za-z0-9_-]+\.[a-z]+)`/g)].map((m) => m[1]).sort();
   assert.ok(named.length > 0, 'the README has its list of the site files');
   assert.deepStrictEqual(named, fs.readdirSync(web).sort());
+});
+
+test('the module lists its functions once, and the README tells each of them', async () => {
+  const m = await engine;
+  const readme = fs.readFileSync(path.join(source, 'README.md'), 'utf8');
+  const section = readme.slice(readme.indexOf('Every function returns JSON'), readme.indexOf('`tests/web/game.test.js`'));
+  const told = [...new Set([...section.matchAll(/`([a-zA-Z]+)\(/g)].map((x) => x[1]))].sort();
+  assert.deepStrictEqual(told, [...m.functions].sort());
+  for (const fn of m.functions) assert.strictEqual(typeof m[fn], 'function', fn);
 });
 
 // Blocks of 21 lines: "s c,r ..." and the 20 board rows.
@@ -78,7 +87,7 @@ test('every conformance position gets its expected answer', async () => {
   assert.ok(all.length > 0);
   for (const p of all) {
     const result = JSON.parse(m.decide(p.board, p.symbol));
-    assert.strictEqual(result.answer, p.expected, `block at line ${p.line}`);
+    assert.deepStrictEqual(result.answer, p.expected.split(',').map(Number), `block at line ${p.line}`);
     assert.deepStrictEqual(result.explanation.answer, p.expected.split(',').map(Number));
   }
 });
@@ -151,7 +160,7 @@ test('bad input is an error document, never a failure', async () => {
   // And it still decides afterwards: a 15 by 15 board with four x in a row.
   const rows = Array(15).fill('-'.repeat(15));
   rows[7] = '----xxxx-------';
-  assert.strictEqual(JSON.parse(m.decide(rows.join('\n'), 'x')).answer.split(',')[1], '7');
+  assert.strictEqual(JSON.parse(m.decide(rows.join('\n'), 'x')).answer[1], 7);
   // The move alone is the decision's answer; the threats see the four's five points.
   assert.deepStrictEqual(JSON.parse(m.move(rows.join('\n'), 'x')), { answer: JSON.parse(m.decide(rows.join('\n'), 'x')).answer });
   assert.deepStrictEqual(JSON.parse(m.threats(rows.join('\n'), 'o')).five.x, [[3, 7], [8, 7]]);
@@ -164,10 +173,10 @@ test('the strong level answers with its search, within a think time', async () =
   rows[8] = '-------oo------';
   const board = rows.join('\n');
   const moved = JSON.parse(m.move(board, 'x', 'strong', 50));
-  assert.match(moved.answer, /^\d+,\d+$/);
+  assert.ok(moved.answer.every(Number.isInteger) && moved.answer.length === 2, JSON.stringify(moved.answer));
   assert.ok(moved.search.depth >= 1, JSON.stringify(moved.search));
   assert.strictEqual(moved.search.line.length >= 1, true);
-  assert.deepStrictEqual(moved.search.line[0], moved.answer.split(',').map(Number));
+  assert.deepStrictEqual(moved.search.line[0], moved.answer);
   const decided = JSON.parse(m.decide(board, 'x', 'strong', 50));
   assert.strictEqual(typeof decided.explanation, 'object');
   assert.strictEqual(typeof decided.search.value, 'number');
@@ -176,7 +185,7 @@ test('the strong level answers with its search, within a think time', async () =
   const win = JSON.parse(m.move(rows.join('\n'), 'x', 'strong', 50));
   assert.strictEqual(win.search.outcome, 'win');
   assert.strictEqual(win.search.proof.kind, 'fours');
-  assert.deepStrictEqual(win.search.proof.line[0], win.answer.split(',').map(Number));
+  assert.deepStrictEqual(win.search.proof.line[0], win.answer);
   assert.strictEqual(win.search.proof.line.length, win.search.proof.forced.length);
   // o to move against an open four: lost.
   rows[7] = '----xxxx-------';

@@ -92,23 +92,23 @@ test('the threats and a reviewed move are told plainly; an agreeing move is no m
   assert.deepStrictEqual(Words.threats(threats({ threat: [[7, 7], [8, 8], [9, 9]] }), 'x', 15),
     ['o has a win by fours if x lets it: h8 (x i7) j6; x must stop it.']);
   assert.deepStrictEqual(Words.threats(threats({ win: [[7, 7], [8, 8], [9, 9]] }), 'x', 15), ['x wins by fours: h8 (o i7) j6.']);
-  const move = { move: 9, side: 'x', played: '2,6', engine: '2,6', agree: true, scripted: false, opening: false,
+  const move = { move: 9, side: 'x', played: [2, 6], engine: [2, 6], agree: true, scripted: false, opening: false,
     losing_move: false, missed_win: false, already_lost: false, win_before: null, losing: null, gap: 109 };
   const rows = [
     ['agrees', move, 'Move 9, x: c9, as the classic engine would play.'],
-    ['differs', { ...move, agree: false, engine: '3,6' }, 'Move 9, x: c9; the classic engine would play d9.'],
-    ['losing', { ...move, agree: false, losing_move: true, losing: { kind: 'fours', line: ['7,10', '7,11', '7,6'], held_by: '7,6' } },
+    ['differs', { ...move, agree: false, engine: [3, 6] }, 'Move 9, x: c9; the classic engine would play d9.'],
+    ['losing', { ...move, agree: false, losing_move: true, losing: { kind: 'fours', line: [[7, 10], [7, 11], [7, 6]], held_by: [7, 6] } },
       'Move 9, x: c9, the losing move: o then wins by fours: h5 (x h4) h9. h9 would have held.'],
-    ['losing, where the classic engine would play it too', { ...move, losing_move: true, losing: { kind: 'fours', line: ['7,10', '7,11', '7,6'], held_by: '7,6' } },
+    ['losing, where the classic engine would play it too', { ...move, losing_move: true, losing: { kind: 'fours', line: [[7, 10], [7, 11], [7, 6]], held_by: [7, 6] } },
       'Move 9, x: c9, the losing move: o then wins by fours: h5 (x h4) h9. h9 would have held. The classic engine would play c9 too.'],
-    ['losing again', { ...move, agree: false, losing_move: true, losing: { kind: 'fours', line: ['7,10', '7,11', '7,6'], held_by: '7,6', again_after: 8 } },
+    ['losing again', { ...move, agree: false, losing_move: true, losing: { kind: 'fours', line: [[7, 10], [7, 11], [7, 6]], held_by: [7, 6], again_after: 8 } },
       'Move 9, x: c9, the losing move again, after o missed his win at move 8: o then wins by fours: h5 (x h4) h9. h9 would have held.'],
-    ['losing to a quiet move', { ...move, agree: false, losing_move: true, losing: { kind: 'quiet', line: ['7,10'], held_by: '7,6' } },
+    ['losing to a quiet move', { ...move, agree: false, losing_move: true, losing: { kind: 'quiet', line: [[7, 10]], held_by: [7, 6] } },
       'Move 9, x: c9, the losing move: o then wins with h5, after which every reply loses. h9 would have held.'],
-    ['missed', { ...move, agree: false, missed_win: true, win_before: { kind: 'fours', line: ['7,7'] } },
+    ['missed', { ...move, agree: false, missed_win: true, win_before: { kind: 'fours', line: [[7, 7]] } },
       'Move 9, x: c9: x had a win by fours, h8, and missed it.'],
     ['scripted', { ...move, scripted: true }, 'Move 9, x: c9, an opening move the record set.'],
-    ['opening', { ...move, move: 1, played: '7,7', engine: '5,7', agree: false, opening: true },
+    ['opening', { ...move, move: 1, played: [7, 7], engine: [5, 7], agree: false, opening: true },
       'Move 1, x: h8. On the empty board the classic engine opens at a random point of the middle half of the board (columns e to k, rows 5 to 11).'],
   ];
   for (const [name, m, expected] of rows) {
@@ -116,11 +116,11 @@ test('the threats and a reviewed move are told plainly; an agreeing move is no m
     assert.ok(!engineTerms.test(Words.reviewed(m, 15)), name);
   }
   // The engine's own move in a game played on the page: its facts alone.
-  assert.strictEqual(Words.reviewed({ ...move, agree: false, engine: '3,6' }, 15, false, true), 'Move 9, x: c9, the engine\'s move.');
-  assert.strictEqual(Words.reviewed({ ...move, win_before: { kind: 'fours', line: ['2,6'] } }, 15, false, true),
+  assert.strictEqual(Words.reviewed({ ...move, agree: false, engine: [3, 6] }, 15, false, true), 'Move 9, x: c9, the engine\'s move.');
+  assert.strictEqual(Words.reviewed({ ...move, win_before: { kind: 'fours', line: [[2, 6]] } }, 15, false, true),
     'Move 9, x: c9, the engine\'s move. x holds a win by fours.');
   // The move that made five is told as the win, not as if the game went on.
-  assert.strictEqual(Words.reviewed({ ...move, win_before: { kind: 'fours', line: ['2,6'] } }, 15, true),
+  assert.strictEqual(Words.reviewed({ ...move, win_before: { kind: 'fours', line: [[2, 6]] } }, 15, true),
     'Move 9, x: c9, five in a row: x wins.');
 });
 
@@ -190,9 +190,9 @@ test('the chart\'s marks say how a move compares, in a player\'s words', () => {
 test('a winning line names the side\'s moves, with the replies only where they are forced', () => {
   const rows = [
     ['fours', 'x', [[7, 7], [8, 8], [9, 9]], true, 'h8 (o i7) j6'],
-    ['a five alone', 'o', ['7,7'], true, 'h8'],
-    ['threats: the replies vary', 'o', ['4,5', '6,3', '5,4', '2,7', '3,3'], false, 'e10 f11 d12'],
-    ['fours, "c,r" points', 'o', ['7,10', '7,11', '7,6'], true, 'h5 (x h4) h9'],
+    ['a five alone', 'o', [[7, 7]], true, 'h8'],
+    ['threats: the replies vary', 'o', [[4, 5], [6, 3], [5, 4], [2, 7], [3, 3]], false, 'e10 f11 d12'],
+    ['fours down a column', 'o', [[7, 10], [7, 11], [7, 6]], true, 'h5 (x h4) h9'],
   ];
   for (const [name, side, line, forced, expected] of rows)
     assert.strictEqual(Words.lineWords(side, line, 15, forced), expected, name);
