@@ -123,7 +123,7 @@ json PointPair(const MoveRecord& m) {
 // every value of the keys that hold a point or a list of them.
 void PointsAsPairs(json& value) {
     static const std::array<std::string_view, 5> keys = {"line", "attacker_moves", "held_by",
-                                                          "played", "engine"};
+                                                         "played", "engine"};
     const auto pair = [](json& point) {
         if (!point.is_string()) return;
         const std::string text = point.get<std::string>();
