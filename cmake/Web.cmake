@@ -12,9 +12,24 @@ target_link_options(fiverow_web PRIVATE --bind -sMODULARIZE=1 -sEXPORT_NAME=crea
 set_property(TARGET fiverow_web APPEND PROPERTY LINK_DEPENDS
     ${PROJECT_SOURCE_DIR}/web/module-pre.js ${PROJECT_SOURCE_DIR}/web/module-post.js)
 
-# The page: copied as it is.
-set(page index.html app.js engine-worker.js game.js board.js settings.js words.js notation.js moves.js records.js saved.js chart.js svg.js sound.js reasons.js worker.js sw.js
-    manifest.webmanifest icon.svg style.css)
+# The page: copied as it is. web/site.json lists every file of the site
+# but the service worker, which reads it to keep them all offline; the
+# module's two files are the build's own.
+file(READ ${PROJECT_SOURCE_DIR}/web/site.json site_json)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/site.json)
+string(JSON site_count LENGTH "${site_json}")
+math(EXPR site_last "${site_count} - 1")
+set(page sw.js)
+foreach(i RANGE ${site_last})
+    string(JSON file GET "${site_json}" ${i})
+    if(file STREQUAL "fiverow.js" OR file STREQUAL "fiverow.wasm")
+        continue()
+    endif()
+    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/web/${file})
+        message(FATAL_ERROR "web/site.json lists ${file}, which web/ does not hold")
+    endif()
+    list(APPEND page ${file})
+endforeach()
 foreach(file IN LISTS page)
     configure_file(web/${file} ${web}/${file} COPYONLY)
 endforeach()

@@ -2,12 +2,13 @@
 // loads and plays with the network off. A new version of the site (a new
 // cache name) replaces the old one.
 'use strict';
-const CACHE = 'fiverow-site-4';
-const SITE = ['./', 'index.html', 'style.css', 'app.js', 'engine-worker.js', 'game.js', 'board.js', 'settings.js', 'words.js', 'notation.js', 'moves.js', 'records.js', 'saved.js',
-  'chart.js', 'svg.js', 'sound.js', 'reasons.js', 'worker.js', 'fiverow.js', 'fiverow.wasm', 'manifest.webmanifest', 'icon.svg'];
+const CACHE = 'fiverow-site-5';
 
+// site.json lists every file of the site: the one list the build copies too.
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(SITE)).then(() => self.skipWaiting()));
+  event.waitUntil(fetch('site.json', { cache: 'no-cache' }).then((r) => r.json())
+    .then((files) => caches.open(CACHE).then((cache) => cache.addAll(['./', ...files])))
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
