@@ -33,6 +33,13 @@ endforeach()
 foreach(file IN LISTS page)
     configure_file(web/${file} ${web}/${file} COPYONLY)
 endforeach()
+# A file of an earlier build that the site no longer has goes.
+file(GLOB built RELATIVE ${web} ${web}/*)
+foreach(file IN LISTS built)
+    if(NOT file IN_LIST page AND NOT file MATCHES "^fiverow\\.(js|wasm)$")
+        file(REMOVE ${web}/${file})
+    endif()
+endforeach()
 
 # The module's tests under node: every conformance position, and the bench.
 if(FIVEROW_TESTS)

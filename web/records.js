@@ -4,90 +4,89 @@
 // rows from the bottom). Every record is read and written by the engine's
 // module, through the same record layer as the command line; call(fn,
 // ...args) asks the worker.
-(function (exports) {
-  'use strict';
+import { Game } from './game.js';
 
-  // The game as the module's writeRecord takes it; meta: {black, white, result, date}.
-  function gameDocument(game, meta) {
-    const doc = { size: game.size, moves: game.moves.map((m) => [m.x, m.y]) };
-    for (const k of ['black', 'white', 'result', 'date']) if (meta && meta[k]) doc[k] = meta[k];
-    return JSON.stringify(doc);
+
+// The game as the module's writeRecord takes it; meta: {black, white, result, date}.
+function gameDocument(game, meta) {
+  const doc = { size: game.size, moves: game.moves.map((m) => [m.x, m.y]) };
+  for (const k of ['black', 'white', 'result', 'date']) if (meta && meta[k]) doc[k] = meta[k];
+  return JSON.stringify(doc);
+}
+
+// A game of the module's readRecord as the page plays it: {game: {size,
+// moves, black, white, result, date}} or {error}.
+function playable(g) {
+  if (g.error) return { error: g.error };
+  if (g.setup.length) return { error: `game ${g.game}: setup stones are not played on this page` };
+  const moves = g.moves.map(([x, y, stone]) => ({ x, y, stone }));
+  if (moves.some((m, i) => m.stone !== (i % 2 === 0 ? 'x' : 'o')))
+    return { error: `game ${g.game}: the sides do not take turns from x` };
+  return { game: { number: g.game, size: g.size, moves, black: g.black, white: g.white, result: g.result, date: g.date || '' } };
+}
+
+// Every game of a record: {games: [playable ...], warnings} or {error}.
+async function readAll(call, text, options) {
+  const result = await call('readRecord', text, options ? JSON.stringify(options) : '');
+  if (result.error) return { error: result.error };
+  return { games: result.games.map(playable), warnings: result.warnings };
+}
+
+// The first game of a record: {game, warnings} or {error}.
+async function read(call, text, options) {
+  const all = await readAll(call, text, options);
+  if (all.error) return all;
+  const first = all.games[0];
+  return first.error ? first : { game: first.game, warnings: all.warnings };
+}
+
+async function write(call, game, form, meta) {
+  return call('writeRecord', gameDocument(game, meta), form, '');
+}
+
+// The players of a game, quoted so that a name is not read as a side
+// ('"first" as x (black) against "second" as o (white)'), or null.
+function players(g) {
+  if (!g.black && !g.white) return null;
+  const named = (name) => (name ? `"${name}"` : 'someone not named');
+  return `${named(g.black)} as x (black) against ${named(g.white)} as o (white)`;
+}
+
+// A record's result in words: RE[B+...] and RE[W+...] the side that won
+// (by resignation, on time or by forfeit where it says so), a draw, or the
+// text as it is; null for none.
+function result(text) {
+  if (!text) return null;
+  const won = /^([BW])\+(.*)$/i.exec(text.trim());
+  if (won) {
+    const how = { R: ' by resignation', RESIGN: ' by resignation', T: ' on time', TIME: ' on time', F: ' by forfeit',
+      FORFEIT: ' by forfeit' }[won[2].toUpperCase()] || '';
+    return `${won[1].toUpperCase() === 'B' ? 'x (black)' : 'o (white)'} won${how}`;
   }
+  if (/^(0|draw|jigo)$/i.test(text.trim())) return 'a draw';
+  if (/^void$/i.test(text.trim())) return 'no result';
+  return `the result "${text}"`;
+}
 
-  // A game of the module's readRecord as the page plays it: {game: {size,
-  // moves, black, white, result, date}} or {error}.
-  function playable(g) {
-    if (g.error) return { error: g.error };
-    if (g.setup.length) return { error: `game ${g.game}: setup stones are not played on this page` };
-    const moves = g.moves.map(([x, y, stone]) => ({ x, y, stone }));
-    if (moves.some((m, i) => m.stone !== (i % 2 === 0 ? 'x' : 'o')))
-      return { error: `game ${g.game}: the sides do not take turns from x` };
-    return { game: { number: g.game, size: g.size, moves, black: g.black, white: g.white, result: g.result, date: g.date || '' } };
-  }
+// One line of a many-game record's list: number, players, result, moves.
+function describe(g, number) {
+  if (g.error) return `Game ${number}: cannot be played here (${g.error})`;
+  return `Game ${g.game.number}: ${players(g.game) || 'players not named'}, ${result(g.game.result) || 'no result'}, ` +
+    `${g.game.moves.length} moves, ${g.game.size} by ${g.game.size}`;
+}
 
-  // Every game of a record: {games: [playable ...], warnings} or {error}.
-  async function readAll(call, text, options) {
-    const result = await call('readRecord', text, options ? JSON.stringify(options) : '');
-    if (result.error) return { error: result.error };
-    return { games: result.games.map(playable), warnings: result.warnings };
-  }
+// The fragment of a share link: {size, moves} (moves as a move string), or
+// null when there is none; {error} when it is malformed.
+function parseFragment(hash) {
+  if (!hash || hash === '#') return null;
+  const fields = new URLSearchParams(hash.slice(1));
+  const size = Number(fields.get('n'));
+  const moves = fields.get('moves');
+  if (!Number.isInteger(size) || size < 5 || size > 22 || moves === null)
+    return { error: 'the link is malformed: it needs n (5 to 22) and moves, as #n=15&moves=h8i9j10' };
+  return { size, moves };
+}
 
-  // The first game of a record: {game, warnings} or {error}.
-  async function read(call, text, options) {
-    const all = await readAll(call, text, options);
-    if (all.error) return all;
-    const first = all.games[0];
-    return first.error ? first : { game: first.game, warnings: all.warnings };
-  }
+function fragment(size, moves) { return `#n=${size}&moves=${moves}`; }
 
-  async function write(call, game, form, meta) {
-    return call('writeRecord', gameDocument(game, meta), form, '');
-  }
-
-  // The players of a game, quoted so that a name is not read as a side
-  // ('"first" as x (black) against "second" as o (white)'), or null.
-  function players(g) {
-    if (!g.black && !g.white) return null;
-    const named = (name) => (name ? `"${name}"` : 'someone not named');
-    return `${named(g.black)} as x (black) against ${named(g.white)} as o (white)`;
-  }
-
-  // A record's result in words: RE[B+...] and RE[W+...] the side that won
-  // (by resignation, on time or by forfeit where it says so), a draw, or the
-  // text as it is; null for none.
-  function result(text) {
-    if (!text) return null;
-    const won = /^([BW])\+(.*)$/i.exec(text.trim());
-    if (won) {
-      const how = { R: ' by resignation', RESIGN: ' by resignation', T: ' on time', TIME: ' on time', F: ' by forfeit',
-        FORFEIT: ' by forfeit' }[won[2].toUpperCase()] || '';
-      return `${won[1].toUpperCase() === 'B' ? 'x (black)' : 'o (white)'} won${how}`;
-    }
-    if (/^(0|draw|jigo)$/i.test(text.trim())) return 'a draw';
-    if (/^void$/i.test(text.trim())) return 'no result';
-    return `the result "${text}"`;
-  }
-
-  // One line of a many-game record's list: number, players, result, moves.
-  function describe(g, number) {
-    if (g.error) return `Game ${number}: cannot be played here (${g.error})`;
-    return `Game ${g.game.number}: ${players(g.game) || 'players not named'}, ${result(g.game.result) || 'no result'}, ` +
-      `${g.game.moves.length} moves, ${g.game.size} by ${g.game.size}`;
-  }
-
-  // The fragment of a share link: {size, moves} (moves as a move string), or
-  // null when there is none; {error} when it is malformed.
-  function parseFragment(hash) {
-    if (!hash || hash === '#') return null;
-    const fields = new URLSearchParams(hash.slice(1));
-    const size = Number(fields.get('n'));
-    const moves = fields.get('moves');
-    if (!Number.isInteger(size) || size < 5 || size > 22 || moves === null)
-      return { error: 'the link is malformed: it needs n (5 to 22) and moves, as #n=15&moves=h8i9j10' };
-    return { size, moves };
-  }
-
-  function fragment(size, moves) { return `#n=${size}&moves=${moves}`; }
-
-  exports.Records = { read, readAll, write, players, result, describe, parseFragment, fragment };
-})(typeof module !== 'undefined' ? module.exports : window);
+export const Records = { read, readAll, write, players, result, describe, parseFragment, fragment };

@@ -1,27 +1,24 @@
 // The placing sound: a short soft knock when a stone is placed, made with
 // the browser's audio (no sound file), played only when the player turned
 // it on. window.fiverowSounds counts the sounds made, for the tests.
-(function (exports) {
-  'use strict';
-  let audio = null;
+let audio = null;
 
-  function place() {
-    const Context = window.AudioContext || window.webkitAudioContext;
-    if (!Context) return;
-    try {
-      audio = audio || new Context();
-      const now = audio.currentTime, tone = audio.createOscillator(), level = audio.createGain();
-      tone.type = 'triangle';
-      tone.frequency.setValueAtTime(420, now);
-      tone.frequency.exponentialRampToValueAtTime(180, now + 0.08);
-      level.gain.setValueAtTime(0.25, now);
-      level.gain.exponentialRampToValueAtTime(0.001, now + 0.12);
-      tone.connect(level).connect(audio.destination);
-      tone.start(now);
-      tone.stop(now + 0.13);
-      window.fiverowSounds = (window.fiverowSounds || 0) + 1;
-    } catch (e) { /* no sound where the browser allows none */ }
-  }
+function place() {
+  const Context = window.AudioContext || window.webkitAudioContext;
+  if (!Context) return;
+  try {
+    audio = audio || new Context();
+    const now = audio.currentTime, tone = audio.createOscillator(), level = audio.createGain();
+    tone.type = 'triangle';
+    tone.frequency.setValueAtTime(420, now);
+    tone.frequency.exponentialRampToValueAtTime(180, now + 0.08);
+    level.gain.setValueAtTime(0.25, now);
+    level.gain.exponentialRampToValueAtTime(0.001, now + 0.12);
+    tone.connect(level).connect(audio.destination);
+    tone.start(now);
+    tone.stop(now + 0.13);
+    window.fiverowSounds = (window.fiverowSounds || 0) + 1;
+  } catch (e) { /* no sound where the browser allows none */ }
+}
 
-  exports.Sound = { place };
-})(typeof module !== 'undefined' ? module.exports : window);
+export const Sound = { place };

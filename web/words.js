@@ -1,160 +1,159 @@
 // What the page tells a player, in a player's words: the sides, the end of a
 // game, wins by fours, and a reviewed move. Points in the notation chosen.
-(function (exports) {
-  'use strict';
-  const colour = (side) => (side === 'x' ? 'x (black)' : 'o (white)');
-  const other = (side) => (side === 'x' ? 'o' : 'x');
-  const named = (p, size) => Notation.point(p[0], p[1], size);
-  const answer = (text, size) => Notation.answer(text, size);
-  const rowWords = ['', '', '', '', '', 'five', 'six', 'seven', 'eight', 'nine'];
+import { Notation } from './notation.js';
 
-  // The end of a game: who won and how, "You win" and "The engine wins" only
-  // for a stone played on this page against the engine.
-  function ending(game) {
-    if (game.winLine) {
-      const last = game.last(), n = game.winLine.length;
-      const row = `${rowWords[n] || n} in a row`;
-      if (last.by === 'you') return `You win with ${row}, as ${colour(last.stone)}. Start a new game, or Undo.`;
-      if (last.by === 'engine') return `The engine wins with ${row}, as ${colour(last.stone)}. Start a new game, or Undo.`;
-      return `${colour(last.stone)} wins with ${row}.`;
-    }
-    if (game.isFull()) return 'The board is full: a draw.';
-    return null;
+const colour = (side) => (side === 'x' ? 'x (black)' : 'o (white)');
+const other = (side) => (side === 'x' ? 'o' : 'x');
+const named = (p, size) => Notation.point(p[0], p[1], size);
+const answer = (text, size) => Notation.answer(text, size);
+const rowWords = ['', '', '', '', '', 'five', 'six', 'seven', 'eight', 'nine'];
+
+// The end of a game: who won and how, "You win" and "The engine wins" only
+// for a stone played on this page against the engine.
+function ending(game) {
+  if (game.winLine) {
+    const last = game.last(), n = game.winLine.length;
+    const row = `${rowWords[n] || n} in a row`;
+    if (last.by === 'you') return `You win with ${row}, as ${colour(last.stone)}. Start a new game, or Undo.`;
+    if (last.by === 'engine') return `The engine wins with ${row}, as ${colour(last.stone)}. Start a new game, or Undo.`;
+    return `${colour(last.stone)} wins with ${row}.`;
   }
+  if (game.isFull()) return 'The board is full: a draw.';
+  return null;
+}
 
-  // Where the engine opens on an empty size by size board: size / 2 columns
-  // and rows centred on it (0-based 4 to 13 on 20 by 20), named.
-  function openingArea(size) {
-    const low = size === 20 ? 4 : Math.floor((size - Math.floor(size / 2)) / 2);
-    const high = low + Math.floor(size / 2) - 1;
-    const rows = [Notation.row(low, size), Notation.row(high, size)].sort((a, b) => a - b);
-    return `the middle half of the board (columns ${Notation.column(low)} to ${Notation.column(high)}, ` +
-      `rows ${rows[0]} to ${rows[1]})`;
+// Where the engine opens on an empty size by size board: size / 2 columns
+// and rows centred on it (0-based 4 to 13 on 20 by 20), named.
+function openingArea(size) {
+  const low = size === 20 ? 4 : Math.floor((size - Math.floor(size / 2)) / 2);
+  const high = low + Math.floor(size / 2) - 1;
+  const rows = [Notation.row(low, size), Notation.row(high, size)].sort((a, b) => a - b);
+  return `the middle half of the board (columns ${Notation.column(low)} to ${Notation.column(high)}, ` +
+    `rows ${rows[0]} to ${rows[1]})`;
+}
+
+// A winning line of side as a player reads it: the side's moves, each
+// followed by the other side's reply where that reply is forced ("h8 (o
+// i7) j6"), the replies left out where they are not (forced false). Points
+// are [c, r].
+function lineWords(side, line, size, forced = true) {
+  const point = (p) => named(p, size);
+  const out = [];
+  for (let i = 0; i < line.length; i += 2)
+    out.push(point(line[i]) + (forced && i + 1 < line.length ? ` (${other(side)} ${point(line[i + 1])})` : ''));
+  return out.join(' ');
+}
+
+// "x wins by fours: h8 (o i7) j6" for a line of [c, r] points.
+function winByFours(side, line, size) {
+  return `${side} wins by fours: ${lineWords(side, line, size)}`;
+}
+
+// The threats of a position for the side to move, a sentence each.
+function threats(t, toMove, size) {
+  const out = [];
+  for (const side of [toMove, other(toMove)])
+    if (t.five[side].length)
+      out.push(`${side} makes five at ${t.five[side].map((p) => named(p, size)).join(' or ')}` +
+        (side === toMove ? '.' : `: ${toMove} must stop it.`));
+  // The other side's five point is his win by fours already: told once.
+  if (Array.isArray(t.win)) out.push(`${winByFours(toMove, t.win, size)}.`);
+  else if (Array.isArray(t.threat) && !t.five[other(toMove)].length) out.push(`${other(toMove)} has a win by fours if ${toMove} lets it: ` +
+    `${lineWords(other(toMove), t.threat, size)}; ${toMove} must stop it.`);
+  if (!out.length) out.push('Neither side has a five to make or a win by fours.');
+  return out;
+}
+
+// A reviewed move told plainly: what was played, whether the classic
+// engine (the review's measure, whatever level played) agrees, and what the threat solver proved; a move that made five (five
+// true), that it won. The engine's own move in a game played on the page
+// (engine true) gets its facts only: it is not judged against itself.
+function reviewed(m, size, five = false, engine = false) {
+  const head = `Move ${m.move}, ${m.side}: ${answer(m.played, size)}`;
+  if (five) return `${head}, five in a row: ${m.side} wins.`;
+  if (m.scripted) return `${head}, an opening move the record set.`;
+  if (m.losing_move && m.losing) {
+    const held = m.losing.held_by ? ` ${answer(m.losing.held_by, size)} would have held.` : '';
+    const line = Array.isArray(m.losing.line)
+      ? `: ${lineWords(other(m.side), m.losing.line, size, m.losing.kind !== 'threats')}` : '';
+    // A win the game played: a move that is no threat, after which every reply loses.
+    if (m.losing.kind === 'quiet' && Array.isArray(m.losing.line))
+      return `${head}, the losing move: ${other(m.side)} then wins with ${answer(m.losing.line[0], size)}, ` +
+        `after which every reply loses.${held}`;
+    const again = m.losing.again_after ? ` again, after ${other(m.side)} missed his win at move ${m.losing.again_after}` : '';
+    // The engine's own choice is no safe move: said where it would have played it too.
+    const too = m.agree ? ` The classic engine would play ${answer(m.played, size)} too.` : '';
+    return `${head}, the losing move${again}: ${other(m.side)} then wins by ${m.losing.kind || 'fours'}${line}.${held}${too}`;
   }
+  if (m.missed_win && m.win_before && m.win_before.line)
+    return `${head}: ${m.side} had a win by ${m.win_before.kind}, ` +
+      `${lineWords(m.side, m.win_before.line, size, m.win_before.kind !== 'threats')}, ` +
+      'and missed it.';
+  if (m.already_lost) return `${head}; ${m.side} was already lost.`;
+  if (m.opening) return `${head}. On the empty board the classic engine opens at a random point of ${openingArea(size)}.`;
+  const win = m.win_before && m.win_before.line ? ` ${m.side} holds a win by ${m.win_before.kind}.` : '';
+  if (engine) return `${head}, the engine's move.${win}`;
+  if (m.agree) return `${head}, as the classic engine would play.${win}`;
+  return `${head}; the classic engine would play ${answer(m.engine, size)}.${win}`;
+}
 
-  // A winning line of side as a player reads it: the side's moves, each
-  // followed by the other side's reply where that reply is forced ("h8 (o
-  // i7) j6"), the replies left out where they are not (forced false). Points
-  // are [c, r].
-  function lineWords(side, line, size, forced = true) {
-    const point = (p) => named(p, size);
-    const out = [];
-    for (let i = 0; i < line.length; i += 2)
-      out.push(point(line[i]) + (forced && i + 1 < line.length ? ` (${other(side)} ${point(line[i + 1])})` : ''));
-    return out.join(' ');
+// A side's summary of the review: its agreement with the engine, its
+// turning points and the moves to look at; for the engine's own side in
+// a game played on the page (engine true), its turning points and facts
+// alone.
+function reviewSummary(s, side, turning, engine = false) {
+  const why = { losing_move: 'the losing move', missed_win: 'a win missed', gap: 'differs from the classic engine' };
+  const worst = s.worst.filter((w) => !engine || w.why !== 'gap').map((w) => `move ${w.move} (${why[w.why]})`).join(', ');
+  const turns = [turning.losing_move && `the losing move at ${turning.losing_move}`,
+    turning.missed_win && `a win missed at ${turning.missed_win}`].filter(Boolean).join(', ');
+  if (engine)
+    return `${colour(side)}, the engine: ${turns ? `turning points: ${turns}` : 'no losing move, no win missed'}` +
+      (worst ? `; moves to look at: ${worst}` : '') + '.';
+  return `${colour(side)}: ${s.agreed} of ${s.compared} moves as the classic engine would play` +
+    (s.compared ? ` (${Math.round((100 * s.agreed) / s.compared)}%)` : '') +
+    (turns ? `; turning points: ${turns}` : '') + (worst ? `; moves to look at: ${worst}` : '') + '.';
+}
+
+// The strong level's search as it thinks or once it played (the module's
+// search or progress document): how far it looked and the line it expects.
+function search(s, side, size) {
+  const ahead = `${s.depth} ${s.depth === 1 ? 'move' : 'moves'} ahead`;
+  const line = s.line && s.line.length ? `; it expects ${s.line.map((p, i) =>
+    `${i % 2 ? other(side) : side} ${named(p, size)}`).join(', ')}` : '';
+  return `looking ${ahead}${line}`;
+}
+
+// How a search value (for the side to move) reads, from x's side: the
+// words and x's share of the bar, 0 to 1.
+const leads = [[40, 'about even'], [150, 'a little better'], [500, 'better'], [Infinity, 'much better']];
+function valueWords(valueForX) {
+  const ahead = valueForX >= 0 ? 'x' : 'o', size = Math.abs(valueForX);
+  const [, lead] = leads.find(([most]) => size < most);
+  return { text: lead === 'about even' ? 'The game is about even' : `${ahead} is ${lead}`,
+    x: 0.5 + 0.5 * Math.tanh(valueForX / 400) };
+}
+
+// Who is winning the position with toMove to play, from the strong
+// level's search of it: the solver's proof first ("x wins by fours: ..."),
+// then a win the search sees, then its value in words. {text, x}: x's
+// share of the bar.
+function standing(s, toMove, size) {
+  if (s.outcome && s.proof) {
+    const winner = s.outcome === 'win' ? toMove : other(toMove);
+    const how = s.proof.kind === 'fours' ? 'fours' : `threats in ${s.proof.moves}`;
+    const line = lineWords(winner, s.proof.line, size, s.proof.kind === 'fours');
+    const text = s.outcome === 'win' ? `${winner} wins by ${how}: ${line}`
+      : `${winner} wins: whatever ${toMove} plays, ${winner} has a win by ${how} (${line} if ${toMove} does nothing)`;
+    return { text: `${text}.`, x: winner === 'x' ? 1 : 0 };
   }
-
-  // "x wins by fours: h8 (o i7) j6" for a line of [c, r] points.
-  function winByFours(side, line, size) {
-    return `${side} wins by fours: ${lineWords(side, line, size)}`;
+  if (s.outcome) {
+    const winner = s.outcome === 'win' ? toMove : other(toMove);
+    return { text: `${winner} should win: the strong level's search sees a win, not yet proven.`,
+      x: winner === 'x' ? 0.95 : 0.05 };
   }
+  const v = valueWords(toMove === 'x' ? s.value : -s.value);
+  return { text: `${v.text}, as the strong level sees it ${s.depth} ${s.depth === 1 ? 'move' : 'moves'} ahead.`, x: v.x };
+}
 
-  // The threats of a position for the side to move, a sentence each.
-  function threats(t, toMove, size) {
-    const out = [];
-    for (const side of [toMove, other(toMove)])
-      if (t.five[side].length)
-        out.push(`${side} makes five at ${t.five[side].map((p) => named(p, size)).join(' or ')}` +
-          (side === toMove ? '.' : `: ${toMove} must stop it.`));
-    // The other side's five point is his win by fours already: told once.
-    if (Array.isArray(t.win)) out.push(`${winByFours(toMove, t.win, size)}.`);
-    else if (Array.isArray(t.threat) && !t.five[other(toMove)].length) out.push(`${other(toMove)} has a win by fours if ${toMove} lets it: ` +
-      `${lineWords(other(toMove), t.threat, size)}; ${toMove} must stop it.`);
-    if (!out.length) out.push('Neither side has a five to make or a win by fours.');
-    return out;
-  }
-
-  // A reviewed move told plainly: what was played, whether the classic
-  // engine (the review's measure, whatever level played) agrees, and what the threat solver proved; a move that made five (five
-  // true), that it won. The engine's own move in a game played on the page
-  // (engine true) gets its facts only: it is not judged against itself.
-  function reviewed(m, size, five = false, engine = false) {
-    const head = `Move ${m.move}, ${m.side}: ${answer(m.played, size)}`;
-    if (five) return `${head}, five in a row: ${m.side} wins.`;
-    if (m.scripted) return `${head}, an opening move the record set.`;
-    if (m.losing_move && m.losing) {
-      const held = m.losing.held_by ? ` ${answer(m.losing.held_by, size)} would have held.` : '';
-      const line = Array.isArray(m.losing.line)
-        ? `: ${lineWords(other(m.side), m.losing.line, size, m.losing.kind !== 'threats')}` : '';
-      // A win the game played: a move that is no threat, after which every reply loses.
-      if (m.losing.kind === 'quiet' && Array.isArray(m.losing.line))
-        return `${head}, the losing move: ${other(m.side)} then wins with ${answer(m.losing.line[0], size)}, ` +
-          `after which every reply loses.${held}`;
-      const again = m.losing.again_after ? ` again, after ${other(m.side)} missed his win at move ${m.losing.again_after}` : '';
-      // The engine's own choice is no safe move: said where it would have played it too.
-      const too = m.agree ? ` The classic engine would play ${answer(m.played, size)} too.` : '';
-      return `${head}, the losing move${again}: ${other(m.side)} then wins by ${m.losing.kind || 'fours'}${line}.${held}${too}`;
-    }
-    if (m.missed_win && m.win_before && m.win_before.line)
-      return `${head}: ${m.side} had a win by ${m.win_before.kind}, ` +
-        `${lineWords(m.side, m.win_before.line, size, m.win_before.kind !== 'threats')}, ` +
-        'and missed it.';
-    if (m.already_lost) return `${head}; ${m.side} was already lost.`;
-    if (m.opening) return `${head}. On the empty board the classic engine opens at a random point of ${openingArea(size)}.`;
-    const win = m.win_before && m.win_before.line ? ` ${m.side} holds a win by ${m.win_before.kind}.` : '';
-    if (engine) return `${head}, the engine's move.${win}`;
-    if (m.agree) return `${head}, as the classic engine would play.${win}`;
-    return `${head}; the classic engine would play ${answer(m.engine, size)}.${win}`;
-  }
-
-  // A side's summary of the review: its agreement with the engine, its
-  // turning points and the moves to look at; for the engine's own side in
-  // a game played on the page (engine true), its turning points and facts
-  // alone.
-  function reviewSummary(s, side, turning, engine = false) {
-    const why = { losing_move: 'the losing move', missed_win: 'a win missed', gap: 'differs from the classic engine' };
-    const worst = s.worst.filter((w) => !engine || w.why !== 'gap').map((w) => `move ${w.move} (${why[w.why]})`).join(', ');
-    const turns = [turning.losing_move && `the losing move at ${turning.losing_move}`,
-      turning.missed_win && `a win missed at ${turning.missed_win}`].filter(Boolean).join(', ');
-    if (engine)
-      return `${colour(side)}, the engine: ${turns ? `turning points: ${turns}` : 'no losing move, no win missed'}` +
-        (worst ? `; moves to look at: ${worst}` : '') + '.';
-    return `${colour(side)}: ${s.agreed} of ${s.compared} moves as the classic engine would play` +
-      (s.compared ? ` (${Math.round((100 * s.agreed) / s.compared)}%)` : '') +
-      (turns ? `; turning points: ${turns}` : '') + (worst ? `; moves to look at: ${worst}` : '') + '.';
-  }
-
-  // The strong level's search as it thinks or once it played (the module's
-  // search or progress document): how far it looked and the line it expects.
-  function search(s, side, size) {
-    const ahead = `${s.depth} ${s.depth === 1 ? 'move' : 'moves'} ahead`;
-    const line = s.line && s.line.length ? `; it expects ${s.line.map((p, i) =>
-      `${i % 2 ? other(side) : side} ${named(p, size)}`).join(', ')}` : '';
-    return `looking ${ahead}${line}`;
-  }
-
-  // How a search value (for the side to move) reads, from x's side: the
-  // words and x's share of the bar, 0 to 1.
-  const leads = [[40, 'about even'], [150, 'a little better'], [500, 'better'], [Infinity, 'much better']];
-  function valueWords(valueForX) {
-    const ahead = valueForX >= 0 ? 'x' : 'o', size = Math.abs(valueForX);
-    const [, lead] = leads.find(([most]) => size < most);
-    return { text: lead === 'about even' ? 'The game is about even' : `${ahead} is ${lead}`,
-      x: 0.5 + 0.5 * Math.tanh(valueForX / 400) };
-  }
-
-  // Who is winning the position with toMove to play, from the strong
-  // level's search of it: the solver's proof first ("x wins by fours: ..."),
-  // then a win the search sees, then its value in words. {text, x}: x's
-  // share of the bar.
-  function standing(s, toMove, size) {
-    if (s.outcome && s.proof) {
-      const winner = s.outcome === 'win' ? toMove : other(toMove);
-      const how = s.proof.kind === 'fours' ? 'fours' : `threats in ${s.proof.moves}`;
-      const line = lineWords(winner, s.proof.line, size, s.proof.kind === 'fours');
-      const text = s.outcome === 'win' ? `${winner} wins by ${how}: ${line}`
-        : `${winner} wins: whatever ${toMove} plays, ${winner} has a win by ${how} (${line} if ${toMove} does nothing)`;
-      return { text: `${text}.`, x: winner === 'x' ? 1 : 0 };
-    }
-    if (s.outcome) {
-      const winner = s.outcome === 'win' ? toMove : other(toMove);
-      return { text: `${winner} should win: the strong level's search sees a win, not yet proven.`,
-        x: winner === 'x' ? 0.95 : 0.05 };
-    }
-    const v = valueWords(toMove === 'x' ? s.value : -s.value);
-    return { text: `${v.text}, as the strong level sees it ${s.depth} ${s.depth === 1 ? 'move' : 'moves'} ahead.`, x: v.x };
-  }
-
-  exports.Words = { colour, other, ending, openingArea, lineWords, winByFours, threats, reviewed, reviewSummary,
-    search, standing };
-})(typeof module !== 'undefined' ? module.exports : window);
+export const Words = { colour, other, ending, openingArea, lineWords, winByFours, threats, reviewed, reviewSummary,
+  search, standing };

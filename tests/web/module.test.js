@@ -62,7 +62,7 @@ test('the README lists every file of the site, and only those', () => {
 test('the module lists its functions once, and the README tells each of them', async () => {
   const m = await engine;
   const readme = fs.readFileSync(path.join(source, 'README.md'), 'utf8');
-  const section = readme.slice(readme.indexOf('Every function returns JSON'), readme.indexOf('`tests/web/game.test.js`'));
+  const section = readme.slice(readme.indexOf('Every function returns JSON'), readme.indexOf('`tests/web/game.test.mjs`'));
   const told = [...new Set([...section.matchAll(/`([a-zA-Z]+)\(/g)].map((x) => x[1]))].sort();
   assert.deepStrictEqual(told, [...m.functions].sort());
   for (const fn of m.functions) assert.strictEqual(typeof m[fn], 'function', fn);

@@ -2,11 +2,10 @@
 // first, a game's entry brought up to date in place, the last MOST kept,
 // entries that do not read as a game left out, and a storage that keeps
 // nothing told as such.
-//   node --test tests/web/saved.test.js
-'use strict';
-const test = require('node:test');
-const assert = require('node:assert');
-const { Saved } = require('../../web/saved.js');
+//   node --test tests/web/saved.test.mjs
+import test from 'node:test';
+import assert from 'node:assert';
+import { Saved } from '../../web/saved.js';
 
 function storage() {
   const kept = new Map();

@@ -1,11 +1,10 @@
 // The page's game model under node: moves shown and stepped through, a play
 // from an earlier move replacing the rest, Undo's target for either side,
 // and five in a row.
-//   node --test tests/web/game.test.js
-'use strict';
-const test = require('node:test');
-const assert = require('node:assert');
-const { Game } = require('../../web/game.js');
+//   node --test tests/web/game.test.mjs
+import test from 'node:test';
+import assert from 'node:assert';
+import { Game } from '../../web/game.js';
 
 const stones = (game) => game.cells.join('');
 

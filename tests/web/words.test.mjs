@@ -2,18 +2,15 @@
 // the engine's reasons and their figures, a reviewed move, the opening's
 // area, and a record's players and result, in the players' notation, with
 // no engine terms in them.
-//   node --test tests/web/words.test.js
-'use strict';
-const test = require('node:test');
-const assert = require('node:assert');
-global.Svg = require('../../web/svg.js').Svg;
-global.Notation = require('../../web/notation.js').Notation;
-global.Words = require('../../web/words.js').Words;
-const { Words } = global;
-const { Reasons } = require('../../web/reasons.js');
-const { Game } = require('../../web/game.js');
-const { Records } = require('../../web/records.js');
-const { Chart } = require('../../web/chart.js');
+//   node --test tests/web/words.test.mjs
+import test from 'node:test';
+import assert from 'node:assert';
+import { Notation } from '../../web/notation.js';
+import { Words } from '../../web/words.js';
+import { Reasons } from '../../web/reasons.js';
+import { Game } from '../../web/game.js';
+import { Records } from '../../web/records.js';
+import { Chart } from '../../web/chart.js';
 
 const engineTerms = /greedy|total|strength|judge|attack|defence|gap|brain/i;
 

@@ -1,10 +1,8 @@
 // The board's drawing under node: its star points on every size.
-//   node --test tests/web/board.test.js
-'use strict';
-const test = require('node:test');
-const assert = require('node:assert');
-global.Svg = require('../../web/svg.js').Svg;
-const { BoardView } = require('../../web/board.js');
+//   node --test tests/web/board.test.mjs
+import test from 'node:test';
+import assert from 'node:assert';
+import { BoardView } from '../../web/board.js';
 
 test('star points: the middle, and four more from 9 by 9 on', () => {
   const rows = [

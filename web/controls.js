@@ -1,0 +1,49 @@
+// The controls' choices: the settings kept across visits put into them,
+// kept again when they change, the think time shown for the strong level
+// alone, and the switches that redraw the position.
+import { $, view } from './state.js';
+import { Settings } from './settings.js';
+import { Notation } from './notation.js';
+
+const switches = ['numbers', 'threats', 'reasons', 'sound', 'standing'];
+
+export function loadChoices() {
+  const settings = Settings.load();
+  for (const n of [15, 20, ...Array.from({ length: 18 }, (_, i) => i + 5).filter((n) => n !== 15 && n !== 20)])
+    $('size').appendChild(Object.assign(document.createElement('option'), { value: n, textContent: `${n} by ${n}` }));
+  $('size').value = String(settings.size);
+  $('level').value = settings.level;
+  $('think').value = String(settings.think);
+  $('notation').value = settings.notation;
+  Notation.mode = settings.notation;
+  for (const k of switches) $(k).checked = settings[k];
+  showThink();
+}
+
+export function keep() {
+  Settings.save({ size: +$('size').value, level: $('level').value, think: +$('think').value,
+    notation: $('notation').value, numbers: $('numbers').checked, threats: $('threats').checked,
+    reasons: $('reasons').checked, sound: $('sound').checked, standing: $('standing').checked });
+}
+
+export function showThink() {
+  $('think-choice').hidden = $('level').value !== 'strong';
+}
+
+// The strong level's think time; the other levels take their own.
+export const thinkMs = () => ($('level').value === 'strong' ? +$('think').value : undefined);
+
+// render(): the position drawn again; refresh(): drawn again with what
+// the switches now ask for; standing(): who is winning asked again.
+export function initControls({ render, refresh, standing }) {
+  for (const k of ['reasons', 'threats', 'numbers']) $(k).addEventListener('change', () => { keep(); refresh(); });
+  $('sound').addEventListener('change', keep);
+  $('think').addEventListener('change', keep);
+  $('standing').addEventListener('change', () => { keep(); standing(); });
+  $('notation').addEventListener('change', () => {
+    Notation.mode = $('notation').value;
+    keep();
+    view.labels();
+    render();
+  });
+}

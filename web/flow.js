@@ -1,0 +1,287 @@
+// The game's flow: a game started, the player's click and the engine's
+// answer (its stone on the board first, all else after), stepping through
+// the moves, Undo, Play now, and the changes of size, side and level, asked
+// first when a game is under way. What is shown beside the position comes
+// after it: the threats and the reasons when their switches are on, the
+// saved game, the address, and who is winning.
+import { $, state, view } from './state.js';
+import { call, callTelling, latest, stopMove, strongMoveUnderWay } from './engine-calls.js';
+import { drawBoard, render, showStatus, canPlay } from './render.js';
+import { holdStanding, askStanding, standingWaits } from './standing.js';
+import { share } from './address.js';
+import { keepGame } from './saved-panel.js';
+import { showReviewed } from './review-panel.js';
+import { keep, showThink, thinkMs } from './controls.js';
+import { Game } from './game.js';
+import { Moves } from './moves.js';
+import { Sound } from './sound.js';
+import { Words } from './words.js';
+
+const moveAsked = latest(); // the engine's move: an answer for a game since left is dropped
+const extrasAsked = latest();
+const replyTimes = []; // milliseconds from a click to the engine's stone
+window.fiverowReplyTimes = replyTimes;
+
+// What is shown beside the position, asked for after it is on the board:
+// the threats when their switch is on, the engine's reasons for its move
+// when theirs is, and, when the moves changed (record: 'push' or
+// 'replace'), the saved game and the address.
+export async function extras({ record = null } = {}) {
+  const id = extrasAsked.next();
+  const { game } = state;
+  if (record) {
+    keepGame();
+    share(record === 'push');
+  }
+  const text = game.text(), toMove = game.toMove(), shown = game.shown, last = game.last();
+  const wantThreats = $('threats').checked && !game.isOver();
+  const wantReasons = $('reasons').checked && !state.hint && !!last && (last.by === 'engine' || !!state.review);
+  // The position's threats serve the switch and the reasons' words alike: asked once.
+  const here = wantThreats || wantReasons ? await call('threats', text, toMove) : null;
+  if (!extrasAsked.is(id)) return;
+  // The winning line drawn: a turning point's of the review, else the side to move's own.
+  const shownLine = state.reviewLines.get(shown);
+  state.threats = wantThreats && !here.error ? { ...here, line: shownLine ? shownLine.line : Array.isArray(here.win) ? here.win : null,
+    lineSide: shownLine ? shownLine.side : toMove, forced: shownLine ? shownLine.forced : true } : null;
+  if (wantReasons && last.search) {
+    state.reasons = { search: last.search, side: last.stone };
+  } else if (wantReasons) {
+    // A move the strong level did not choose: the engine's view of it.
+    const before = game.textBefore(), level = $('level').value === 'strong' ? 'classic' : $('level').value;
+    const [d, t] = await Promise.all([call('decide', before, last.stone, level), call('threats', before, last.stone)]);
+    if (!extrasAsked.is(id)) return;
+    state.reasons = d.error ? null : { explanation: d.explanation, threats: t.error ? null : t, after: here.error ? null : here };
+  } else if (!state.hint) state.reasons = null;
+  if (!extrasAsked.is(id)) return;
+  render();
+  askStanding();
+}
+
+// The engine's move when it is its turn at the end of the game.
+export async function engineMove() {
+  const { game } = state;
+  if (!state.ready || state.linkOpening || game.isOver() || !game.atEnd() || game.toMove() === state.human) return;
+  state.thinking = true;
+  state.searching = null;
+  const id = moveAsked.next();
+  const text = game.text(), toMove = game.toMove(), level = $('level').value;
+  // The strong level's progress: told in the status, its move played on Play now.
+  const answer = callTelling('move', [text, toMove, level, thinkMs()], (progress) => {
+    if (!moveAsked.is(id)) return;
+    state.searching = progress;
+    showStatus();
+  });
+  // Asked first, all else after.
+  holdStanding();
+  if (level === 'strong') $('play-now').disabled = false;
+  // The engine mostly answers within a frame: the board is drawn before the
+  // next frame, with the engine's stone when it is there, so that nothing
+  // the browser paints in between holds the answer back.
+  let drawn = false;
+  requestAnimationFrame(() => {
+    if (drawn || !moveAsked.is(id)) return;
+    showStatus();
+    if (level === 'strong') standingWaits(); // a search that takes its time
+    drawBoard();
+  });
+  let result = await answer;
+  // Stopped: the best move of the last depth finished, or, before the
+  // first, a move answered at once.
+  if (result.stopped && moveAsked.is(id))
+    result = state.searching ? { answer: state.searching.line[0], search: { ...state.searching, outcome: null, proof: null } }
+      : await call('move', text, toMove, level, 0);
+  drawn = true;
+  if (!moveAsked.is(id)) return;
+  state.thinking = false;
+  state.searching = null;
+  $('play-now').disabled = true;
+  if (result.error) { state.message = `The engine failed: ${result.error}`; return render(); }
+  const [x, y] = result.answer;
+  game.play(x, y, 'engine');
+  if (result.search) game.last().search = result.search;
+  if ($('sound').checked) Sound.place();
+  drawBoard();
+  showStatus();
+  if (state.clickedAt) replyTimes.push(performance.now() - state.clickedAt);
+  state.clickedAt = 0;
+  setTimeout(() => { Moves.render($('moves'), game, goTo); extras({ record: 'push' }); }, 0);
+}
+
+// The engine's answer left unused (the game was left, or stepped back
+// in): a strong search still running ends with its worker.
+export function leaveThinking() {
+  if (!state.thinking) return;
+  moveAsked.next();
+  state.thinking = false;
+  state.searching = null;
+  $('play-now').disabled = true;
+  if ($('level').value === 'strong' || strongMoveUnderWay()) stopMove();
+}
+
+// What belonged to the position shown before: the message, the hint, the
+// threats and the reasons.
+export function shownChanged() {
+  state.message = '';
+  state.hint = null;
+  state.reasons = null;
+  state.threats = null;
+}
+
+// The game's moves changed: a review of the old ones no longer holds.
+export function movesChanged() {
+  shownChanged();
+  state.review = null;
+  state.reviewLines = new Map();
+  $('review-chart').replaceChildren();
+  $('review-summary').replaceChildren();
+}
+
+export function goTo(k) {
+  leaveThinking(); // stepping away leaves the engine's answer unused
+  state.game.goTo(k);
+  shownChanged();
+  if (state.review) showReviewed();
+  render();
+  extras();
+}
+
+// A position of this game from the browser's history: shown as it is, the
+// address left as it was.
+export function goToEntry(k) {
+  leaveThinking();
+  state.game.goTo(k);
+  shownChanged();
+  render();
+  extras();
+}
+
+// A game on the board: size, moves ({x, y, by}), the record's players and
+// the position shown; push: a new entry of the history, else this one;
+// keptAs: the saved game it is.
+export function start(size, moves, given = {}, shown = null, push = true, keptAs = null) {
+  leaveThinking();
+  state.savedId = keptAs;
+  moveAsked.next(); // an answer still on its way is for the old game
+  ++state.gameId;
+  state.game = new Game(size, moves);
+  if (shown !== null) state.game.goTo(shown);
+  state.meta = given;
+  movesChanged();
+  state.human = $('side').value;
+  $('size').value = String(size);
+  view.build(size);
+  render();
+  engineMove();
+  extras({ record: push ? 'push' : 'replace' });
+}
+
+export const newGame = () => { state.message = ''; $('games').replaceChildren(); start(+$('size').value, []); };
+
+// A game with moves and no end yet: a change that ends it is asked first.
+export const underway = () => state.game.moves.length > 0 && !state.game.isOver();
+
+// The side and size a game went on from: the choices the controls show.
+export function chooseGame(size, side) {
+  $('side').value = side;
+  state.chosen.side = side;
+  state.chosen.size = String(size);
+}
+
+export function initFlow() {
+  state.chosen = { size: $('size').value, side: $('side').value, level: $('level').value };
+  $('board').addEventListener('click', (event) => {
+    const b = event.target.closest('.point');
+    // Where nothing can be played, the status already says why (loading, thinking, the end).
+    if (!b || !canPlay()) return;
+    const x = +b.dataset.x, y = +b.dataset.y, { game } = state;
+    if (!game.isFree(x, y)) return;
+    game.play(x, y, 'you');
+    if ($('sound').checked) Sound.place();
+    movesChanged();
+    state.clickedAt = performance.now();
+    if (!game.isOver() && game.toMove() !== state.human) {
+      engineMove(); // asked at once: nothing waits ahead of the decision
+      return;
+    }
+    render();
+    extras({ record: 'push' });
+  });
+
+  // The arrow keys move between the points; Enter or Space plays, as on any button.
+  $('board').addEventListener('keydown', (event) => {
+    const b = event.target.closest('.point');
+    const steps = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
+    if (!b || !steps[event.key]) return;
+    event.preventDefault();
+    const n = state.game.size;
+    const x = Math.min(n - 1, Math.max(0, +b.dataset.x + steps[event.key][0]));
+    const y = Math.min(n - 1, Math.max(0, +b.dataset.y + steps[event.key][1]));
+    b.tabIndex = -1;
+    const next = view.point(x, y);
+    next.tabIndex = 0;
+    next.focus();
+  });
+
+  for (const what of ['first', 'back', 'forward', 'last'])
+    $(what).addEventListener('click', () => goTo(Moves.target(state.game, what)));
+  document.addEventListener('keydown', (event) => {
+    const k = Moves.target(state.game, event.key);
+    if (k === null || ['INPUT', 'TEXTAREA', 'SELECT'].includes(document.activeElement.tagName)) return;
+    event.preventDefault();
+    goTo(k);
+  });
+
+  // A change of size or side ends the game on the board: asked first when it is under way.
+  for (const what of ['size', 'side'])
+    $(what).addEventListener('change', () => {
+      const text = what === 'size' ? `a new game on ${$('size').value} by ${$('size').value}`
+        : `a new game as ${Words.colour($('side').value)}`;
+      if (underway() && !window.confirm(`Start ${text}? The game on the board ends (Undo cannot bring it back; its link stays in the browser's history).`)) {
+        $(what).value = state.chosen[what];
+        return;
+      }
+      state.chosen[what] = $(what).value;
+      keep();
+      newGame();
+    });
+  // A new game, and a level changed mid-game, are asked first too.
+  $('new-game').addEventListener('click', () => {
+    if (underway() && !window.confirm('Start a new game? The game on the board ends (Undo cannot bring it back; ' +
+      'its link stays in the browser\'s history).')) return;
+    newGame();
+  });
+  $('level').addEventListener('change', () => {
+    const level = $('level').value;
+    if (underway()) {
+      if (!window.confirm(`Play on at the ${level} level? The engine plays at it from its next move; the game on the board goes on.`)) {
+        $('level').value = state.chosen.level;
+        return;
+      }
+      state.message = `From its next move the engine plays at the ${level} level.`;
+      render();
+    }
+    state.chosen.level = level;
+    showThink();
+    keep();
+  });
+
+  // Undo takes back to the player's previous turn: the engine's stone and the player's.
+  $('undo').addEventListener('click', () => {
+    const { game } = state;
+    const target = game.undoTarget(state.human);
+    if (target === null) {
+      state.message = game.moves.length ? 'There is no earlier turn of yours to go back to.' : 'There is no move to undo.';
+      return render();
+    }
+    leaveThinking();
+    game.takeBackTo(target);
+    movesChanged();
+    render();
+    extras({ record: 'push' });
+  });
+
+  // Play now: the strong level's best move so far (engineMove plays it).
+  $('play-now').addEventListener('click', () => {
+    if (state.thinking) stopMove();
+  });
+}

@@ -1,0 +1,50 @@
+// Who is winning the position shown, worked out by the second worker after
+// the engine's stone, from the strong level's search: the solver's proof
+// where there is one, else its value in words, and x's share of the bar. A
+// new position, the engine's turn, or the switch turned off ends the work
+// under way. It begins a moment after the position is shown, so that a
+// quick click is answered with both cores free.
+import { $, state } from './state.js';
+import { ask, stopAsking, latest } from './engine-calls.js';
+import { Words } from './words.js';
+
+const standingMs = 500, pause = 300;
+const asked = latest();
+
+// The engine is to play: nothing is worked out until its stone.
+export function holdStanding() {
+  asked.next();
+  stopAsking(); // started again after the stone
+}
+
+export async function askStanding() {
+  const id = asked.next();
+  stopAsking();
+  const { game } = state;
+  const strip = $('standing-strip'), words = $('standing-text'), bar = $('standing-x');
+  strip.hidden = !$('standing').checked;
+  if (strip.hidden) return;
+  const end = Words.ending(game);
+  if (end || !game.shown) {
+    words.textContent = !end ? 'Who is winning: no stone yet.'
+      : game.winLine ? `${Words.colour(game.last().stone)} won with five in a row.` : 'A draw: the board is full.';
+    bar.style.width = end && game.winLine ? (game.last().stone === 'x' ? '100%' : '0%') : '50%';
+    return;
+  }
+  await new Promise((resolve) => setTimeout(resolve, pause));
+  if (!asked.is(id)) return;
+  words.textContent = 'Working out who is winning ...';
+  const toMove = game.toMove();
+  const r = await ask('move', game.text(), toMove, 'strong', standingMs);
+  if (!asked.is(id) || r.stopped) return;
+  if (r.error || !r.search) { words.textContent = ''; return; }
+  const s = Words.standing(r.search, toMove, game.size);
+  words.textContent = s.text;
+  words.title = s.text;
+  bar.style.width = `${Math.round(100 * s.x)}%`;
+}
+
+// Waiting on a long search: the strip says so.
+export function standingWaits() {
+  if (!$('standing-strip').hidden) $('standing-text').textContent = 'Who is winning: after the engine\'s stone.';
+}
