@@ -142,8 +142,10 @@ function standing(s, toMove, size) {
     const winner = s.outcome === 'win' ? toMove : other(toMove);
     const how = s.proof.kind === 'fours' ? 'fours' : `threats in ${s.proof.moves}`;
     const line = lineWords(winner, s.proof.line, size, s.proof.kind === 'fours');
+    // A loss: the opponent's line after one of the side's moves (each loses), or were it to pass.
+    const after = s.proof.after ? `after ${toMove} ${named(s.proof.after, size)}: ${line}` : `${line} if ${toMove} does nothing`;
     const text = s.outcome === 'win' ? `${winner} wins by ${how}: ${line}`
-      : `${winner} wins: whatever ${toMove} plays, ${winner} has a win by ${how} (${line} if ${toMove} does nothing)`;
+      : `${winner} wins: whatever ${toMove} plays, ${winner} has a win by ${how} (${after})`;
     return { text: `${text}.`, x: winner === 'x' ? 1 : 0 };
   }
   if (s.outcome) {

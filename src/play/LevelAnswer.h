@@ -32,6 +32,10 @@ struct LevelAnswer {
     // The proven win, the side's for Win and the opponent's for Loss and
     // StopsWins, where the solver found its line.
     std::optional<ForcedWin> Proof;
+    // For a Loss: the side's move after which Proof is the opponent's line
+    // (each of its moves loses; this is one), or none where Proof is the
+    // opponent's win were the side to pass.
+    std::optional<BoardPoint> ProofAfter;
 
     // The strong level's search: the depth it finished, its nodes, its
     // score for the side to move (from a hundredth of a stone's worth; a

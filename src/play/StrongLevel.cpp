@@ -135,6 +135,28 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
         }
     }
 
+    // Against a five point the moves are the points that take it: where the
+    // opponent still wins by fours after each of them, the side is lost.
+    if (mustBlock && !moves.empty()) {
+        std::optional<ForcedWin> first;
+        bool lost = true;
+        for (const PatternBoard::Cell m : moves) {
+            const WinAnswer after = stop.Reached() || solver.Nodes() > SolverFilterNodes
+                                        ? WinAnswer{WinAnswer::Result::Undecided, std::nullopt}
+                                        : solver.WinByFoursAfter(PatternBoard::PointOf(m), own);
+            if (!after.IsWin()) {
+                lost = false;
+                break;
+            }
+            if (!first) first = after.Win;
+        }
+        if (lost) {
+            answer.Known = LevelAnswer::Outcome::Loss;
+            answer.Proof = first;
+            answer.ProofAfter = PatternBoard::PointOf(moves.front());
+        }
+    }
+
     StrongSearch search(board, *Table, deadline, Weigh, limits.Nodes);
     search.Tell(limits.Progress);
     const StrongSearch::Result r = search.Run(moves, limits.Depth);

@@ -171,6 +171,14 @@ json ProofOf(const ForcedWin& win) {
                 {"forced", forced}};
 }
 
+// A proof as the module tells it: the win, and for a loss the side's move
+// it follows ("after", null where the side would pass).
+json ProofOf(const LevelAnswer& played) {
+    json proof = ProofOf(*played.Proof);
+    proof["after"] = played.ProofAfter ? PointPair(*played.ProofAfter) : json(nullptr);
+    return proof;
+}
+
 // What the strong level's search knows: "outcome" "win" or "loss" for the
 // side to move where it is known, with the solver's "proof" where the solver
 // proved it (the side's win, or the opponent's), else the search's value.
@@ -184,7 +192,7 @@ json SearchOf(const LevelAnswer& played) {
                 {"line", PointList(played.Line)},
                 {"outcome", outcome},
                 {"proof", played.Known != LevelAnswer::Outcome::Unknown && played.Proof
-                              ? ProofOf(*played.Proof)
+                              ? ProofOf(played)
                               : json(nullptr)}};
 }
 

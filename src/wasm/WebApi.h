@@ -20,7 +20,9 @@ namespace fiverow {
 // "strong", whose answer is its own search's, told in "search": {"depth",
 // "nodes", "value" (for the side to move), "line": [[c, r], ...], "outcome":
 // "win", "loss" or null, "proof": where the solver proved the outcome, the
-// win's {"kind": "fours" or "threats", "moves", "line", "forced"}, else null}. thinkMs: the strong
+// win's {"kind": "fours" or "threats", "moves", "line", "forced", "after":
+// for a loss, the side's move the line follows, null where it is the
+// opponent's win were the side to pass}, else null}. thinkMs: the strong
 // level's think time (-1: 1 s less a margin).
 std::string DecideJson(std::string_view board, std::string_view symbol, std::string_view level,
                        int thinkMs = -1);

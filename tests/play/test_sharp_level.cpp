@@ -64,7 +64,7 @@ TEST(SharpLevel, TheWebModuleOffersIt) {
     const nlohmann::json doc = nlohmann::json::parse(
         DecideJson(Join(RowsOf(CellsWith({{10, 10, 'x'}})), "\n"), "o", "sharp"));
     EXPECT_FALSE(doc.contains("error")) << doc.dump();
-    EXPECT_TRUE(doc["answer"].is_string());
+    EXPECT_TRUE(doc["answer"].is_array() && doc["answer"].size() == 2) << doc.dump();
     const nlohmann::json bad =
         nlohmann::json::parse(DecideJson(Join(RowsOf(CellsWith({})), "\n"), "x", "hard"));
     EXPECT_EQ(bad["error"], "the level must be \"classic\", \"beginner\", \"sharp\" or \"strong\"");

@@ -159,6 +159,21 @@ TEST(StrongLevel, TheSameMoveAtAFixedDepthOrNodes) {
     }
 }
 
+// Against an open four every move loses: the level knows it, with the
+// opponent's five after the end it takes.
+TEST(StrongLevel, KnowsItIsLostAgainstAnOpenFour) {
+    const TBoardCells cells = CellsWith({{6, 8, 'o'}, {7, 8, 'o'}, {8, 8, 'o'}, {9, 8, 'o'},
+                                         {6, 6, 'x'}, {7, 6, 'x'}, {12, 12, 'x'}});
+    const LevelAnswer a = StrongDecision(cells, Side::X, Quick);
+    EXPECT_EQ(a.Known, LevelAnswer::Outcome::Loss);
+    ASSERT_TRUE(a.Proof && a.ProofAfter);
+    const std::vector<BoardPoint> ends{{5, 8}, {10, 8}};
+    EXPECT_NE(std::find(ends.begin(), ends.end(), *a.ProofAfter), ends.end());
+    ASSERT_EQ(a.Proof->Line.size(), 1u);
+    EXPECT_NE(a.Proof->Line.front(), *a.ProofAfter);
+    EXPECT_NE(std::find(ends.begin(), ends.end(), a.Proof->Line.front()), ends.end());
+}
+
 // Each depth as it is finished, in order; the last told is the answer's.
 TEST(StrongLevel, TellsEachDepthItFinishes) {
     struct Told final : ProgressListener {

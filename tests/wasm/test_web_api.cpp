@@ -50,7 +50,7 @@ TEST(WebApi, DecideAnswersWithTheExplanation) {
         CellsWith({{8, 10, 'x'}, {9, 10, 'x'}, {10, 10, 'x'}, {11, 10, 'x'}, {3, 3, 'o'}});
     const nlohmann::json doc =
         nlohmann::json::parse(DecideJson(Join(RowsOf(cells), "\n"), "x", "classic"));
-    EXPECT_EQ(doc["answer"], "11,9");
+    EXPECT_EQ(doc["answer"], nlohmann::json::array({11, 9}));
     EXPECT_EQ(doc["explanation"]["answer"], nlohmann::json::array({11, 9}));
     EXPECT_EQ(doc["explanation"]["board"].size(), 20u);
     EXPECT_EQ(doc["explanation"]["reason"], "strength_gate");
@@ -120,9 +120,7 @@ TEST(WebApi, TheStrongLevelTellsItsSearch) {
         EXPECT_GE(search["depth"], 1);
         EXPECT_GT(search["nodes"], 0);
         ASSERT_FALSE(search["line"].empty());
-        EXPECT_EQ(std::to_string(search["line"][0][0].get<int>()) + "," +
-                      std::to_string(search["line"][0][1].get<int>()),
-                  doc["answer"]);
+        EXPECT_EQ(search["line"][0], doc["answer"]);
         EXPECT_EQ(decide, doc.contains("explanation"));
     }
     EXPECT_FALSE(nlohmann::json::parse(MoveJson(board, "x", "classic", 30)).contains("search"));

@@ -204,6 +204,8 @@ test('who is winning reads the proof first, then a win the search sees, then its
       'x wins by fours: h8 (o i7) j6.', 1],
     ['o to move, lost to a proof', { outcome: 'loss', proof: threatWin, value: -30000, depth: 1 }, 'o',
       'x wins: whatever o plays, x has a win by threats in 3 (h8 j6 c13 if o does nothing).', 1],
+    ['o to move, lost after each of its moves', { outcome: 'loss', proof: { ...win, after: [6, 7] }, value: -30000, depth: 1 }, 'o',
+      'x wins: whatever o plays, x has a win by fours (after o g8: h8 (o i7) j6).', 1],
     ['o to move, a win seen', { outcome: 'win', proof: null, value: 29990, depth: 9 }, 'o',
       'o should win: the strong level\'s search sees a win, not yet proven.', 0.05],
     ['even', { outcome: null, proof: null, value: 12, depth: 6 }, 'x', 'The game is about even, as the strong level sees it 6 moves ahead.', null],
@@ -218,8 +220,9 @@ test('who is winning reads the proof first, then a win the search sees, then its
     assert.doesNotMatch(s.text, engineTerms, name);
   }
   // The bar leans to the side the words name.
-  assert.ok(Words.standing(rows[4][1], 'o', 15).x < 0.5);
-  assert.ok(Words.standing(rows[5][1], 'o', 15).x > 0.5);
+  const row = (name) => rows.find((r) => r[0] === name)[1];
+  assert.ok(Words.standing(row('o to move, o better'), 'o', 15).x < 0.5);
+  assert.ok(Words.standing(row('o to move, x much better'), 'o', 15).x > 0.5);
   assert.strictEqual(Words.search({ depth: 3, line: [[7, 7], [8, 8], [9, 9]] }, 'o', 15),
     'looking 3 moves ahead; it expects o h8, x i7, o j6');
 });
