@@ -162,8 +162,13 @@ TEST(StrongLevel, TheSameMoveAtAFixedDepthOrNodes) {
 // Against an open four every move loses: the level knows it, with the
 // opponent's five after the end it takes.
 TEST(StrongLevel, KnowsItIsLostAgainstAnOpenFour) {
-    const TBoardCells cells = CellsWith({{6, 8, 'o'}, {7, 8, 'o'}, {8, 8, 'o'}, {9, 8, 'o'},
-                                         {6, 6, 'x'}, {7, 6, 'x'}, {12, 12, 'x'}});
+    const TBoardCells cells = CellsWith({{6, 8, 'o'},
+                                         {7, 8, 'o'},
+                                         {8, 8, 'o'},
+                                         {9, 8, 'o'},
+                                         {6, 6, 'x'},
+                                         {7, 6, 'x'},
+                                         {12, 12, 'x'}});
     const LevelAnswer a = StrongDecision(cells, Side::X, Quick);
     EXPECT_EQ(a.Known, LevelAnswer::Outcome::Loss);
     ASSERT_TRUE(a.Proof && a.ProofAfter);
