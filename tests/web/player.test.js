@@ -420,81 +420,9 @@ test('a player\'s paths through the page', async () => {
   }
 });
 
-// The strong level: it tells its depth and line as it thinks, Play now
-// plays its best move so far at once, its think time is kept; who is
-// winning follows the game; the expected move is its line's next.
-test('the strong level thinks aloud and plays now; who is winning follows the game', async () => {
-  const server = await serve(site);
-  const url = `http://127.0.0.1:${server.address().port}/`;
-  const chromium = await launch();
-  try {
-    const page = await chromium.browser.newPage();
-    const errors = [];
-    page.on('pageerror', (e) => errors.push(String(e)));
-    page.on('dialog', (d) => d.accept());
-    await page.setViewport({ width: 1280, height: 800 });
-    await page.goto(url);
-    await settled(page);
-    assert.strictEqual(await page.$eval('#think-choice', (l) => l.hidden), true, 'no think time for classic');
-    await page.select('#level', 'strong');
-    assert.strictEqual(await page.$eval('#think-choice', (l) => l.hidden), false);
-    await page.select('#think', '3000');
-
-    // As o: the strong level opens, then thinks on the player's answer.
-    await newGame(page, 15, 'o');
-    await stoneCount(page, 1);
-    await settled(page);
-    const strip = () => page.$eval('#standing-text', (t) => t.textContent);
-    await until(page, () => /strong level sees it|wins/.test(document.getElementById('standing-text').textContent));
-    await click(page, 8, 8);
-    await until(page, () => /The strong level is thinking, looking \d+ moves? ahead; it expects/.test(
-      document.getElementById('status').textContent));
-    assert.strictEqual(await page.$eval('#play-now', (b) => b.disabled), false);
-    assert.match(await strip(), /after the engine's stone/);
-    // Read and clicked in one turn of the page, so that no depth comes between.
-    const before = await stones(page);
-    const started = Date.now();
-    const told = await page.evaluate(() => {
-      const t = document.getElementById('status').textContent;
-      document.getElementById('play-now').click();
-      return t;
-    });
-    const [, expected] = told.match(/Play now makes it play ([a-o]\d+)\./);
-    await stoneCount(page, 3);
-    const waited = Date.now() - started;
-    assert.ok(waited < 1500, `Play now answered in ${waited} ms of a 3 s think`);
-    await settled(page);
-    assert.match(await status(page), /^The engine played [a-o]\d+\. Your turn/);
-    assert.strictEqual(await page.$eval('#play-now', (b) => b.disabled), true);
-    // The move played is the one the status told: the best of the last depth finished.
-    const placed = (await stones(page)).find((s) => !before.some((b) => b.x === s.x && b.y === s.y));
-    assert.strictEqual(`${'abcdefghijklmno'[placed.x]}${15 - placed.y}`, expected);
-
-    // Who is winning, worked out after the stone; turned off, it goes.
-    await until(page, () => /strong level sees it|wins|should win/.test(document.getElementById('standing-text').textContent));
-    const width = await page.$eval('#standing-x', (b) => parseFloat(b.style.width));
-    assert.ok(width > 0 && width < 100, `x's share ${width}%`);
-    // The engine still answers after the restart, with its search's reasons.
-    await page.click('#expected');
-    await until(page, () => /The engine expects you to play [a-o]\d+/.test(document.getElementById('status').textContent));
-    await page.click('#standing');
-    assert.strictEqual(await page.$eval('#standing-strip', (s) => s.hidden), true);
-
-    // Kept across a reload.
-    await page.reload();
-    await settled(page);
-    assert.deepStrictEqual(await page.evaluate(() => [document.getElementById('level').value,
-      document.getElementById('think').value, document.getElementById('standing').checked]), ['strong', '3000', false]);
-    assert.deepStrictEqual(errors, []);
-  } finally {
-    await chromium.close();
-    server.close();
-  }
-});
-
-// Saved games: a game played here is kept as it goes, one entry through a
-// reload; it opens again to be played on, downloads as SGF, and is deleted.
-test('the games played here are kept, opened again, downloaded and deleted', async () => {
+// A fresh browser on the site at 1280 by 800, its dialogs accepted: body(page,
+// downloads) runs, and the page's errors must be none.
+async function onFreshPage(body) {
   const server = await serve(site);
   const url = `http://127.0.0.1:${server.address().port}/`;
   const chromium = await launch();
@@ -507,53 +435,115 @@ test('the games played here are kept, opened again, downloaded and deleted', asy
     await page.setViewport({ width: 1280, height: 800 });
     await page.goto(url);
     await settled(page);
-    const entries = () => page.$$eval('#saved-list li span', (l) => l.map((e) => e.textContent));
-    assert.deepStrictEqual(await entries(), []);
-    assert.match(await page.$eval('#saved-status', (s) => s.textContent), /No game kept yet/);
-    await twoTurnsAsX(page);
-    const kept = await entries();
-    assert.strictEqual(kept.length, 1, kept.join('\n'));
-    assert.match(kept[0], /^\d{4}-\d\d-\d\d \d\d:\d\d, You as x \(black\) against fiverow classic as o \(white\), not finished, 4 moves, 15 by 15$/);
-    const position = await stones(page);
-    // A reload keeps the game as the same entry.
-    await page.reload();
-    await settled(page);
-    await stoneCount(page, 4);
-    assert.strictEqual((await entries()).length, 1);
-
-    // A new game: none kept until a move is played; the saved one opens and plays on.
-    await newGame(page, 15, 'o');
-    await stoneCount(page, 1);
-    assert.strictEqual((await entries()).length, 1);
-    await page.click('#saved-list li button:nth-of-type(1)');
-    await stoneCount(page, 4);
-    assert.deepStrictEqual(await stones(page), position);
-    assert.strictEqual(await page.$eval('#side', (s) => s.value), 'x');
-    assert.match(await status(page), /Your turn/);
-    const free = await freePoint(page, { x: 7, y: 7 });
-    await click(page, free.x, free.y);
-    await stoneCount(page, 6);
-    await settled(page);
-    const after = await entries();
-    assert.strictEqual(after.length, 1, 'the opened game, played on; the game as o had no move of yours');
-    assert.match(after[0], /, 6 moves, /);
-
-    // Download SGF of an entry, then delete it.
-    const cdp = await page.createCDPSession();
-    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
-    await page.click('#saved-list li button:nth-of-type(2)');
-    await until(page, () => /was saved as fiverow-.+\.sgf/.test(document.getElementById('saved-status').textContent));
-    const name = (await page.$eval('#saved-status', (s) => s.textContent)).match(/(fiverow-.+\.sgf)/)[1];
-    for (let i = 0; i < 100 && !fs.existsSync(path.join(downloads, name)); ++i) await new Promise((r) => setTimeout(r, 50));
-    const sgf = fs.readFileSync(path.join(downloads, name), 'latin1');
-    assert.match(sgf, /PB\[You\]PW\[fiverow classic\]/);
-    assert.strictEqual(sgf.match(/;[BW]\[/g).length, 6);
-    await page.click('#saved-list li button:nth-of-type(3)');
-    assert.deepStrictEqual(await entries(), []);
+    await body(page, downloads);
     assert.deepStrictEqual(errors, []);
   } finally {
     await chromium.close();
     server.close();
     fs.rmSync(downloads, { recursive: true, force: true });
   }
-});
+}
+
+// The strong level: it tells its depth and line as it thinks, Play now
+// plays its best move so far at once, its think time is kept; who is
+// winning follows the game; the expected move is its line's next.
+test('the strong level thinks aloud and plays now; who is winning follows the game', () => onFreshPage(async (page) => {
+  assert.strictEqual(await page.$eval('#think-choice', (l) => l.hidden), true, 'no think time for classic');
+  await page.select('#level', 'strong');
+  assert.strictEqual(await page.$eval('#think-choice', (l) => l.hidden), false);
+  await page.select('#think', '3000');
+
+  // As o: the strong level opens, then thinks on the player's answer.
+  await newGame(page, 15, 'o');
+  await stoneCount(page, 1);
+  await settled(page);
+  const strip = () => page.$eval('#standing-text', (t) => t.textContent);
+  await until(page, () => /strong level sees it|wins/.test(document.getElementById('standing-text').textContent));
+  await click(page, 8, 8);
+  await until(page, () => /The strong level is thinking, looking \d+ moves? ahead; it expects/.test(
+    document.getElementById('status').textContent));
+  assert.strictEqual(await page.$eval('#play-now', (b) => b.disabled), false);
+  assert.match(await strip(), /after the engine's stone/);
+  // Read and clicked in one turn of the page, so that no depth comes between.
+  const before = await stones(page);
+  const started = Date.now();
+  const told = await page.evaluate(() => {
+    const t = document.getElementById('status').textContent;
+    document.getElementById('play-now').click();
+    return t;
+  });
+  const [, expected] = told.match(/Play now makes it play ([a-o]\d+)\./);
+  await stoneCount(page, 3);
+  const waited = Date.now() - started;
+  assert.ok(waited < 1500, `Play now answered in ${waited} ms of a 3 s think`);
+  await settled(page);
+  assert.match(await status(page), /^The engine played [a-o]\d+\. Your turn/);
+  assert.strictEqual(await page.$eval('#play-now', (b) => b.disabled), true);
+  // The move played is the one the status told: the best of the last depth finished.
+  const placed = (await stones(page)).find((s) => !before.some((b) => b.x === s.x && b.y === s.y));
+  assert.strictEqual(`${'abcdefghijklmno'[placed.x]}${15 - placed.y}`, expected);
+
+  // Who is winning, worked out after the stone; turned off, it goes.
+  await until(page, () => /strong level sees it|wins|should win/.test(document.getElementById('standing-text').textContent));
+  const width = await page.$eval('#standing-x', (b) => parseFloat(b.style.width));
+  assert.ok(width > 0 && width < 100, `x's share ${width}%`);
+  // The engine still answers after the restart, with its search's reasons.
+  await page.click('#expected');
+  await until(page, () => /The engine expects you to play [a-o]\d+/.test(document.getElementById('status').textContent));
+  await page.click('#standing');
+  assert.strictEqual(await page.$eval('#standing-strip', (s) => s.hidden), true);
+
+  // Kept across a reload.
+  await page.reload();
+  await settled(page);
+  assert.deepStrictEqual(await page.evaluate(() => [document.getElementById('level').value,
+    document.getElementById('think').value, document.getElementById('standing').checked]), ['strong', '3000', false]);
+}));
+
+// Saved games: a game played here is kept as it goes, one entry through a
+// reload; it opens again to be played on, downloads as SGF, and is deleted.
+test('the games played here are kept, opened again, downloaded and deleted', () => onFreshPage(async (page, downloads) => {
+  const entries = () => page.$$eval('#saved-list li span', (l) => l.map((e) => e.textContent));
+  assert.deepStrictEqual(await entries(), []);
+  assert.match(await page.$eval('#saved-status', (s) => s.textContent), /No game kept yet/);
+  await twoTurnsAsX(page);
+  const kept = await entries();
+  assert.strictEqual(kept.length, 1, kept.join('\n'));
+  assert.match(kept[0], /^\d{4}-\d\d-\d\d \d\d:\d\d, You as x \(black\) against fiverow classic as o \(white\), not finished, 4 moves, 15 by 15$/);
+  const position = await stones(page);
+  // A reload keeps the game as the same entry.
+  await page.reload();
+  await settled(page);
+  await stoneCount(page, 4);
+  assert.strictEqual((await entries()).length, 1);
+
+  // A new game: none kept until a move is played; the saved one opens and plays on.
+  await newGame(page, 15, 'o');
+  await stoneCount(page, 1);
+  assert.strictEqual((await entries()).length, 1);
+  await page.click('#saved-list li button:nth-of-type(1)');
+  await stoneCount(page, 4);
+  assert.deepStrictEqual(await stones(page), position);
+  assert.strictEqual(await page.$eval('#side', (s) => s.value), 'x');
+  assert.match(await status(page), /Your turn/);
+  const free = await freePoint(page, { x: 7, y: 7 });
+  await click(page, free.x, free.y);
+  await stoneCount(page, 6);
+  await settled(page);
+  const after = await entries();
+  assert.strictEqual(after.length, 1, 'the opened game, played on; the game as o had no move of yours');
+  assert.match(after[0], /, 6 moves, /);
+
+  // Download SGF of an entry, then delete it.
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await page.click('#saved-list li button:nth-of-type(2)');
+  await until(page, () => /was saved as fiverow-.+\.sgf/.test(document.getElementById('saved-status').textContent));
+  const name = (await page.$eval('#saved-status', (s) => s.textContent)).match(/(fiverow-.+\.sgf)/)[1];
+  for (let i = 0; i < 100 && !fs.existsSync(path.join(downloads, name)); ++i) await new Promise((r) => setTimeout(r, 50));
+  const sgf = fs.readFileSync(path.join(downloads, name), 'latin1');
+  assert.match(sgf, /PB\[You\]PW\[fiverow classic\]/);
+  assert.strictEqual(sgf.match(/;[BW]\[/g).length, 6);
+  await page.click('#saved-list li button:nth-of-type(3)');
+  assert.deepStrictEqual(await entries(), []);
+}));
