@@ -9,6 +9,7 @@
 #include "analysis/ExplanationSvg.h"
 #include "analysis/ExplanationText.h"
 #include "analysis/JsonText.h"
+#include "analysis/Review.h"
 #include "analysis/ThreatWords.h"
 #include "cli/ErrorLine.h"
 #include "cli/ExitStatus.h"
@@ -30,11 +31,13 @@ Result<Position> PositionOfRecord(const std::string& file, const MoveStringOptio
     using Read = Result<Position>;
     const Result<RecordsRead> read = ReadRecordFile(file, options);
     if (!read) return Read::Failure(read.Error());
-    TellWarnings(file, *read, err);
-    if (static_cast<size_t>(place.Game) > read->Games.size())
+    RecordsRead games = *read;
+    RefuseOtherRules(games);
+    TellWarnings(file, games, err);
+    if (static_cast<size_t>(place.Game) > games.Games.size())
         return Read::Failure(file + ": there is no game " + std::to_string(place.Game) +
-                             "; the file holds " + std::to_string(read->Games.size()));
-    const GameRead& chosen = read->Games[place.Game - 1];
+                             "; the file holds " + std::to_string(games.Games.size()));
+    const GameRead& chosen = games.Games[place.Game - 1];
     const std::string name = file + ": game " + std::to_string(chosen.Index);
     if (!chosen.Game) return Read::Failure(name + ": " + chosen.Game.Error());
     const size_t played = chosen.Game->Moves.size();

@@ -94,13 +94,15 @@ int ReviewCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
         ErrorLine(err) << read.Error() << "\n";
         return ExitBadInput;
     }
-    const bool refused = TellReading(file, *read, err);
-    if (options.Game && *options.Game > read->Games.size()) {
+    RecordsRead games = *read;
+    RefuseOtherRules(games);
+    const bool refused = TellReading(file, games, err);
+    if (options.Game && *options.Game > games.Games.size()) {
         ErrorLine(err) << file << ": there is no game " << *options.Game << "; the file holds "
-                       << read->Games.size() << "\n";
+                       << games.Games.size() << "\n";
         return ExitBadInput;
     }
-    const FileReview review = ReviewFile(*read, options);
+    const FileReview review = ReviewFile(games, options);
     if (json)
         for (const auto& line : ReviewJson(review)) out << JsonText(line) << "\n";
     else

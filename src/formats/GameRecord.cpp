@@ -26,7 +26,8 @@ Result<void> CheckGame(const GameRecord& game, const std::vector<std::string>& l
         if (!board.IsFree(stone.Point)) return Result<void>::Failure(name + " is on a stone");
         board.Cells.At(stone.Point.X, stone.Point.Y) = Symbol(stone.Side);
     }
-    bool five = FiveOwner(board.Cells).has_value();
+    const Rule rule = game.Played();
+    bool five = WinnerUnder(board.Cells, rule).has_value();
     for (size_t i = 0; i < game.Moves.size(); ++i) {
         const RecordMove& move = game.Moves[i];
         const std::string name =
@@ -36,7 +37,7 @@ Result<void> CheckGame(const GameRecord& game, const std::vector<std::string>& l
         if (five) return Result<void>::Failure(name + " comes after a five");
         if (!board.IsFree(move.Point)) return Result<void>::Failure(name + " is on a stone");
         board.Cells.At(move.Point.X, move.Point.Y) = Symbol(move.Side);
-        five = board.FiveThrough(move.Point);
+        five = WinsThrough(board.Cells, move.Point, rule);
     }
     return Result<void>::Success();
 }
@@ -57,7 +58,7 @@ Side SideAfter(const GameRecord& game, size_t count) {
 
 bool GameIsOver(const GameRecord& game) {
     const TBoardCells cells = BoardAfter(game, game.Moves.size());
-    return FiveOwner(cells) || StoneCount(cells) == game.Size * game.Size;
+    return WinnerUnder(cells, game.Played()) || StoneCount(cells) == game.Size * game.Size;
 }
 
 } // namespace fiverow

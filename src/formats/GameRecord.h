@@ -6,9 +6,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/Rule.h"
 #include "engine/UGameArray.h"
 #include "engine/UTypes.h"
 #include "platform/Result.h"
@@ -32,12 +34,16 @@ struct GameRecord {
     std::string Black; // the player of x
     std::string White; // the player of o
     std::string Result;
-    std::string Date; // as the record gives it (SGF's DT), or empty
+    std::string Date;                       // as the record gives it (SGF's DT), or empty
+    std::optional<fiverow::Rule> NamedRule; // the rule the record names (SGF's RU), or none
     bool operator==(const GameRecord&) const = default;
+    // The rule the game is judged by: the record's, else freestyle.
+    fiverow::Rule Played() const { return NamedRule.value_or(fiverow::Rule::Freestyle); }
 };
 
 // Whether a game can be played as recorded, or what is wrong: a size outside
-// 5 to 22, a stone off the board or on a stone, a move after a five. labels
+// 5 to 22, a stone off the board or on a stone, a move after a win (a row
+// that wins under the game's rule). labels
 // name the moves (and setupLabels the setup stones) in the record's own
 // notation; without them a move is named by its point.
 Result<void> CheckGame(const GameRecord& game, const std::vector<std::string>& labels = {},
@@ -51,7 +57,8 @@ TBoardCells BoardAfter(const GameRecord& game, size_t count);
 // of them, x when none was played.
 Side SideAfter(const GameRecord& game, size_t count);
 
-// Whether nothing can follow the last move: the board holds a five or is full.
+// Whether nothing can follow the last move: the board holds a winning row
+// under the game's rule, or is full.
 bool GameIsOver(const GameRecord& game);
 
 } // namespace fiverow

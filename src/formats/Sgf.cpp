@@ -203,6 +203,28 @@ char PointLetter(int32_t at) {
     return static_cast<char>(at <= 26 ? 'a' + at - 1 : 'A' + at - 27);
 }
 
+// A rule as records name it: its name in any case, or the protocol's number
+// (0 freestyle, 1 standard, 2 and 4 renju), as a match tool writes RU[0].
+std::optional<Rule> RuleOfSgf(const std::string& value) {
+    if (value == "0") return Rule::Freestyle;
+    if (value == "1") return Rule::Standard;
+    if (value == "2" || value == "4") return Rule::Renju;
+    return RuleNamed(value);
+}
+
+// The name written: as analysis programs write it.
+const char* SgfRuleName(Rule rule) {
+    switch (rule) {
+    case Rule::Freestyle:
+        return "Freestyle";
+    case Rule::Standard:
+        return "Standard";
+    case Rule::Renju:
+        return "Renju";
+    }
+    return "Freestyle";
+}
+
 // The game of a scanned tree, or what is wrong with it.
 GameRead Interpret(const Tree& tree, size_t index, std::vector<std::string>& warnings) {
     auto refuse = [&](const std::string& why) {
@@ -222,7 +244,7 @@ GameRead Interpret(const Tree& tree, size_t index, std::vector<std::string>& war
         for (const Property& p : node) {
             const std::string& id = p.Id;
             if (id == "B" || id == "W" || id == "GM" || id == "SZ" || id == "C" || id == "PB" ||
-                id == "PW" || id == "RE" || id == "DT") {
+                id == "PW" || id == "RE" || id == "DT" || id == "RU") {
                 if (!single(p)) return refuse("the property " + id + " has more than one value");
             }
             const std::string& value = p.Values.front();
@@ -293,6 +315,12 @@ GameRead Interpret(const Tree& tree, size_t index, std::vector<std::string>& war
                 game.Result = value;
             } else if (id == "DT") {
                 game.Date = value;
+            } else if (id == "RU") {
+                const std::optional<Rule> rule = RuleOfSgf(value);
+                if (!rule)
+                    return refuse("RU[" + Cut(value) +
+                                  "] is a rule not played here: freestyle, standard or renju");
+                game.NamedRule = rule;
             }
         }
         if (note && game.Moves.size() > movesBefore) game.Moves.back().Note = *note;
@@ -351,6 +379,7 @@ std::string WriteSgf(const GameRecord& game, size_t number) {
     if (!game.White.empty()) s += "PW[" + Escaped(game.White) + "]";
     if (!game.Result.empty()) s += "RE[" + Escaped(game.Result) + "]";
     if (!game.Date.empty()) s += "DT[" + Escaped(game.Date) + "]";
+    if (game.NamedRule) s += "RU[" + std::string(SgfRuleName(*game.NamedRule)) + "]";
     for (const Side side : {Side::X, Side::O}) {
         bool any = false;
         for (const RecordMove& stone : game.Setup) {

@@ -88,6 +88,7 @@ Result<RecordWithChoices> ReadWithChoices(std::string_view record, std::string_v
     if (!choices) return Read::Failure(choices.Error());
     RecordsRead read = ReadRecords(record, choices->Strings);
     if (read.Games.empty()) return Read::Failure("the record holds no game");
+    RefuseOtherRules(read);
     return Read::Success({*choices, std::move(read)});
 }
 // A decision's board, side and level, checked.

@@ -241,3 +241,22 @@ TEST(Review, EveryClaimOfTheFactsHoldsOnTheFixtureGames) {
         EXPECT_GT(losing, 0u) << file;
     }
 }
+
+// The review judges freestyle games: a standard or renju game is refused
+// with the reason, a freestyle one (named so or not) is reviewed.
+TEST(Review, GamesOfOtherRulesAreRefusedWithTheReason) {
+    RecordsRead read = ReadSgf("(;SZ[15]RU[Renju];B[hh];W[ih])(;SZ[15]RU[1];B[hh])"
+                               "(;SZ[15]RU[0];B[hh];W[ih])(;SZ[15];B[hh])");
+    RefuseOtherRules(read);
+    ASSERT_EQ(read.Games.size(), 4u);
+    ASSERT_FALSE(read.Games[0].Game);
+    EXPECT_EQ(read.Games[0].Game.Error(),
+              "the game is played under the rule renju, and only freestyle games are judged here");
+    ASSERT_FALSE(read.Games[1].Game);
+    EXPECT_NE(read.Games[1].Game.Error().find("standard"), std::string::npos);
+    EXPECT_TRUE(read.Games[2].Game);
+    EXPECT_TRUE(read.Games[3].Game);
+    const FileReview review = ReviewFile(read, {});
+    EXPECT_EQ(review.Refused, 2u);
+    EXPECT_EQ(review.Games.size(), 2u);
+}

@@ -213,3 +213,72 @@ TEST(RecordFile, TheFormIsToldFromTheContent) {
     EXPECT_TRUE(ReadRecords(" \n\n").Games.empty());
     EXPECT_EQ(OnlyGame(ReadRecords("a1", {RowOrder::Top, 7})).Size, 7);
 }
+
+namespace {
+
+// The rule a record names: the names in any case and the protocol's
+// numbers; another rule refuses the game; the writer keeps it.
+TEST(Sgf, TheRuleOfARecord) {
+    struct Case {
+        const char* Value;
+        std::optional<Rule> Expected; // nothing: refused
+    };
+    const Case cases[] = {
+        {"0", Rule::Freestyle},
+        {"1", Rule::Standard},
+        {"2", Rule::Renju},
+        {"4", Rule::Renju},
+        {"Renju", Rule::Renju},
+        {"STANDARD", Rule::Standard},
+        {"freestyle", Rule::Freestyle},
+        {"caro", std::nullopt},
+        {"5", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Value);
+        const RecordsRead read = ReadSgf(std::string("(;SZ[15]RU[") + c.Value + "];B[hh];W[ih])");
+        ASSERT_EQ(read.Games.size(), 1u);
+        if (!c.Expected) {
+            ASSERT_FALSE(read.Games[0].Game);
+            EXPECT_EQ(read.Games[0].Game.Error(),
+                      std::string("RU[") + c.Value +
+                          "] is a rule not played here: freestyle, standard or renju");
+            continue;
+        }
+        ASSERT_TRUE(read.Games[0].Game);
+        EXPECT_EQ(read.Games[0].Game->NamedRule, c.Expected);
+        const RecordsRead again = ReadSgf(WriteSgf(*read.Games[0].Game, 1));
+        EXPECT_EQ(*again.Games[0].Game, *read.Games[0].Game) << WriteSgf(*read.Games[0].Game, 1);
+    }
+    const RecordsRead none = ReadSgf("(;SZ[15];B[hh])");
+    EXPECT_EQ(none.Games[0].Game->NamedRule, std::nullopt);
+    EXPECT_EQ(WriteSgf(*none.Games[0].Game, 0).find("RU["), std::string::npos);
+}
+
+// A game goes on after a row that is no win under its rule, and ends with
+// one that is.
+TEST(Sgf, AGameEndsWithARowThatWinsUnderItsRule) {
+    // x plays b, c, d, f and g of the top row, then e: six; o plays along row 3.
+    const std::string sixByX = ";B[ba];W[ac];B[ca];W[bc];B[da];W[cc];B[fa];W[ec];B[ga];W[fc];B[ea]";
+    const std::string after = ";W[hc]";
+    struct Case {
+        const char* Rule;
+        bool GoesOn; // a move after x's six is accepted
+    };
+    for (const Case& c : {Case{"Freestyle", false}, Case{"Standard", true}, Case{"Renju", true}}) {
+        SCOPED_TRACE(c.Rule);
+        const RecordsRead read =
+            ReadSgf(std::string("(;SZ[15]RU[") + c.Rule + "]" + sixByX + after + ")");
+        EXPECT_EQ(static_cast<bool>(read.Games[0].Game), c.GoesOn)
+            << (read.Games[0].Game ? "" : read.Games[0].Game.Error());
+    }
+    // o's six under renju wins: a move after it is refused.
+    const std::string sixByO =
+        ";B[ac];W[ba];B[bc];W[ca];B[cc];W[da];B[ec];W[fa];B[gc];W[ga];B[ic];W[ea]";
+    const RecordsRead renju = ReadSgf("(;SZ[15]RU[Renju]" + sixByO + ";B[kc])");
+    ASSERT_FALSE(renju.Games[0].Game);
+    EXPECT_EQ(renju.Games[0].Game.Error(), "move 13 (k13, B[kc]) comes after a five");
+}
+
+} // namespace
