@@ -4,11 +4,17 @@
 // and none of the other holds that side's five point; one with three and none
 // of the other holds its four moves. The solver asks for these without
 // looking at the whole board.
+//
+// Under a rule where six in a row does not win for a side (standard for both,
+// renju for x), a window counts for that side only where the cells just
+// beyond its ends hold none of its stones: a five made there is exactly
+// five. Its five points, four moves and fives are those of such windows.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "engine/Rule.h"
 #include "engine/Side.h"
 #include "engine/UGameArray.h"
 #include "engine/UTypes.h"
@@ -31,7 +37,7 @@ public:
         int Count = 0;
     };
 
-    explicit ThreatBoard(const TBoardCells& cells);
+    explicit ThreatBoard(const TBoardCells& cells, Rule rule = Rule::Freestyle);
 
     int32_t Size() const { return BoardSize; }
     static Cell CellOf(BoardPoint p) { return static_cast<Cell>((p.Y + 3) * Width + p.X + 3); }
@@ -43,8 +49,8 @@ public:
     void Play(Cell c, Side side);
     void Undo(Cell c);
 
-    // Whether side has five or more in a row.
-    bool HasFive(Side side) const { return Fives[Index(side)] > 0; }
+    // Whether side has a row that wins under the rule.
+    bool HasFive(Side side) const;
     // The points where side would complete five, each once.
     void FivePoints(Side side, Points& out) const;
     // The number of them, counting up to two: 0, 1, or 2 for two or more.
@@ -78,7 +84,7 @@ private:
     static constexpr std::array<std::array<uint64_t, Cells>, 2> Keys = zobrist::StoneKeys<Cells>();
     // The sets of windows kept per side: two, three or four of its stones and
     // none of the other's.
-    enum Level { Two, Three, Four, Levels };
+    enum Level { Two, Three, Four, Five, Levels };
 
     struct WindowSet {
         std::array<int16_t, Windows> Members;
@@ -96,9 +102,17 @@ private:
 
     void Change(Cell c, Side side, int delta);
     void Apply(int window, uint8_t changed, uint8_t members);
-    void Collect(const WindowSet& set, Points& out) const;
+    void Collect(Side side, Level level, Points& out) const;
+    // Whether a window counts for side under the rule.
+    bool Counts(int window, int side) const {
+        if (!Exact[side]) return true;
+        const int start = window / 4, step = Steps[window % 4];
+        const uint8_t own = static_cast<uint8_t>(side + 1);
+        return Stone[start - step] != own && Stone[start + 5 * step] != own;
+    }
 
     int32_t BoardSize;
+    std::array<bool, 2> Exact{}; // six in a row does not win for the side
     const Geometry* Shape;
     int32_t StoneTotal = 0;
     uint64_t StonesHash = 0;

@@ -3,10 +3,12 @@
 // what the position holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "Fixtures.h"
 #include "analysis/ThreatWords.h"
+#include "engine/Rule.h"
 #include "formats/GameRecord.h"
 #include "formats/MoveString.h"
 #include "formats/RecordFile.h"
@@ -337,6 +339,98 @@ TEST(ThreatSolver, TheBoardsWindowsFollowEveryPlayAndUndo) {
     played.FourMoves(Side::O, after);
     EXPECT_EQ(before.Count, after.Count);
     EXPECT_EQ(played.Stones(), built.Stones());
+}
+
+// Under each rule the board's five points, four moves and fives are those a
+// plain look at every point finds: a five point makes a row that wins for
+// the side under the rule; a four move gives the side such a point; a five
+// is a winning row on the board. Random boards, dense in one side's stones,
+// stone by stone with some taken back.
+TEST(ThreatSolver, TheBoardsThreatsUnderEachRuleAreThePlainOnes) {
+    std::mt19937 random(1712);
+    const auto fivePoint = [](TBoardCells cells, BoardPoint p, Side side, Rule rule) {
+        cells.At(p.X, p.Y) = Symbol(side);
+        return WinsThrough(cells, p, rule);
+    };
+    const auto sorted = [](const ThreatBoard::Points& points) {
+        std::vector<ThreatBoard::Cell> cells(points.At.begin(), points.At.begin() + points.Count);
+        std::sort(cells.begin(), cells.end());
+        return cells;
+    };
+    int32_t exactOnly = 0; // five points that freestyle has and an exact rule has not
+    for (const Rule rule : {Rule::Freestyle, Rule::Standard, Rule::Renju}) {
+        for (int32_t game = 0; game < 60; ++game) {
+            const int32_t size = game % 2 ? 9 : 12;
+            TBoardCells cells = EmptyCells(size);
+            ThreatBoard board(cells, rule);
+            for (int32_t move = 0; move < 40; ++move) {
+                const BoardPoint p{1 + static_cast<int32_t>(random() % size),
+                                   1 + static_cast<int32_t>(random() % size)};
+                if (SideOfSymbol(cells.At(p.X, p.Y))) continue;
+                const Side side = random() % 4 == 0 ? Side::O : Side::X;
+                cells.At(p.X, p.Y) = Symbol(side);
+                board.Play(ThreatBoard::CellOf(p), side);
+                if (random() % 5 == 0) {
+                    cells.At(p.X, p.Y) = ' ';
+                    board.Undo(ThreatBoard::CellOf(p));
+                }
+                for (const Side s : {Side::X, Side::O}) {
+                    std::vector<ThreatBoard::Cell> fives, fours;
+                    bool hasFive = false;
+                    for (int32_t x = 1; x <= size; ++x)
+                        for (int32_t y = 1; y <= size; ++y) {
+                            if (SideOfSymbol(cells.At(x, y))) {
+                                hasFive = hasFive || (cells.At(x, y) == Symbol(s) &&
+                                                      WinsThrough(cells, {x, y}, rule));
+                                continue;
+                            }
+                            if (fivePoint(cells, {x, y}, s, rule))
+                                fives.push_back(ThreatBoard::CellOf({x, y}));
+                            else if (rule != Rule::Freestyle &&
+                                     fivePoint(cells, {x, y}, s, Rule::Freestyle))
+                                ++exactOnly;
+                            // A four move: with it, a point of its line within four makes a
+                            // winning row that holds it.
+                            TBoardCells after = cells;
+                            after.At(x, y) = Symbol(s);
+                            bool four = false;
+                            for (const auto& step : LineSteps)
+                                for (int32_t k = -4; k <= 4 && !four; ++k) {
+                                    const BoardPoint q{x + k * step[0], y + k * step[1]};
+                                    if (k == 0 || q.X < 1 || q.Y < 1 || q.X > size || q.Y > size ||
+                                        SideOfSymbol(after.At(q.X, q.Y)))
+                                        continue;
+                                    TBoardCells both = after;
+                                    both.At(q.X, q.Y) = Symbol(s);
+                                    const int32_t row = RowThrough(both, q, step[0], step[1]);
+                                    // The row holds (x, y) when every point between is the side's.
+                                    bool holds = true;
+                                    for (int32_t j = std::min(0, k) + 1; j < std::max(0, k); ++j)
+                                        holds = holds && both.At(x + j * step[0],
+                                                                 y + j * step[1]) == Symbol(s);
+                                    four = holds && RowWins(rule, s, row);
+                                }
+                            if (four) fours.push_back(ThreatBoard::CellOf({x, y}));
+                        }
+                    std::sort(fives.begin(), fives.end());
+                    std::sort(fours.begin(), fours.end());
+                    ThreatBoard::Points got;
+                    board.FivePoints(s, got);
+                    ASSERT_EQ(sorted(got), fives)
+                        << RuleName(rule) << " game " << game << " move " << move;
+                    ASSERT_EQ(board.FivePointCount(s),
+                              std::min<int>(2, static_cast<int>(fives.size())));
+                    board.FourMoves(s, got);
+                    ASSERT_EQ(sorted(got), fours)
+                        << RuleName(rule) << " game " << game << " move " << move;
+                    ASSERT_EQ(board.HasFive(s), hasFive)
+                        << RuleName(rule) << " game " << game << " move " << move;
+                }
+                if (board.HasFive(Side::X) || board.HasFive(Side::O)) break;
+            }
+        }
+    }
+    EXPECT_GT(exactOnly, 0) << "the exact rules had overlines to tell apart";
 }
 
 } // namespace
