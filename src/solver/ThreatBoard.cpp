@@ -8,15 +8,15 @@ namespace fiverow {
 
 namespace {
 // The sets a window belongs to for the stones of x and o in it: bit
-// side * 4 + level, level 0 for two stones of the side, 1 for three, 2 for
-// four, 3 for five, each with none of the other side's.
+// side * 3 + level, level 0 for two stones of the side, 1 for three, 2 for
+// four, each with none of the other side's.
 constexpr std::array<std::array<uint8_t, 6>, 6> MembersTable = [] {
     std::array<std::array<uint8_t, 6>, 6> table{};
     for (int x = 0; x <= 5; ++x)
         for (int o = 0; o <= 5; ++o) {
             uint8_t bits = 0;
-            if (o == 0 && x >= 2) bits |= static_cast<uint8_t>(1u << (x - 2));
-            if (x == 0 && o >= 2) bits |= static_cast<uint8_t>(1u << (4 + o - 2));
+            if (o == 0 && x >= 2 && x <= 4) bits |= static_cast<uint8_t>(1u << (x - 2));
+            if (x == 0 && o >= 2 && o <= 4) bits |= static_cast<uint8_t>(1u << (3 + o - 2));
             table[x][o] = bits;
         }
     return table;
@@ -126,21 +126,23 @@ void ThreatBoard::Apply(int window, uint8_t changed, uint8_t members) {
 
 bool ThreatBoard::HasFive(Side side) const {
     const int s = Index(side);
-    if (!Exact[s]) return Fives[s] > 0;
-    const WindowSet& set = Sets[s][Five];
-    for (int i = 0; i < set.Count; ++i)
-        if (Counts(set.Members[i], s)) return true;
+    if (Fives[s] == 0) return false;
+    if (!Exact[s]) return true;
+    // A window of five of the side's stones: rare, as a five ends every line, so looked for.
+    for (int window = 0; window < Windows; ++window)
+        if (Count[s][window] == 5 && Counts(window, s)) return true;
     return false;
 }
 
 void ThreatBoard::Collect(Side side, Level level, Points& out) const {
     const int s = Index(side);
     const WindowSet& set = Sets[s][level];
+    const bool exact = Exact[s];
     out.Count = 0;
     ++Stamp;
     for (int i = 0; i < set.Count; ++i) {
         const int window = set.Members[i];
-        if (!Counts(window, s)) continue;
+        if (exact && !Counts(window, s)) continue;
         const int start = window / 4, step = Steps[window % 4];
         for (int k = 0; k < 5; ++k) {
             const int c = start + k * step;

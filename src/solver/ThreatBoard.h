@@ -84,7 +84,7 @@ private:
     static constexpr std::array<std::array<uint64_t, Cells>, 2> Keys = zobrist::StoneKeys<Cells>();
     // The sets of windows kept per side: two, three or four of its stones and
     // none of the other's.
-    enum Level { Two, Three, Four, Five, Levels };
+    enum Level { Two, Three, Four, Levels };
 
     struct WindowSet {
         std::array<int16_t, Windows> Members;
