@@ -48,7 +48,7 @@ async function expected() {
   if (!state.ready || state.thinking || game.isOver()) return;
   const text = game.text(), side = game.toMove(), shown = game.shown, last = game.last();
   const who = side === state.human ? 'you' : side, size = game.size;
-  const pointName = (p) => Notation.point(p[0], p[1], size);
+  const pointName = (p) => Notation.answer(p, size);
   if (last && last.search && last.search.line.length >= 2) {
     const line = last.search.line;
     state.hint = line[1];

@@ -115,7 +115,7 @@ export function leaveThinking() {
   state.thinking = false;
   state.searching = null;
   $('play-now').disabled = true;
-  if ($('level').value === 'strong' || strongMoveUnderWay()) stopMove();
+  if (strongMoveUnderWay()) stopMove();
 }
 
 // What belonged to the position shown before: the message, the hint, the

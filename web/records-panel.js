@@ -8,6 +8,13 @@ import { start, chooseGame } from './flow.js';
 import { Game } from './game.js';
 import { Records } from './records.js';
 
+// The result of a game as SGF writes it: B+ or W+ for five in a row, Draw
+// for a full board, '' while it goes on.
+export function resultOf(game) {
+  const whole = new Game(game.size, game.moves);
+  return whole.winLine ? (whole.last().stone === 'x' ? 'B+' : 'W+') : whole.isFull() ? 'Draw' : '';
+}
+
 // The players, the result and the date an SGF of the game carries.
 export function recordMeta() {
   const { game, meta, human } = state;
@@ -15,10 +22,8 @@ export function recordMeta() {
   const vsEngine = game.moves.some((m) => m.by !== 'record');
   const black = meta.black || (vsEngine ? (human === 'x' ? 'You' : engineName) : '');
   const white = meta.white || (vsEngine ? (human === 'o' ? 'You' : engineName) : '');
-  const whole = new Game(game.size, game.moves);
   // The record's own result while the game is the record's; else the board's.
-  const result = !vsEngine && meta.result ? meta.result
-    : whole.winLine ? (whole.last().stone === 'x' ? 'B+' : 'W+') : whole.isFull() ? 'Draw' : '';
+  const result = !vsEngine && meta.result ? meta.result : resultOf(game);
   const date = meta.date || new Date().toISOString().slice(0, 10);
   return { black, white, result, date };
 }

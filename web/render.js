@@ -36,7 +36,7 @@ export function statusText() {
   if (end) return end;
   if (state.thinking && searching)
     return `The strong level is thinking, ${Words.search(searching, game.toMove(), game.size)}. Play now makes it play ` +
-      `${Notation.point(searching.line[0][0], searching.line[0][1], game.size)}.`;
+      `${Notation.answer(searching.line[0], game.size)}.`;
   if (state.thinking) return 'The engine is thinking ...';
   if (!game.atEnd()) {
     const where = `Move ${game.shown} of ${game.moves.length}`;
@@ -74,7 +74,7 @@ function renderReasons() {
   if (reasons.search) {
     // The strong level's own reasons: its search, with no heat of the engine's.
     $('overlay').style.display = 'none';
-    const s = reasons.search, at = s.line && s.line.length ? Notation.point(s.line[0][0], s.line[0][1], game.size) : '';
+    const s = reasons.search, at = s.line && s.line.length ? Notation.answer(s.line[0], game.size) : '';
     $('reasons-lines').replaceChildren(...[
       `The strong level ${reasons.hint ? 'would play' : 'played'} ${at} for ${reasons.side}, ${Words.search(s, reasons.side, game.size)}.`,
       Words.standing(s, reasons.side, game.size).text].map(item));

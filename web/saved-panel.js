@@ -4,7 +4,7 @@ import { $, state } from './state.js';
 import { call } from './engine-calls.js';
 import { byKey, byOfKey } from './address.js';
 import { start, underway, chooseGame } from './flow.js';
-import { recordMeta, download } from './records-panel.js';
+import { recordMeta, download, resultOf } from './records-panel.js';
 import { Game } from './game.js';
 import { Records } from './records.js';
 import { Saved } from './saved.js';
@@ -61,8 +61,8 @@ function openSaved(g) {
 
 async function downloadSaved(g) {
   const kept = new Game(g.size, savedMoves(g));
-  const result = kept.winLine ? (kept.last().stone === 'x' ? 'B+' : 'W+') : kept.isFull() ? 'Draw' : '';
-  const r = await Records.write(call, kept, 'sgf', { black: g.black, white: g.white, result, date: g.saved.slice(0, 10) });
+  const r = await Records.write(call, kept, 'sgf',
+    { black: g.black, white: g.white, result: resultOf(kept), date: g.saved.slice(0, 10) });
   if (r.error) { $('saved-status').textContent = r.error; return; }
   const name = `fiverow-${g.saved.slice(0, 16).replace(/[T:]/g, '-')}.sgf`;
   download(r.text, name);

@@ -1,6 +1,7 @@
 #include "formats/Sgf.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <vector>
 
@@ -212,17 +213,11 @@ std::optional<Rule> RuleOfSgf(const std::string& value) {
     return RuleNamed(value);
 }
 
-// The name written: as analysis programs write it.
-const char* SgfRuleName(Rule rule) {
-    switch (rule) {
-    case Rule::Freestyle:
-        return "Freestyle";
-    case Rule::Standard:
-        return "Standard";
-    case Rule::Renju:
-        return "Renju";
-    }
-    return "Freestyle";
+// The name written: the rule's name capitalised, as analysis programs write it.
+std::string SgfRuleName(Rule rule) {
+    std::string name = RuleName(rule);
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name;
 }
 
 // The game of a scanned tree, or what is wrong with it.
@@ -379,7 +374,7 @@ std::string WriteSgf(const GameRecord& game, size_t number) {
     if (!game.White.empty()) s += "PW[" + Escaped(game.White) + "]";
     if (!game.Result.empty()) s += "RE[" + Escaped(game.Result) + "]";
     if (!game.Date.empty()) s += "DT[" + Escaped(game.Date) + "]";
-    if (game.NamedRule) s += "RU[" + std::string(SgfRuleName(*game.NamedRule)) + "]";
+    if (game.NamedRule) s += "RU[" + SgfRuleName(*game.NamedRule) + "]";
     for (const Side side : {Side::X, Side::O}) {
         bool any = false;
         for (const RecordMove& stone : game.Setup) {

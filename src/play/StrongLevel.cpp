@@ -109,6 +109,15 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
         for (const PatternBoard::Cell c : board.BoardCells())
             if (board.IsEmpty(c)) moves.push_back(c);
 
+    // The opponent's win after the side's move m (by fours alone, or by
+    // fours and threats), within the solver's share of time; undecided beyond it.
+    const auto winAfter = [&](PatternBoard::Cell m, bool byFours) {
+        if (stop.Reached() || solver.Nodes() > SolverFilterNodes)
+            return WinAnswer{WinAnswer::Result::Undecided, std::nullopt};
+        const BoardPoint p = PatternBoard::PointOf(m);
+        return byFours ? solver.WinByFoursAfter(p, own) : solver.WinAfter(p, own);
+    };
+
     // The opponent's wins were the side to pass: the moves after which he
     // still wins are left out, as far as the solver's share of time goes.
     if (!mustBlock) {
@@ -117,15 +126,8 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
         if (!byFours) threat = solver.WinByThreats(opp);
         if (threat.IsWin()) {
             std::vector<PatternBoard::Cell> holding;
-            for (const PatternBoard::Cell m : moves) {
-                const BoardPoint p = PatternBoard::PointOf(m);
-                const bool spent = stop.Reached() || solver.Nodes() > SolverFilterNodes;
-                const WinAnswer after = spent
-                                            ? WinAnswer{WinAnswer::Result::Undecided, std::nullopt}
-                                        : byFours ? solver.WinByFoursAfter(p, own)
-                                                  : solver.WinAfter(p, own);
-                if (!after.IsWin()) holding.push_back(m);
-            }
+            for (const PatternBoard::Cell m : moves)
+                if (!winAfter(m, byFours).IsWin()) holding.push_back(m);
             if (holding.empty()) {
                 answer.Known = LevelAnswer::Outcome::Loss;
                 answer.Proof = threat.Win;
@@ -141,9 +143,7 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
         std::optional<ForcedWin> first;
         bool lost = true;
         for (const PatternBoard::Cell m : moves) {
-            const WinAnswer after = stop.Reached() || solver.Nodes() > SolverFilterNodes
-                                        ? WinAnswer{WinAnswer::Result::Undecided, std::nullopt}
-                                        : solver.WinByFoursAfter(PatternBoard::PointOf(m), own);
+            const WinAnswer after = winAfter(m, true);
             if (!after.IsWin()) {
                 lost = false;
                 break;

@@ -150,7 +150,7 @@ void PointsAsPairs(json& value) {
 
 json PointList(const std::vector<BoardPoint>& points) {
     json list = json::array();
-    for (const BoardPoint& p : points) list.push_back(json::array({p.X - 1, p.Y - 1}));
+    for (const BoardPoint& p : points) list.push_back(PointPair(p));
     return list;
 }
 
