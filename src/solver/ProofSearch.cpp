@@ -19,6 +19,10 @@ constexpr std::array<uint64_t, 8> NodeSalts = [] {
     return salts;
 }();
 
+// And the rule: nothing for freestyle, so that its keys stay as they were.
+constexpr std::array<uint64_t, 3> RuleSalts = {0, zobrist::Mix(0x7275'6c65'0001),
+                                               zobrist::Mix(0x7275'6c65'0002)};
+
 uint32_t Add(uint32_t a, uint32_t b, uint32_t cap) {
     return a >= cap - b ? cap : a + b;
 }
@@ -54,7 +58,7 @@ uint64_t ProofSearch::KeyOf(Kind kind, uint64_t stones) const {
         (static_cast<size_t>(Index(Attacker)) * 2 + static_cast<size_t>(Asked)) * 2 +
         static_cast<size_t>(kind);
     assert(salt < NodeSalts.size());
-    return stones ^ NodeSalts[salt] ^ OriginSalt;
+    return stones ^ NodeSalts[salt] ^ OriginSalt ^ RuleSalts[static_cast<size_t>(Board.RuleOf())];
 }
 
 void ProofSearch::Begin() {
@@ -110,14 +114,17 @@ bool ProofSearch::OrMoves(int32_t depth, std::vector<Cell>& moves, bool& depthCu
     const int threats = Board.FivePointCount(Defender);
     if (threats >= 2) return false;
     if (threats == 1) {
-        // The defender's five point must be taken first.
+        // The defender's five point must be taken first; where it is
+        // forbidden for the attacker, nothing stops the defender's five.
         Board.FivePoints(Defender, p);
+        if (Board.ForbiddenFor(Attacker, p.At[0])) return false;
         moves.push_back(p.At[0]);
         depthCut = Asked == Question::Threats && depth < 3;
         return true;
     }
     Board.FourMoves(Attacker, p);
     Sorted(p, moves);
+    std::erase_if(moves, [this](Cell c) { return Board.ForbiddenFor(Attacker, c); });
     if (Asked == Question::Threats) {
         if (depth >= 3) {
             const size_t fours = moves.size();
@@ -127,7 +134,7 @@ bool ProofSearch::OrMoves(int32_t depth, std::vector<Cell>& moves, bool& depthCu
             for (const Cell c : twos)
                 if (!std::binary_search(moves.begin(), moves.begin() + static_cast<long>(fours),
                                         c) &&
-                    (Sequence.empty() || BuildsOnSequence(c)))
+                    (Sequence.empty() || BuildsOnSequence(c)) && !Board.ForbiddenFor(Attacker, c))
                     moves.push_back(c);
         } else {
             depthCut = true;
@@ -148,22 +155,24 @@ void ProofSearch::OpenFourMoves(Points& out, Cell near) {
             const int32_t dx = std::abs(p.X - centre.X), dy = std::abs(p.Y - centre.Y);
             if ((dx != 0 && dy != 0 && dx != dy) || std::max(dx, dy) > 4) continue;
         }
+        if (Board.ForbiddenFor(Attacker, q)) continue;
         Board.Play(q, Attacker);
         if (Board.FivePointCount(Attacker) >= 2) out.At[out.Count++] = q;
         Board.Undo(q);
     }
 }
 
-void ProofSearch::ThreeReplies(Cell near, std::vector<Cell>& replies) {
+ProofSearch::Stopping ProofSearch::ThreeReplies(Cell near, std::vector<Cell>& replies) {
     replies.clear();
     Points open;
     OpenFourMoves(open, near);
-    if (open.Count == 0) return;
+    if (open.Count == 0) return Stopping::NoThree;
     Points p;
     Board.FourMoves(Defender, p);
     Sorted(p, replies);
+    std::erase_if(replies, [this](Cell c) { return Board.ForbiddenFor(Defender, c); });
     const size_t fours = replies.size();
-    std::vector<Cell> stops;
+    std::vector<Cell> stops, barred; // barred: stopping points the defender may not play
     Board.ThreeWindowPoints(Attacker, p);
     Sorted(p, stops);
     for (const Cell c : stops) {
@@ -173,19 +182,25 @@ void ProofSearch::ThreeReplies(Cell near, std::vector<Cell>& replies) {
         Board.Play(c, Defender);
         bool stopped = true;
         for (int q = 0; q < open.Count && stopped; ++q) {
-            if (open.At[q] == c) continue;
+            if (open.At[q] == c || Board.ForbiddenFor(Attacker, open.At[q])) continue;
             Board.Play(open.At[q], Attacker);
             stopped = Board.FivePointCount(Attacker) < 2;
             Board.Undo(open.At[q]);
         }
         Board.Undo(c);
-        if (stopped) replies.push_back(c);
+        if (stopped) (Board.ForbiddenFor(Defender, c) ? barred : replies).push_back(c);
     }
     // No point stops the open four: any reply loses, these among them.
-    if (replies.size() == fours)
+    if (replies.size() == fours && barred.empty())
         for (const Cell c : stops)
-            if (!Contains(replies, c)) replies.push_back(c);
+            if (!Contains(replies, c))
+                (Board.ForbiddenFor(Defender, c) ? barred : replies).push_back(c);
+    if (replies.empty()) {
+        replies = barred;
+        return Stopping::NoneAllowed;
+    }
     std::sort(replies.begin(), replies.end());
+    return Stopping::Replies;
 }
 
 ProofSearch::Numbers ProofSearch::Visit(const Child& c, int32_t depth, uint32_t thpn,
@@ -223,9 +238,13 @@ ProofSearch::Threat ProofSearch::Classify(Cell m, int32_t depth, Cell& reply) {
         threat = Threat::OpenFour;
     } else if (made.Count == 1) {
         reply = made.At[0];
-        Board.Play(reply, Defender);
-        if (!Board.HasFive(Defender)) threat = Threat::Four;
-        Board.Undo(reply);
+        if (Board.ForbiddenFor(Defender, reply)) {
+            threat = Threat::ForbiddenReply;
+        } else {
+            Board.Play(reply, Defender);
+            if (!Board.HasFive(Defender)) threat = Threat::Four;
+            Board.Undo(reply);
+        }
     } else if (Asked == Question::Threats && depth >= 3) {
         threat = Threat::Three;
     }
@@ -252,8 +271,8 @@ ProofSearch::Numbers ProofSearch::Or(int32_t depth, uint32_t thpn, uint32_t thdn
         Cell reply = -1;
         const Threat threat = Classify(m, depth, reply);
         const uint64_t played = Board.Hash() ^ ThreatBoard::KeyOf(m, Attacker);
-        if (threat == Threat::OpenFour) {
-            // The defender cannot take both five points.
+        if (threat == Threat::OpenFour || threat == Threat::ForbiddenReply) {
+            // The defender cannot take both five points, or may not take the one.
             const Numbers won{0, Infinite, 2, ProofTable::NoDisproof};
             Stack.resize(begin);
             Store(key, depth, won, NodeCount - start);
@@ -346,7 +365,13 @@ ProofSearch::Numbers ProofSearch::Three(int32_t depth, uint32_t thpn, uint32_t t
     const Numbers known = Lookup(key, depth, Kind::Three);
     if (known.Pn == 0 || known.Dn == 0) return known;
     std::vector<Cell> replies;
-    ThreeReplies(near, replies);
+    if (ThreeReplies(near, replies) == Stopping::NoneAllowed) {
+        // Every point that stops the open four is forbidden for the
+        // defender: the attacker makes it and then five.
+        const Numbers won{0, Infinite, 2, ProofTable::NoDisproof};
+        Store(key, depth, won, 1);
+        return won;
+    }
     if (replies.empty()) {
         // No three: the move threatens nothing the defender must answer.
         const Numbers none{Infinite, 0, ProofTable::NoProof, ProofTable::Always};
@@ -418,12 +443,23 @@ std::vector<ProofSearch::Cell> ProofSearch::MainLine(int32_t length, std::vector
         for (const Cell m : moves) {
             Cell reply = -1;
             const Threat threat = Classify(m, depth, reply);
+            if (threat == Threat::ForbiddenReply && depth >= 2) {
+                // The line ends with the defender's only reply, which it may not play.
+                line.insert(line.end(), {m, reply});
+                only.insert(only.end(), {false, true});
+                ended = stepped = true;
+                break;
+            }
             if (threat == Threat::OpenFour && depth >= 2) {
                 Points made;
                 Board.Play(m, Attacker);
                 Board.FivePoints(Attacker, made);
                 Board.Undo(m);
                 std::sort(made.At.begin(), made.At.begin() + made.Count);
+                // The defender takes a five point it may play, the attacker the other.
+                Board.Play(m, Attacker);
+                if (Board.ForbiddenFor(Defender, made.At[0])) std::swap(made.At[0], made.At[1]);
+                Board.Undo(m);
                 line.insert(line.end(), {m, made.At[0], made.At[1]});
                 only.insert(only.end(), {false, false, false});
                 ended = stepped = true;
@@ -448,7 +484,15 @@ std::vector<ProofSearch::Cell> ProofSearch::MainLine(int32_t length, std::vector
                 Board.Play(m, Attacker);
                 Sequence.push_back(m);
                 std::vector<Cell> replies;
-                ThreeReplies(isForced ? -1 : m, replies);
+                if (ThreeReplies(isForced ? -1 : m, replies) == Stopping::NoneAllowed) {
+                    // The line ends with a stopping point the defender may not play.
+                    Sequence.pop_back();
+                    Board.Undo(m);
+                    line.insert(line.end(), {m, replies.front()});
+                    only.insert(only.end(), {false, true});
+                    ended = stepped = true;
+                    break;
+                }
                 Cell longest = -1;
                 int32_t most = 0;
                 for (const Cell defence : replies) {

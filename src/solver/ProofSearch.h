@@ -27,6 +27,12 @@
 // search began, which its hash is told apart by, so that every entry holds
 // for the search that made it and any other that began alike.
 //
+// Under renju (the board's rule), black's moves leave out its forbidden
+// points: the attacker's fours and threes, the defender's replies. A four of
+// white's whose one reply is forbidden wins; so does a three whose every
+// stopping point is, and black loses where it must take white's five point
+// and may not.
+//
 // The budget counts nodes expanded; a search it stops is "stopped", never a
 // disproof.
 #pragma once
@@ -122,13 +128,18 @@ private:
     // only for wins by threats with three moves left; whether it is one, the
     // AND node tells), or nothing the tree follows (a four whose reply makes
     // five among them).
-    enum class Threat { None, OpenFour, Four, Three };
+    // Under renju, ForbiddenReply: a four of white's whose one reply is
+    // forbidden for black, which wins as an open four does.
+    enum class Threat { None, OpenFour, Four, Three, ForbiddenReply };
     Threat Classify(Cell m, int32_t depth, Cell& reply);
     // The defender's replies to a three, empty when the move was no three
     // (the attacker then has no move that makes an open four). With near,
     // only the open four moves in a row with near are looked for: after a
     // three that was not forced, every open four move is one of its own.
-    void ThreeReplies(Cell near, std::vector<Cell>& replies);
+    // NoneAllowed: the move is a three and every point that stops it is
+    // forbidden for the defender; replies then holds those points.
+    enum class Stopping { NoThree, Replies, NoneAllowed };
+    Stopping ThreeReplies(Cell near, std::vector<Cell>& replies);
     void OpenFourMoves(ThreatBoard::Points& out, Cell near);
     void Sorted(const ThreatBoard::Points& points, std::vector<Cell>& out) const;
 

@@ -4,6 +4,8 @@
 #include <memory>
 #include <mutex>
 
+#include "solver/Forbidden.h"
+
 namespace fiverow {
 
 namespace {
@@ -53,7 +55,7 @@ const ThreatBoard::Geometry& ThreatBoard::GeometryOf(int32_t size) {
 }
 
 ThreatBoard::ThreatBoard(const TBoardCells& cells, Rule rule)
-    : BoardSize(cells.Size), Shape(&GeometryOf(cells.Size)) {
+    : BoardSize(cells.Size), Played(rule), Shape(&GeometryOf(cells.Size)) {
     for (const Side side : {Side::X, Side::O}) Exact[Index(side)] = !RowWins(rule, side, 6);
     Stone.fill(Wall);
     int32_t n = 0;
@@ -88,6 +90,32 @@ void ThreatBoard::Undo(Cell c) {
     StonesHash ^= KeyOf(c, side);
     SideHashes[Index(side)] ^= KeyOf(c, side);
     Change(c, side, -1);
+}
+
+bool ThreatBoard::MayBeForbidden(Cell c) const {
+    int lines = 0;
+    for (const int step : Steps) {
+        int black = 0;
+        for (int k = 1; k <= 4; ++k) {
+            black += Stone[c + k * step] == 1;
+            black += Stone[c - k * step] == 1;
+        }
+        if (black >= 3) return true;
+        if (black == 2 && ++lines >= 2) return true;
+    }
+    return false;
+}
+
+bool ThreatBoard::ForbiddenAtCell(Cell c) const {
+    // The stones as the forbidden points' cells, made when asked: rare
+    // enough after the cheap test to cost the board's play and undo nothing.
+    TBoardCells cells = EmptyCells(BoardSize);
+    for (int32_t i = 0; i < BoardCellCount(); ++i)
+        if (const uint8_t s = Stone[Order[i]]; s != Empty) {
+            const BoardPoint p = PointOf(Order[i]);
+            cells.At(p.X, p.Y) = s == 1 ? 'x' : 'o';
+        }
+    return ForbiddenAt(cells, PointOf(c)) != ForbiddenKind::None;
 }
 
 void ThreatBoard::Change(Cell c, Side side, int delta) {

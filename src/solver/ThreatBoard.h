@@ -9,6 +9,7 @@
 // renju for x), a window counts for that side only where the cells just
 // beyond its ends hold none of its stones: a five made there is exactly
 // five. Its five points, four moves and fives are those of such windows.
+// Under renju the board also tells black's forbidden points (Forbidden.h).
 #pragma once
 
 #include <array>
@@ -48,6 +49,13 @@ public:
     // A stone of side on the empty cell c, and the stone on c taken back.
     void Play(Cell c, Side side);
     void Undo(Cell c);
+
+    Rule RuleOf() const { return Played; }
+    // Whether side may not play the empty cell c: black's forbidden points
+    // under renju; always false under the other rules and for white.
+    bool ForbiddenFor(Side side, Cell c) const {
+        return side == Side::X && Played == Rule::Renju && MayBeForbidden(c) && ForbiddenAtCell(c);
+    }
 
     // Whether side has a row that wins under the rule.
     bool HasFive(Side side) const;
@@ -111,7 +119,13 @@ private:
         return Stone[start - step] != own && Stone[start + 5 * step] != own;
     }
 
+    // A cheap test before the full one: a forbidden point has three black
+    // stones within four cells along one line, or two along each of two.
+    bool MayBeForbidden(Cell c) const;
+    bool ForbiddenAtCell(Cell c) const;
+
     int32_t BoardSize;
+    Rule Played;
     std::array<bool, 2> Exact{}; // six in a row does not win for the side
     const Geometry* Shape;
     int32_t StoneTotal = 0;

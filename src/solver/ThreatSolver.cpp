@@ -17,8 +17,9 @@ std::vector<BoardPoint> ForcedWin::AttackerMoves() const {
     return moves;
 }
 
-ThreatSolver::ThreatSolver(const TBoardCells& cells, ThreatLimits limits, ProofTable* table)
-    : Board(cells), Limits(limits) {
+ThreatSolver::ThreatSolver(const TBoardCells& cells, ThreatLimits limits, ProofTable* table,
+                           Rule rule)
+    : Board(cells, rule), Limits(limits) {
     if (!table) {
         Own = std::make_unique<ProofTable>(OwnTableBytes);
         table = Own.get();
@@ -47,6 +48,7 @@ WinAnswer ThreatSolver::Shortest(Side attacker, Question question) {
     win.Kind = question == Question::Fours ? WinKind::Fours : WinKind::Threats;
     for (const Cell c : line) win.Line.push_back(ThreatBoard::PointOf(c));
     win.Forced = forced;
+    win.Length = moves;
     answer.Win = std::move(win);
     return answer;
 }
@@ -97,7 +99,8 @@ bool ThreatSolver::Replays(const std::vector<Cell>& line, Side attacker) {
         Points threat;
         Board.FivePoints(defender, threat);
         const Cell m = line[i];
-        if (threat.Count >= 2 || !Board.IsEmpty(m) || (threat.Count == 1 && threat.At[0] != m))
+        if (threat.Count >= 2 || !Board.IsEmpty(m) || (threat.Count == 1 && threat.At[0] != m) ||
+            Board.ForbiddenFor(attacker, m))
             break;
         Board.Play(m, attacker);
         played.push_back(m);
@@ -108,6 +111,10 @@ bool ThreatSolver::Replays(const std::vector<Cell>& line, Side attacker) {
             break;
         }
         if (made.Count == 0) break;
+        if (Board.ForbiddenFor(defender, made.At[0])) {
+            wins = true;
+            break;
+        }
         Board.Play(made.At[0], defender);
         played.push_back(made.At[0]);
         if (Board.HasFive(defender)) break;
@@ -130,7 +137,7 @@ bool ThreatSolver::LostByFours(Side side) {
     bool anyMove = false;
     for (int32_t i = 0; lost && i < Board.BoardCellCount(); ++i) {
         const Cell c = Board.BoardCells()[i];
-        if (!Board.IsEmpty(c)) continue;
+        if (!Board.IsEmpty(c) || Board.ForbiddenFor(side, c)) continue;
         anyMove = true;
         Board.Play(c, side);
         lost = Replays(line, other) || search.Prove(Limits.Fours).Proven();
@@ -149,7 +156,8 @@ DefenceAnswer ThreatSolver::Defend(Side side, WinKind against, const std::vector
     if (excluded) seen[ThreatBoard::CellOf(*excluded)] = true;
     std::vector<Cell> moves;
     auto add = [&](Cell c) {
-        if (!seen[c] && Board.OnBoard(c) && Board.IsEmpty(c)) moves.push_back(c);
+        if (!seen[c] && Board.OnBoard(c) && Board.IsEmpty(c) && !Board.ForbiddenFor(side, c))
+            moves.push_back(c);
         seen[c] = true;
     };
     for (const BoardPoint p : first)

@@ -1,6 +1,6 @@
 // The threat solver: whether a side has a forced win on a position, with the
-// line that wins, told apart from what the engine chooses. Freestyle rules:
-// five or more in a row win.
+// line that wins, told apart from what the engine chooses, under the rule
+// the board is played by (engine/Rule.h): a five is a row that wins under it.
 //
 // - A four is a move that gives its side a five point (a point where its
 //   stone would complete five); an open four leaves two or more.
@@ -14,6 +14,9 @@
 //   side's moves; against a three the opponent may take any point that stops
 //   every open four, or make a four of his own, and the side must win against
 //   each of these replies.
+// - Under renju, black plays no forbidden point (Forbidden.h): not among its
+//   fours and threes, not as a reply. Black is lost when white's five point
+//   is one, and white wins with a four or a three whose every defence is.
 // - A side to move is lost by fours when every move it has leaves the
 //   opponent a win by fours, and lost by threats when every move leaves him a
 //   win by fours or by threats.
@@ -34,6 +37,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Rule.h"
 #include "engine/Side.h"
 #include "engine/UGameArray.h"
 #include "engine/UTypes.h"
@@ -60,12 +64,19 @@ struct ForcedWin {
     WinKind Kind = WinKind::Fours;
     // The points in order: the side's moves with the opponent's replies
     // between them, ending with the five. For a win by threats, the main
-    // line against the opponent's reply that holds out longest.
+    // line against the opponent's reply that holds out longest. Under renju
+    // a line of white's may end with black's only defence, a point black
+    // may not play (EndsOnForbidden).
     std::vector<BoardPoint> Line;
     // For each point of Line: whether it is a reply the opponent was forced
     // to (the one point that stops a four).
     std::vector<bool> Forced;
-    int32_t Moves() const { return static_cast<int32_t>(Line.size() + 1) / 2; }
+    // The side's moves the win takes against the longest defence, the five
+    // included (where black's only defence is forbidden, the moves to the
+    // five that follows if black plays elsewhere).
+    int32_t Length = 1;
+    int32_t Moves() const { return Length; }
+    bool EndsOnForbidden() const { return !Line.empty() && Line.size() % 2 == 0; }
     // The side's moves alone.
     std::vector<BoardPoint> AttackerMoves() const;
 };
@@ -94,7 +105,7 @@ public:
     // with other solvers (of one game's positions, say); without one, it
     // makes a small one of its own.
     explicit ThreatSolver(const TBoardCells& cells, ThreatLimits limits = {},
-                          ProofTable* table = nullptr);
+                          ProofTable* table = nullptr, Rule rule = Rule::Freestyle);
 
     // side to move: its shortest win by fours.
     WinAnswer WinByFours(Side side);

@@ -228,6 +228,159 @@ TEST(ThreatSolver, WinsAsThePlainSearchFindsThemOnSmallBoards) {
     EXPECT_GT(wins, 20) << "too few wins among the positions to check anything";
 }
 
+// Positions for the rules: small boards, most stones black and near the
+// middle, so that exact fives, overlines and forbidden points are many;
+// none holds a row that wins under the rule.
+std::vector<Place> RulePlaces(int32_t count, uint32_t seed, Rule rule) {
+    std::mt19937 random(seed);
+    std::vector<Place> places;
+    while (static_cast<int32_t>(places.size()) < count) {
+        const int32_t size = 8 + static_cast<int32_t>(random() % 2);
+        TBoardCells cells = EmptyCells(size);
+        const int32_t stones = 12 + static_cast<int32_t>(random() % 14);
+        for (int32_t i = 0; i < stones; ++i) {
+            const int32_t x = 2 + static_cast<int32_t>(random() % (size - 2));
+            const int32_t y = 2 + static_cast<int32_t>(random() % (size - 2));
+            cells.At(x, y) = random() % 5 < 3 ? 'x' : 'o';
+        }
+        if (HoldsFiveFromScratch(cells, rule)) continue;
+        places.push_back({cells, random() % 2 ? Side::O : Side::X});
+    }
+    return places;
+}
+
+TEST(ThreatSolver, UnderStandardAndRenjuWinsAreThePlainOnes) {
+    // As on the small boards above, under each rule against the plain search
+    // that plays by it (fives of the rule, black's forbidden points under
+    // renju): the fewest moves, by fours and by threats, and each claimed
+    // win's first move against every defence. The rule must have changed
+    // answers, so that the comparison compared the rule.
+    for (const Rule rule : {Rule::Standard, Rule::Renju}) {
+        int32_t wins = 0, changed = 0;
+        const std::vector<Place> places =
+            RulePlaces(rule == Rule::Renju ? 700 : 300, 37 + static_cast<uint32_t>(rule), rule);
+        for (size_t i = 0; i < places.size(); ++i) {
+            const Place& p = places[i];
+            const std::string name = std::string(RuleName(rule)) + " board " + std::to_string(i);
+            const ThreatLimits limits{.Fours = 5, .Threats = 4, .Nodes = 100000000};
+            ThreatSolver solver(p.Cells, limits, nullptr, rule), freestyle(p.Cells, limits);
+            for (const bool threats : {false, true}) {
+                const WinAnswer win =
+                    threats ? solver.WinByThreats(p.ToMove) : solver.WinByFours(p.ToMove);
+                ASSERT_NE(win.Outcome, Outcome::Undecided) << name;
+                const int32_t moves = win.IsWin() ? win.Win->Moves() : 0;
+                EXPECT_EQ(moves,
+                          ShortestWinFromScratch(p.Cells, p.ToMove, threats ? 4 : 5, threats, rule))
+                    << name << (threats ? ", by threats" : ", by fours");
+                const WinAnswer free =
+                    threats ? freestyle.WinByThreats(p.ToMove) : freestyle.WinByFours(p.ToMove);
+                changed += moves != (free.IsWin() ? free.Win->Moves() : 0);
+                if (!win.IsWin()) continue;
+                ++wins;
+                EXPECT_TRUE(WinsWithFromScratch(p.Cells, p.ToMove, win.Win->Line.front(),
+                                                win.Win->Moves(), threats, rule))
+                    << name << ": the first move " << MoveText(win.Win->Line.front(), p.Cells.Size)
+                    << " does not win against every defence";
+                if (!threats) {
+                    EXPECT_EQ(WhyLineFails(p.Cells, p.ToMove, win.Win->Line, rule), "") << name;
+                }
+            }
+        }
+        EXPECT_GT(wins, 20) << RuleName(rule) << ": too few wins to check anything";
+        EXPECT_GT(changed, 5) << RuleName(rule) << ": the rule changed almost no answer";
+    }
+}
+
+// A board from its rows, top row first ('x', 'o', '.').
+TBoardCells Drawn(const std::vector<std::string>& rows) {
+    const int32_t size = static_cast<int32_t>(rows.size());
+    TBoardCells cells = EmptyCells(size);
+    for (int32_t r = 0; r < size; ++r)
+        for (int32_t x = 1; x <= size; ++x)
+            if (rows[r][x - 1] != '.') cells.At(x, size - r) = rows[r][x - 1];
+    return cells;
+}
+
+TEST(ThreatSolver, PositionsWhereTheRuleDecides) {
+    // Each row: the position, the side to move, the rule, the question, and
+    // the moves of the win the rule allows (0: none) beside freestyle's; the
+    // plain search agrees with each.
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        Side toMove;
+        Rule rule;
+        bool threats;
+        int32_t moves, freestyle;
+    };
+    const std::vector<std::string> six = {
+        ".........", ".........", ".........", ".........", "xxxx.x...",
+        ".........", "..o......", ".o.......", "o........",
+    };
+    const std::vector<std::string> forcedOnDoubleFour = {
+        ".........", ".........", ".........", ".........", "..xx.x...",
+        ".........", "..o.x....", ".o..x....", "o...x....",
+    };
+    const std::vector<Case> cases = {
+        {"a six is no five under standard", six, Side::X, Rule::Standard, false, 0, 1},
+        {"nor for black under renju", six, Side::X, Rule::Renju, false, 0, 1},
+        {"white's six wins under renju",
+         {".........", ".........", ".........", ".........", "oooo.o...", ".........", "..x......",
+          ".x.......", "x........"},
+         Side::O,
+         Rule::Renju,
+         false,
+         1,
+         1},
+        {"white's four whose one reply is black's double four", forcedOnDoubleFour, Side::O,
+         Rule::Renju, false, 2, 0},
+        {"the same four under standard", forcedOnDoubleFour, Side::O, Rule::Standard, false, 0, 0},
+        {"black's threes whose open four points are forbidden",
+         {".........", "..o.xx...", "...o.....", ".x...x...", "..ox.....", "...oxo.x.", ".......x.",
+          "..x.x....", "........."},
+         Side::X,
+         Rule::Renju,
+         true,
+         0,
+         4},
+        {"black's fours that are forbidden are no defence",
+         {".........", ".o...x.o.", "..o..xx..", ".....o...", ".oxx...o.", ".x.....o.", "..o...ox.",
+          "..xox....", "........."},
+         Side::O,
+         Rule::Renju,
+         true,
+         4,
+         0},
+    };
+    for (const Case& c : cases) {
+        const TBoardCells cells = Drawn(c.rows);
+        const ThreatLimits limits{.Fours = 5, .Threats = 4, .Nodes = 100000000};
+        ThreatSolver solver(cells, limits, nullptr, c.rule), freestyle(cells, limits);
+        const WinAnswer win =
+            c.threats ? solver.WinByThreats(c.toMove) : solver.WinByFours(c.toMove);
+        const WinAnswer free =
+            c.threats ? freestyle.WinByThreats(c.toMove) : freestyle.WinByFours(c.toMove);
+        EXPECT_EQ(win.IsWin() ? win.Win->Moves() : 0, c.moves) << c.name;
+        EXPECT_EQ(free.IsWin() ? free.Win->Moves() : 0, c.freestyle) << c.name << ", freestyle";
+        EXPECT_EQ(ShortestWinFromScratch(cells, c.toMove, c.threats ? 4 : 5, c.threats, c.rule),
+                  c.moves)
+            << c.name << ", the plain search";
+        if (win.IsWin() && !c.threats) {
+            EXPECT_EQ(WhyLineFails(cells, c.toMove, win.Win->Line, c.rule), "") << c.name;
+        }
+    }
+    // After white's four, black must take the five point and may not: lost.
+    TBoardCells after = Drawn(forcedOnDoubleFour);
+    after.At(4, 4) = 'o';
+    EXPECT_TRUE(ThreatSolver(after, {}, nullptr, Rule::Renju).LostByFours(Side::X));
+    EXPECT_FALSE(ThreatSolver(after, {}, nullptr, Rule::Standard).LostByFours(Side::X));
+    const WinAnswer line =
+        ThreatSolver(Drawn(forcedOnDoubleFour), {}, nullptr, Rule::Renju).WinByFours(Side::O);
+    ASSERT_TRUE(line.IsWin());
+    EXPECT_TRUE(line.Win->EndsOnForbidden());
+    EXPECT_EQ(Named(line.Win->Line, 9), "d6 e5");
+}
+
 TEST(ThreatSolver, TheTableChangesNoAnswer) {
     // Each position of a game alone, with a table of a few entries, and all
     // of them in order on one shared table: the same outcomes and lengths.

@@ -15,10 +15,17 @@ struct Plain {
     TBoardCells Cells;
     Side Attacker;
     bool Threats;
+    Rule Played;
     std::vector<BoardPoint> Line; // the side's moves so far
 
     char& At(BoardPoint p) { return Cells.At(p.X, p.Y); }
-    size_t Fives(Side side) { return FivePointsFromScratch(Cells, side).size(); }
+    std::vector<BoardPoint> FivePoints(Side side) {
+        return FivePointsFromScratch(Cells, side, Played);
+    }
+    size_t Fives(Side side) { return FivePoints(side).size(); }
+    bool Forbidden(Side side, BoardPoint p) {
+        return ForbiddenForFromScratch(Cells, side, p, Played);
+    }
     std::vector<BoardPoint> Empty() {
         std::vector<BoardPoint> out;
         for (int32_t y = 1; y <= Cells.Size; ++y)
@@ -50,7 +57,7 @@ struct Plain {
     // Whether side has a move that leaves it two five points.
     bool OpenFourMove(Side side) {
         for (const BoardPoint q : Empty()) {
-            if (!InRowWith(q, side, 3)) continue;
+            if (!InRowWith(q, side, 3) || Forbidden(side, q)) continue;
             At(q) = Symbol(side);
             const bool open = Fives(side) >= 2;
             At(q) = ' ';
@@ -95,7 +102,7 @@ struct Plain {
         if (depth < 1) return false;
         if (Fives(Attacker) > 0) return only ? FiveAt(*only) : true;
         if (depth < 2) return false;
-        const std::vector<BoardPoint> threat = FivePointsFromScratch(Cells, defender);
+        const std::vector<BoardPoint> threat = FivePoints(defender);
         if (threat.size() >= 2) return false;
         std::vector<BoardPoint> moves = threat.size() == 1 ? threat : Empty();
         for (const BoardPoint m : moves) {
@@ -103,14 +110,15 @@ struct Plain {
             // A four or a three (but for the forced move) has two of the side's
             // stones in a row of five with it.
             if (threat.empty() && !InRowWith(m, Attacker, 2)) continue;
+            if (Forbidden(Attacker, m)) continue;
             At(m) = Symbol(Attacker);
-            const std::vector<BoardPoint> made = FivePointsFromScratch(Cells, Attacker);
+            const std::vector<BoardPoint> made = FivePoints(Attacker);
             bool won = false;
-            if (made.size() >= 2) {
+            if (made.size() >= 2 || (made.size() == 1 && Forbidden(defender, made[0]))) {
                 won = true;
             } else if (made.size() == 1) {
                 At(made[0]) = Symbol(defender);
-                if (!HoldsFiveFromScratch(Cells)) {
+                if (!HoldsFiveFromScratch(Cells, Played)) {
                     Line.push_back(m);
                     won = Or(depth - 1);
                     Line.pop_back();
@@ -128,15 +136,16 @@ struct Plain {
         return false;
     }
     bool FiveAt(BoardPoint p) {
-        const std::vector<BoardPoint> five = FivePointsFromScratch(Cells, Attacker);
+        const std::vector<BoardPoint> five = FivePoints(Attacker);
         return std::find(five.begin(), five.end(), p) != five.end();
     }
     bool Three(int32_t depth) {
         const Side defender = ~Attacker;
         std::vector<BoardPoint> replies, fours, stops;
         for (const BoardPoint c : Empty()) {
+            if (Forbidden(defender, c)) continue;
             At(c) = Symbol(defender);
-            if (!FivePointsFromScratch(Cells, defender).empty())
+            if (!FivePoints(defender).empty())
                 fours.push_back(c);
             else if (!OpenFourMove(Attacker))
                 stops.push_back(c);
@@ -145,7 +154,8 @@ struct Plain {
         replies = fours;
         if (stops.empty()) {
             for (const BoardPoint c : ThreeRowPoints(Attacker))
-                if (std::find(replies.begin(), replies.end(), c) == replies.end())
+                if (std::find(replies.begin(), replies.end(), c) == replies.end() &&
+                    !Forbidden(defender, c))
                     replies.push_back(c);
         } else {
             replies.insert(replies.end(), stops.begin(), stops.end());
@@ -161,19 +171,19 @@ struct Plain {
 };
 } // namespace
 
-int32_t ShortestWinFromScratch(const TBoardCells& cells, Side side, int32_t maxMoves,
-                               bool threats) {
-    if (HoldsFiveFromScratch(cells)) return 0;
-    Plain plain{cells, side, threats, {}};
+int32_t ShortestWinFromScratch(const TBoardCells& cells, Side side, int32_t maxMoves, bool threats,
+                               Rule rule) {
+    if (HoldsFiveFromScratch(cells, rule)) return 0;
+    Plain plain{cells, side, threats, rule, {}};
     for (int32_t moves = 1; moves <= maxMoves; ++moves)
         if (plain.Or(moves)) return moves;
     return 0;
 }
 
 bool WinsWithFromScratch(const TBoardCells& cells, Side side, BoardPoint first, int32_t moves,
-                         bool threats) {
-    if (HoldsFiveFromScratch(cells)) return false;
-    Plain plain{cells, side, threats, {}};
+                         bool threats, Rule rule) {
+    if (HoldsFiveFromScratch(cells, rule)) return false;
+    Plain plain{cells, side, threats, rule, {}};
     return plain.Or(moves, &first);
 }
 

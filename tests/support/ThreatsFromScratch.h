@@ -13,10 +13,13 @@
 //   move, and by every four of the opponent's; where no point stops it, by
 //   every point of a row of five with three of the side's stones and none of
 //   the opponent's.
+// - Under a rule, fives are rows that win under it; under renju black plays
+//   no forbidden point, as a move or as a reply (FoursFromScratch.h).
 #pragma once
 
 #include <cstdint>
 
+#include "engine/Rule.h"
 #include "engine/Side.h"
 #include "engine/UGameArray.h"
 
@@ -26,10 +29,10 @@ namespace fiverow {
 // maxMoves moves (the five included), or 0 when there is none. With
 // threats false, wins by fours alone.
 int32_t ShortestWinFromScratch(const TBoardCells& cells, Side side, int32_t maxMoves,
-                               bool threats = true);
+                               bool threats = true, Rule rule = Rule::Freestyle);
 
 // Whether side, to move, wins within moves when its first move is first.
 bool WinsWithFromScratch(const TBoardCells& cells, Side side, BoardPoint first, int32_t moves,
-                         bool threats = true);
+                         bool threats = true, Rule rule = Rule::Freestyle);
 
 } // namespace fiverow
