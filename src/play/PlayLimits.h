@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "engine/Rule.h"
 #include "engine/SearchObserver.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
@@ -29,6 +30,7 @@ struct PlayLimits {
     uint64_t Nodes = 0;                   // a budget of nodes, the clock not read (0: none)
     SearchStop* Stop = nullptr;           // asked while the level thinks; reached: answer at once
     ProgressListener* Progress = nullptr; // told each depth the strong level finishes
+    Rule Played = Rule::Freestyle;        // the rule of the game (the strong level plays each)
 };
 
 } // namespace fiverow

@@ -6,6 +6,7 @@
 #include "play/Evaluation.h"
 #include "play/MoveList.h"
 #include "play/PatternBoard.h"
+#include "play/RuleThreats.h"
 #include "play/StrongSearch.h"
 #include "solver/ThreatSolver.h"
 
@@ -82,9 +83,18 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
     }
     if (board.Stones() == cells.Size * cells.Size) return answer; // no free point
     const Side opp = ~own;
-    if (const auto five = board.FindThreat(own, PointThreat::Five); five != PatternBoard::NoCell) {
+    const Rule rule = limits.Played;
+    const RuleThreats threats(cells, rule);
+    // The board's patterns know freestyle's fives; the other rules ask the rule's.
+    const auto fivePoint = [&](Side side) -> std::optional<BoardPoint> {
+        if (rule != Rule::Freestyle) return threats.FivePoint(side);
+        const auto five = board.FindThreat(side, PointThreat::Five);
+        if (five == PatternBoard::NoCell) return std::nullopt;
+        return PatternBoard::PointOf(five);
+    };
+    if (const auto five = fivePoint(own)) {
         ForcedWin win;
-        win.Line = {PatternBoard::PointOf(five)};
+        win.Line = {*five};
         win.Forced = {false};
         return Winning(win, 0);
     }
@@ -92,8 +102,8 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
     SolverStop stop(deadline);
     ThreatSolver solver(
         cells, {.Fours = 20, .Threats = SolverThreats, .Nodes = SolverNodes, .Stop = &stop},
-        &Proofs);
-    const bool mustBlock = board.Count(opp, PointThreat::Five) > 0;
+        &Proofs, rule);
+    const bool mustBlock = fivePoint(opp).has_value();
     if (!mustBlock) {
         if (const WinAnswer w = solver.WinByFours(own); w.IsWin())
             return Winning(*w.Win, solver.Nodes());
@@ -104,10 +114,30 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
     MoveHistory history;
     MoveList list(board, history, PatternBoard::NoCell, 0);
     std::vector<PatternBoard::Cell> moves;
-    for (int32_t i = 0; i < list.Size(); ++i) moves.push_back(list[i]);
+    if (rule == Rule::Freestyle) {
+        for (int32_t i = 0; i < list.Size(); ++i) moves.push_back(list[i]);
+    } else if (mustBlock) {
+        // The list's threats are freestyle's: against a five point of the
+        // rule, the points that take it.
+        for (const BoardPoint p : threats.FivePoints(opp)) moves.push_back(PatternBoard::CellOf(p));
+    } else {
+        // A freestyle five point that is none under the rule is no threat to answer.
+        for (int32_t i = 0; i < list.Size(); ++i) moves.push_back(list[i]);
+        if (board.Count(opp, PointThreat::Five) > 0) moves.clear();
+    }
     if (moves.empty())
         for (const PatternBoard::Cell c : board.BoardCells())
             if (board.IsEmpty(c)) moves.push_back(c);
+    // Never a point the side may not play; where every move of the list is
+    // one, the other free points.
+    std::erase_if(moves, [&](PatternBoard::Cell c) {
+        return threats.Forbidden(own, PatternBoard::PointOf(c));
+    });
+    if (moves.empty())
+        for (const PatternBoard::Cell c : board.BoardCells())
+            if (board.IsEmpty(c) && !threats.Forbidden(own, PatternBoard::PointOf(c)))
+                moves.push_back(c);
+    if (moves.empty()) return answer; // every free point is forbidden
 
     // The opponent's win after the side's move m (by fours alone, or by
     // fours and threats), within the solver's share of time; undecided beyond it.
@@ -165,8 +195,10 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
     answer.Nodes = r.Nodes + solver.Nodes();
     answer.Score = r.Value;
     for (const PatternBoard::Cell c : r.Line) answer.Line.push_back(PatternBoard::PointOf(c));
-    if (r.Value > WinBound) answer.Known = LevelAnswer::Outcome::Win;
-    if (r.Value < -WinBound) answer.Known = LevelAnswer::Outcome::Loss;
+    // The search's values know freestyle's fives; under another rule only
+    // the solver's proofs are known.
+    if (rule == Rule::Freestyle && r.Value > WinBound) answer.Known = LevelAnswer::Outcome::Win;
+    if (rule == Rule::Freestyle && r.Value < -WinBound) answer.Known = LevelAnswer::Outcome::Loss;
     return answer;
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 #include "Fixtures.h"
 #include "formats/GameRecord.h"
@@ -14,6 +15,7 @@
 #include "play/Level.h"
 #include "play/PatternBoard.h"
 #include "play/StrongLevel.h"
+#include "solver/Forbidden.h"
 #include "solver/ThreatSolver.h"
 
 namespace {
@@ -200,6 +202,92 @@ TEST(StrongLevel, TellsEachDepthItFinishes) {
     EXPECT_EQ(told.Depths.back().Score, a.Score);
     EXPECT_EQ(told.Depths.back().Line.front(), PointOf(a));
     EXPECT_LE(told.Depths.back().Nodes, a.Nodes);
+}
+
+// A board from its rows, top row first ('x', 'o', '.').
+TBoardCells Drawn(const std::vector<std::string>& rows) {
+    const int32_t size = static_cast<int32_t>(rows.size());
+    TBoardCells cells = EmptyCells(size);
+    for (int32_t r = 0; r < size; ++r)
+        for (int32_t x = 1; x <= size; ++x)
+            if (rows[r][x - 1] != '.') cells.At(x, size - r) = rows[r][x - 1];
+    return cells;
+}
+
+TEST(StrongLevel, PlaysByTheRuleOfTheGame) {
+    // Each row: a position, the side to move, the rule, and the move the
+    // rule asks for (or a move it must not be).
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        Side toMove;
+        Rule rule;
+        BoardPoint move;
+        bool played; // true: this move; false: any move but this
+    };
+    // x's double four at e5 (a row and a column of three through it).
+    const std::vector<std::string> doubleFour = {
+        ".........", ".........", ".........", ".........", "..xx.x...",
+        "....x....", "....x..o.", ".o..x..o.", "o.....o..",
+    };
+    // x's six at e5; o's exact five at i1 (a column).
+    const std::vector<std::string> six = {
+        "........o", "........o", "........o", "........o", "xxxx.x...",
+        ".........", ".........", ".........", ".........",
+    };
+    // The same, with o's four whose five point is e5.
+    const std::vector<std::string> blocked = {
+        ".........", ".........", ".........", ".........", "..xx.x...",
+        "...ox....", "..o.x..o.", ".o..x..o.", "o.....o..",
+    };
+    const std::vector<Case> cases = {
+        {"freestyle: the double four wins", doubleFour, Side::X, Rule::Freestyle, {5, 5}, true},
+        {"freestyle: o's five point taken", blocked, Side::X, Rule::Freestyle, {5, 5}, true},
+        {"renju: o's five point is forbidden for x", blocked, Side::X, Rule::Renju, {5, 5}, false},
+        {"renju: the double four is forbidden", doubleFour, Side::X, Rule::Renju, {5, 5}, false},
+        {"freestyle: the six is a five", six, Side::X, Rule::Freestyle, {5, 5}, true},
+        {"standard: the six is none, the five point is stopped",
+         six,
+         Side::X,
+         Rule::Standard,
+         {9, 5},
+         true},
+        {"renju: the same for black", six, Side::X, Rule::Renju, {9, 5}, true},
+    };
+    for (const Case& c : cases) {
+        const TBoardCells cells = Drawn(c.rows);
+        PlayLimits limits = Quick;
+        limits.Played = c.rule;
+        const BoardPoint got = PointOf(StrongDecision(cells, c.toMove, limits));
+        if (c.played) {
+            EXPECT_EQ(got, c.move) << c.name;
+        } else {
+            EXPECT_NE(got, c.move) << c.name;
+        }
+    }
+}
+
+TEST(StrongLevel, NeverPlaysAForbiddenPoint) {
+    // Black's move under renju on random positions with many black stones
+    // near the middle: never a forbidden point, always a free one.
+    std::mt19937 random(4);
+    int32_t withForbidden = 0;
+    for (int32_t game = 0; game < 60; ++game) {
+        TBoardCells board = EmptyCells(15);
+        for (int32_t i = 0; i < 24; ++i) {
+            const int32_t x = 4 + static_cast<int32_t>(random() % 8);
+            const int32_t y = 4 + static_cast<int32_t>(random() % 8);
+            board.At(x, y) = random() % 3 == 0 ? 'o' : 'x';
+        }
+        if (WinnerUnder(board, Rule::Renju)) continue;
+        withForbidden += !ForbiddenPoints(board).empty();
+        const LevelAnswer a = StrongDecision(board, Side::X, {.Depth = 1, .Played = Rule::Renju});
+        const BoardPoint p = PointOf(a);
+        const std::string name = "game " + std::to_string(game);
+        ASSERT_FALSE(SideOfSymbol(board.At(p.X, p.Y))) << name;
+        EXPECT_EQ(ForbiddenAt(board, p), ForbiddenKind::None) << name;
+    }
+    EXPECT_GT(withForbidden, 20) << "too few positions with a forbidden point to check anything";
 }
 
 TEST(StrongLevel, IsOfferedByName) {
