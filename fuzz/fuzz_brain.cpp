@@ -1,6 +1,8 @@
 // Any bytes as the command stream of the brain, after a START of a board size
 // from 5 to 22 that the first byte chooses. The session ends with the input,
-// which the fuzzer keeps short (-max_len).
+// which the fuzzer keeps short (-max_len). The clock moves a second each
+// time it is read, so that a level that thinks by the clock (the strong
+// level, which plays the rules other than freestyle) ends its turn soon.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -12,13 +14,23 @@
 
 using namespace fiverow;
 
+namespace {
+class SteppingClock final : public platform::Clock {
+public:
+    int64_t NowMs() override { return Now += 1000; }
+
+private:
+    int64_t Now = 0;
+};
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const int32_t boardSize = MinBoardSize + data[0] % (MaxBoardSize - MinBoardSize + 1);
     std::istringstream in("START " + std::to_string(boardSize) + "\n" +
                           std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
     std::ostringstream out;
-    platform::FrozenClock clock;
+    SteppingClock clock;
     platform::FixedRandom random;
     Brain brain(in, out, clock, random);
     if (brain.Run() != 0) __builtin_trap();

@@ -53,8 +53,44 @@ const std::string Sizes = "boards from " + std::to_string(MinBoardSize) + " by "
 } // namespace
 
 Brain::Brain(std::istream& in, std::ostream& out, platform::Clock& clock,
-             platform::RandomSource& random, fiverow::Level level)
-    : In(in), Out(out), Clock(clock), Random(random), Moves(level) {}
+             platform::RandomSource& random, fiverow::Level level, bool levelAsked)
+    : In(in), Out(out), Clock(clock), Random(random), Moves(level), LevelAsked(levelAsked) {}
+
+std::optional<fiverow::Rule> Brain::Played() const {
+    switch (RuleCode) {
+    case 0:
+        return fiverow::Rule::Freestyle;
+    case 1:
+        return fiverow::Rule::Standard;
+    case 2:
+    case 4:
+        return fiverow::Rule::Renju;
+    default:
+        return std::nullopt;
+    }
+}
+
+void Brain::Forget() {
+    Moves.Forget();
+    if (OtherRules) OtherRules->Forget();
+}
+
+Player& Brain::Playing() {
+    if (Played() == fiverow::Rule::Freestyle || Moves.Plays() == Level::Strong) return Moves;
+    if (!OtherRules) OtherRules = std::make_unique<Player>(Level::Strong);
+    return *OtherRules;
+}
+
+std::optional<Side> Brain::OwnSide() {
+    if (Played() != fiverow::Rule::Renju) return Stones.OwnSide();
+    const int32_t mine = Stones.Count(Owner::Mine), theirs = Stones.Count(Owner::Theirs);
+    if (mine == theirs) return Side::X;
+    if (mine + 1 == theirs) return Side::O;
+    Reply("ERROR under renju black moves first, so the brain has as many stones as the opponent "
+          "(it is black) or one fewer (white); it has " +
+          std::to_string(mine) + " and the opponent " + std::to_string(theirs));
+    return std::nullopt;
+}
 
 bool Brain::ReadBlock(std::vector<std::string>& items) {
     std::string line;
@@ -123,9 +159,16 @@ void Brain::Handle(const std::string& text) {
 std::optional<std::string> Brain::Unmet(Needs needs) const {
     if (needs == Needs::Nothing) return std::nullopt;
     if (!Started) return "ERROR no game started: send START 20 first";
-    if (needs == Needs::Move && Rule != 0)
-        return "ERROR rule " + std::to_string(Rule) +
-               " is not supported: only freestyle (rule 0) is played";
+    if (needs != Needs::Move) return std::nullopt;
+    const std::optional<fiverow::Rule> rule = Played();
+    if (!rule)
+        return "ERROR rule " + std::to_string(RuleCode) +
+               " is not supported: the rules played are 0 (freestyle), 1 (standard) and 4 or 2 "
+               "(renju)";
+    if (*rule != fiverow::Rule::Freestyle && LevelAsked && Moves.Plays() != Level::Strong)
+        return "ERROR rule " + std::to_string(RuleCode) + " (" + RuleName(*rule) +
+               ") is not played by the " + LevelName(Moves.Plays()) +
+               " level, which plays freestyle (rule 0) only; the strong level plays every rule";
     return std::nullopt;
 }
 
@@ -134,7 +177,7 @@ void Brain::StartGame(int64_t width, int64_t height, const std::string& form) {
         return Reply("ERROR square " + Sizes + ", as in " + form);
     Started = true;
     Stones = BrainBoard(static_cast<int32_t>(width));
-    Moves.Forget();
+    Forget();
     Reply("OK");
 }
 
@@ -156,7 +199,7 @@ void Brain::RectStart(const std::string& args) {
 
 void Brain::Restart() {
     Stones = BrainBoard(Stones.Size());
-    Moves.Forget();
+    Forget();
     Reply("OK");
 }
 
@@ -170,18 +213,20 @@ MoveRecord Brain::DecideFor(Side own, SearchObserver* extra) {
                             .MatchMs = TimeoutMatch,
                             .TimeLeftMs = TimeLeft,
                             .MemoryBytes = MaxMemory,
-                            .Stop = Input.get()};
+                            .Stop = Input.get(),
+                            .Played = Played().value_or(fiverow::Rule::Freestyle)};
+    Player& player = Playing();
     // INFO timeout_turn 0 asks for an answer at once: for the engine, the
     // greedy best point.
-    const bool lookAhead = EngineLooksAhead(limits, Moves.Plays() != Level::Beginner);
+    const bool lookAhead = EngineLooksAhead(limits, player.Plays() != Level::Beginner);
     const int64_t start = Clock.NowUs();
-    const LevelAnswer answer = Moves.Move(Stones.CellsFor(own), own, limits);
+    const LevelAnswer answer = player.Move(Stones.CellsFor(own), own, limits);
     if (Messages) {
         const double ms = static_cast<double>(Clock.NowUs() - start) / 1000.0;
         char time[32];
         std::snprintf(time, sizeof time, ", %.2f ms", ms);
         const std::string words =
-            LevelWords(Moves.Plays(), answer, own, Stones.Size(), Notation::Protocol);
+            LevelWords(player.Plays(), answer, own, Stones.Size(), Notation::Protocol);
         Reply("MESSAGE " +
               (words.empty() ? message.Text(answer.Move, lookAhead, ms) : words + time));
     }
@@ -190,7 +235,9 @@ MoveRecord Brain::DecideFor(Side own, SearchObserver* extra) {
 
 void Brain::Move(SearchObserver* extra, const std::function<void(const MoveRecord&)>& announce) {
     if (Stones.IsFull()) return Reply("ERROR the board is full");
-    const MoveRecord answer = DecideFor(Stones.OwnSide(), extra);
+    const std::optional<Side> own = OwnSide();
+    if (!own) return;
+    const MoveRecord answer = DecideFor(*own, extra);
     const BoardPoint point{answer.X, answer.Y};
     if (!Stones.OnBoard(point) || Stones.At(point) != Owner::None)
         return Reply("ERROR no move found");
@@ -326,7 +373,7 @@ void Brain::Info(const std::string& args) {
     if (key == "time_left") TimeLeft = number;
     if (key == "timeout_match") TimeoutMatch = number;
     if (key == "max_memory") MaxMemory = number > 0 ? static_cast<uint64_t>(number) : 0;
-    if (key == "rule") Rule = number;
+    if (key == "rule") RuleCode = number;
     if (key == "message") Messages = number != 0;
 }
 

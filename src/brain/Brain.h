@@ -3,6 +3,13 @@
 // board of one game after another (square, 5 by 5 to 22 by 22) and answers
 // every move with the engine's decision on it, after a MESSAGE line that says
 // how the move was decided.
+//
+// INFO rule chooses the rule: 0 freestyle, 1 standard, 4 renju (2, renju as
+// the analysis GUI sends it). The classic, beginner and sharp levels play
+// freestyle; under the other rules the brain plays the strong level, unless
+// a freestyle level was asked for by name, which then answers ERROR. Under
+// renju black is the side that moved first: with equal counts of stones the
+// brain is black, with one stone fewer white.
 #pragma once
 
 #include <cstdint>
@@ -26,7 +33,8 @@ namespace fiverow {
 class Brain {
 public:
     Brain(std::istream& in, std::ostream& out, platform::Clock& clock = platform::DefaultClock(),
-          platform::RandomSource& random = platform::DefaultRandom(), Level level = Level::Classic);
+          platform::RandomSource& random = platform::DefaultRandom(), Level level = Level::Classic,
+          bool levelAsked = false);
 
     // Answers commands until END or the end of the input; the exit status.
     int Run();
@@ -66,6 +74,16 @@ private:
     void Handle(const std::string& line);
     // The error of a command whose needs the session does not meet, or nothing.
     std::optional<std::string> Unmet(Needs needs) const;
+    // The rule INFO rule chose, or nothing for a value that is no rule played here.
+    std::optional<fiverow::Rule> Played() const;
+    // The player of the rule: the level asked for, or the strong level under
+    // another rule than freestyle.
+    Player& Playing();
+    // What the players kept of earlier moves forgotten.
+    void Forget();
+    // The side the brain plays on its board under the rule, or nothing (the
+    // error answered) when the counts of stones do not tell it.
+    std::optional<Side> OwnSide();
 
     // The position a block of x,y,f lines gives (BOARD, YXBOARD), or the error
     // of its first bad line.
@@ -111,6 +129,8 @@ private:
     platform::Clock& Clock;
     platform::RandomSource& Random;
     Player Moves; // the player of pbrain-fiverow's --level (classic unless asked), for the session
+    bool LevelAsked;                    // the level was asked for by name
+    std::unique_ptr<Player> OtherRules; // the strong level, made for a rule Moves does not play
 
     bool Started = false;
     bool Ended = false;
@@ -119,7 +139,7 @@ private:
     int64_t TimeLeft = -1;    // not given; passed on to the time control
     int64_t TimeoutMatch = -1;
     uint64_t MaxMemory = 0; // bytes; 0 for no limit
-    int64_t Rule = 0;
+    int64_t RuleCode = 0; // INFO rule's value
     bool Messages = true; // INFO message 0 turns the MESSAGE lines off
 };
 

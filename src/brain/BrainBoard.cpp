@@ -25,6 +25,13 @@ void BrainBoard::Set(BoardPoint p, Owner owner) {
                                                   : ' ';
 }
 
+int32_t BrainBoard::Count(Owner owner) const {
+    int32_t n = 0;
+    for (int32_t x = 1; x <= Size(); ++x)
+        for (int32_t y = 1; y <= Size(); ++y) n += At({x, y}) == owner;
+    return n;
+}
+
 Side BrainBoard::OwnSide() const {
     int32_t mine = 0, theirs = 0;
     for (int32_t x = 1; x <= Size(); ++x)

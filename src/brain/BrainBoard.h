@@ -28,6 +28,8 @@ public:
     Owner At(BoardPoint p) const;
     void Set(BoardPoint p, Owner owner);
     int32_t Stones() const { return StoneCount(Cells); }
+    // The stones of one owner.
+    int32_t Count(Owner owner) const;
     bool IsFull() const { return Stones() == Size() * Size(); }
     // The side the brain plays: x when it moved first (the counts are equal).
     Side OwnSide() const;

@@ -44,7 +44,7 @@ const Brain::Command* Brain::FindCommand(const std::string& name) {
         // the answer, there is nothing left to stop.
         Command{"STOP", Needs::Nothing, false, nothing},
         Command{"YXSTOP", Needs::Nothing, false, nothing},
-        Command{"YXHASHCLEAR", Needs::Nothing, false, [](Brain& b, R) { b.Moves.Forget(); }},
+        Command{"YXHASHCLEAR", Needs::Nothing, false, [](Brain& b, R) { b.Forget(); }},
         Command{"YXBLOCKRESET", Needs::Nothing, false, nothing},
         // There is no opening database; the board stays as it is.
         Command{"YXQUERYDATABASEALL", Needs::Nothing, true, nothing},

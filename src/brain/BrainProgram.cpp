@@ -29,7 +29,8 @@ int BrainProgram(int argc, char** argv, Level level, const char* name) {
     }
     platform::UseBinaryStandardInput();
     std::ios::sync_with_stdio(false);
-    Brain brain(std::cin, std::cout, platform::DefaultClock(), platform::DefaultRandom(), *chosen);
+    Brain brain(std::cin, std::cout, platform::DefaultClock(), platform::DefaultRandom(), *chosen,
+                argc == 3);
     return brain.Run();
 }
 

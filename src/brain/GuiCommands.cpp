@@ -5,9 +5,11 @@
 // is a move to it, and a MESSAGE must not begin with the words it parses.
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 
 #include "brain/Brain.h"
 #include "engine/UJudge.h"
+#include "solver/Forbidden.h"
 
 namespace fiverow {
 
@@ -105,7 +107,20 @@ void Brain::YxShowInfo() {
 }
 
 void Brain::YxShowForbid() {
-    Reply("FORBID ."); // freestyle has no forbidden points
+    // Black's forbidden points under renju, each as its column and row in two
+    // digits; none under the other rules. Black is the side with more stones,
+    // or the brain with as many as the opponent.
+    std::string points;
+    if (Started && Played() == fiverow::Rule::Renju) {
+        const bool brainBlack = Stones.Count(Owner::Mine) >= Stones.Count(Owner::Theirs);
+        const TBoardCells cells = Stones.CellsFor(brainBlack ? Side::X : Side::O);
+        char point[32];
+        for (const BoardPoint p : ForbiddenPoints(cells)) {
+            std::snprintf(point, sizeof point, "%02d%02d", p.X - 1, p.Y - 1);
+            points += point;
+        }
+    }
+    Reply("FORBID " + points + ".");
 }
 
 void Brain::Unsupported(const std::string& command) {

@@ -14,16 +14,18 @@ const std::string About = std::string("name=\"fiverow\", version=\"") + FIVEROW_
                           "\", author=\"fiverow developers\", country=\"-\"";
 
 // The replies of a session over the given input (lines ended with CR LF);
-// the MESSAGE lines before the moves only when asked for.
+// the MESSAGE lines before the moves only when asked for; classicAsked: the
+// classic level asked for by name, as --level classic does.
 std::vector<std::string> Session(const std::vector<std::string>& input,
-                                 platform::Clock* clock = nullptr, bool messages = false) {
+                                 platform::Clock* clock = nullptr, bool messages = false,
+                                 bool classicAsked = false) {
     std::string text;
     for (const std::string& line : input) text += line + "\r\n";
     std::istringstream in(text);
     std::ostringstream out;
     ScriptedClock frozen({0});
     FixedDraws draws({0.5, 0.25}); // the opening point (10,7), answered 9,6
-    Brain brain(in, out, clock ? *clock : frozen, draws);
+    Brain brain(in, out, clock ? *clock : frozen, draws, Level::Classic, classicAsked);
     EXPECT_EQ(brain.Run(), 0);
     std::vector<std::string> replies;
     std::istringstream lines(out.str());
@@ -71,6 +73,7 @@ TEST(Brain, Exchanges) {
         const char* name;
         std::vector<std::string> input;
         std::vector<std::string> replies; // "ERROR" / "UNKNOWN": any message after the word
+        bool classicAsked = false;
     } cases[] = {
         // clang-format off
         {"start and about", {"START 20", "ABOUT"}, {"OK", About}},
@@ -88,7 +91,10 @@ TEST(Brain, Exchanges) {
         {"board replaces the position", {"START 20", "TURN 1,1", "BOARD", "9,9,1", "10,9,1", "9,10,2", "11,11,2", "DONE"}, {"OK", EngineAnswer({}, {{1, 1}}), afterBoard}},
         {"a bad board changes nothing", {"START 20", "BOARD", "9,9,1", "9,9,2", "DONE", "BOARD", "1,1,5", "DONE", "BOARD", "25,1,1", "DONE", "TURN 9,9"}, {"OK", "ERROR", "ERROR", "ERROR", afterTurn}},
         {"field 3 is not supported", {"START 20", "BOARD", "9,9,3", "DONE"}, {"OK", "ERROR"}},
-        {"other rules are refused until rule 0", {"START 20", "INFO rule 4", "TURN 9,9", "BEGIN", "INFO rule 0", "TURN 9,9"}, {"OK", "ERROR", "ERROR", afterTurn}},
+        {"rules not played are refused until one is", {"START 20", "INFO rule 8", "TURN 9,9", "BEGIN", "INFO rule 5", "BEGIN", "INFO rule 0", "TURN 9,9"}, {"OK", "ERROR rule 8 is not supported: the rules played are 0 (freestyle), 1 (standard) and 4 or 2 (renju)", "ERROR", "ERROR rule 5 *", afterTurn}},
+        {"standard and renju are played by the strong level", {"START 15", "INFO timeout_turn 0", "INFO rule 1", "BEGIN", "RESTART", "INFO rule 4", "BEGIN", "INFO rule 2", "TURN 6,6"}, {"OK", "7,7", "OK", "7,7", "*"}},
+        {"under renju the counts tell black", {"START 15", "INFO timeout_turn 0", "INFO rule 4", "BOARD", "7,7,1", "DONE", "BOARD", "7,7,2", "8,8,2", "DONE"}, {"OK", "ERROR under renju black moves first, so the brain has as many stones as the opponent (it is black) or one fewer (white); it has 1 and the opponent 0", "ERROR"}},
+        {"a freestyle level asked for by name refuses another rule", {"START 15", "INFO rule 1", "BEGIN"}, {"OK", "ERROR rule 1 (standard) is not played by the classic level, which plays freestyle (rule 0) only; the strong level plays every rule"}, true},
         {"info has no reply", {"INFO timeout_turn 5000", "INFO max_memory 83886080", "INFO folder /tmp", "INFO unknown_key 7", "INFO", "ABOUT"}, {About}},
         {"takeback", {"START 20", "PLAY 3,4", "TAKEBACK 3,4", "TAKEBACK 3,4", "TAKEBACK 30,4"}, {"OK", "3,4", "OK", "ERROR", "ERROR"}},
         {"play places the own stone", {"START 20", "PLAY 3,4", "PLAY 3,4", "PLAY 3"}, {"OK", "3,4", "ERROR", "ERROR"}},
@@ -100,11 +106,14 @@ TEST(Brain, Exchanges) {
         // clang-format on
     };
     for (const Case& c : cases) {
-        const std::vector<std::string> replies = Session(c.input);
+        const std::vector<std::string> replies = Session(c.input, nullptr, false, c.classicAsked);
         ASSERT_EQ(replies.size(), c.replies.size()) << c.name;
         for (size_t i = 0; i < replies.size(); ++i) {
             if (c.replies[i] == "ERROR" || c.replies[i] == "UNKNOWN")
                 EXPECT_EQ(replies[i].rfind(c.replies[i] + " ", 0), 0u)
+                    << c.name << ": " << replies[i];
+            else if (c.replies[i].ends_with('*')) // the beginning alone
+                EXPECT_EQ(replies[i].rfind(c.replies[i].substr(0, c.replies[i].size() - 1), 0), 0u)
                     << c.name << ": " << replies[i];
             else
                 EXPECT_EQ(replies[i], c.replies[i]) << c.name << " reply " << i;

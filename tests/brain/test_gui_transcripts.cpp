@@ -195,10 +195,16 @@ TEST(GuiTranscripts, ConversationsAsTheGuiSendsThem) {
           "ERROR YXSOOSORVSTEP4 *", "ERROR YXSOOSORVSTEP5 *", "ERROR YXSOOSORVSTEP6 *",
           "ERROR YXBLOCK *", "ERROR YXBLOCKUNDO *"},
          {}},
-        {"other rules are refused once a move command",
-         std::vector<std::string>{"start 15", "info rule 1"} + Block("board", {}, {{7, 7}}) +
+        {"a rule not played is refused at each move command",
+         std::vector<std::string>{"start 15", "info rule 8"} + Block("board", {}, {{7, 7}}) +
              std::vector<std::string>{"yxnbest 2"},
-         {"OK", "ERROR rule 1 *", "ERROR rule 1 *"},
+         {"OK", "ERROR rule 8 *", "ERROR rule 8 *"},
+         {}},
+        {"renju's forbidden points for black, as the GUI asks for them",
+         std::vector<std::string>{"start 15", "info rule 4", "yxshowforbid"} +
+             Block("yxboard", {{5, 7}, {6, 7}, {7, 5}, {7, 6}}, {{0, 0}, {0, 2}, {0, 4}, {0, 6}}) +
+             std::vector<std::string>{"yxshowforbid", "info rule 0", "yxshowforbid"},
+         {"OK", "FORBID .", "FORBID 0707.", "FORBID ."},
          {}},
     };
     for (const Case& c : cases) {
