@@ -25,8 +25,8 @@ export function share(push) {
       history.pushState(entry, '', url);
     else history.replaceState(entry, '', url);
   };
-  if (!game.moves.length) return set(Records.fragment(game.size, ''));
-  Records.write(call, game, 'moves').then((r) => { if (!r.error) set(Records.fragment(game.size, r.text)); });
+  if (!game.moves.length) return set(Records.fragment(game.size, '', game.rule));
+  Records.write(call, game, 'moves').then((r) => { if (!r.error) set(Records.fragment(game.size, r.text, game.rule)); });
 }
 
 // A share link opens its game at its last move (or at the position its
@@ -54,7 +54,7 @@ export async function openLink(shown = null) {
     state.message = link.error;
     return render();
   }
-  if (!link.moves) return start(link.size, [], {}, null, false);
+  if (!link.moves) return start(link.size, [], {}, null, false, null, link.rule);
 }
 
 async function openMoves(link, id, shown) {
@@ -63,7 +63,7 @@ async function openMoves(link, id, shown) {
   state.linkOpening = false;
   if (read.error) {
     $('side').value = 'x';
-    start(link.size, [], {}, null, false);
+    start(link.size, [], {}, null, false, null, link.rule);
     state.message = `The link's game cannot be read: ${read.error}`;
     return render();
   }
@@ -75,7 +75,7 @@ async function openMoves(link, id, shown) {
   const at = shown === null ? moves.length : shown;
   chooseGame(link.size, at % 2 === 0 ? 'x' : 'o'); // you go on from the position shown
   // A game kept among the saved games stays that entry.
-  start(link.size, moves, {}, at, false, by && typeof entry.kept === 'string' ? entry.kept : null);
+  start(link.size, moves, {}, at, false, by && typeof entry.kept === 'string' ? entry.kept : null, link.rule);
 }
 
 export function initAddress() {

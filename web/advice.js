@@ -16,9 +16,11 @@ async function hint() {
   const text = game.text(), side = game.toMove(), shown = game.shown, strong = $('level').value === 'strong';
   const moved = () => shown !== game.shown || text !== game.text() || game !== state.game;
   if (strong) { state.message = 'The strong level is working out a hint ...'; render(); }
-  // The strong level's hint is its own move, with its search for reasons.
-  const [d, t] = await Promise.all([strong ? call('move', text, side, 'strong', thinkMs())
-    : call('decide', text, side, $('level').value), call('threats', text, side)]);
+  // The strong level's hint is its own move, with its search for reasons;
+  // the threats told with it are freestyle's, asked only under freestyle.
+  const [d, t] = await Promise.all([strong ? call('move', text, side, 'strong', thinkMs(), game.rule)
+    : call('decide', text, side, $('level').value),
+  game.rule === 'freestyle' ? call('threats', text, side) : { error: 'the threats are freestyle\'s' }]);
   if (moved()) return; // the position changed meanwhile
   if (d.error) { state.message = `The engine failed: ${d.error}`; return render(); }
   state.hint = d.answer;
@@ -59,7 +61,7 @@ async function expected() {
   }
   state.message = 'The strong level is working out the move it expects ...';
   render();
-  const r = await ask('move', text, side, 'strong', 1000);
+  const r = await ask('move', text, side, 'strong', 1000, game.rule);
   if (shown !== game.shown || text !== game.text() || game !== state.game || r.stopped) return;
   if (r.error) { state.message = `The engine failed: ${r.error}`; return render(); }
   state.hint = r.answer;

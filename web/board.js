@@ -94,7 +94,8 @@ class BoardView {
     const look = this.looks[y * this.size + x], b = this.point(x, y);
     // The name is made anew only when what it tells changed (or the notation did).
     const renamed = look.name === undefined || look.stone !== want.stone || look.number !== want.number ||
-      look.five !== want.five || look.hint !== want.hint || look.winLine !== want.winLine;
+      look.five !== want.five || look.hint !== want.hint || look.winLine !== want.winLine ||
+      look.forbidden !== want.forbidden;
     if (look.stone !== want.stone) {
       if (want.stone === '-') delete b.dataset.stone; else b.dataset.stone = want.stone;
       look.stone = want.stone;
@@ -103,7 +104,8 @@ class BoardView {
       b.firstChild.textContent = want.number;
       look.number = want.number;
     }
-    for (const [key, attribute] of [['five', 'data-five'], ['winLine', 'data-win-line'], ['hint', 'data-hint']])
+    for (const [key, attribute] of [['five', 'data-five'], ['winLine', 'data-win-line'], ['hint', 'data-hint'],
+      ['forbidden', 'data-forbidden']])
       if (look[key] !== want[key]) {
         if (want[key] === '') b.removeAttribute(attribute); else b.setAttribute(attribute, want[key]);
         look[key] = want[key];
@@ -117,7 +119,8 @@ class BoardView {
     const name = `${Notation.point(x, y, this.size)}` +
       (want.stone === 'x' ? ', black stone x' : want.stone === 'o' ? ', white stone o' : ', free') +
       (want.number ? `, move ${want.number}` : '') + (want.five ? `, ${want.five} makes five here` : '') +
-      (want.winLine ? `, move ${want.winLine} of the winning line` : '') + (want.hint ? ', the hint' : '');
+      (want.winLine ? `, move ${want.winLine} of the winning line` : '') + (want.hint ? ', the hint' : '') +
+      (want.forbidden ? `, forbidden for black: ${want.forbidden}` : '');
     if (look.name !== name) {
       b.setAttribute('aria-label', name);
       look.name = name;
@@ -125,9 +128,10 @@ class BoardView {
   }
 
   // The whole board for a game: numbers (a Map "x,y" -> n) shown or not,
-  // the hint point, the threats ({five, four, line}) or null, and whose
+  // the hint point, the threats ({five, four, line}) or null, black's
+  // forbidden points under renju (a Map "x,y" -> why) or null, and whose
   // stone a free point previews (null: none).
-  update(game, { numbers, hint, threats, turn }) {
+  update(game, { numbers, hint, threats, forbidden, turn }) {
     const last = game.last();
     const win = new Set((game.winLine || []).map((p) => `${p.x},${p.y}`));
     const five = new Map(), line = new Map();
@@ -142,15 +146,23 @@ class BoardView {
           stone: game.at(x, y), number: String(numbers.get(k) || ''), five: five.get(k) || '',
           winLine: line.get(k) || '', hint: !!hint && hint[0] === x && hint[1] === y ? 'true' : '',
           last: !!last && last.x === x && last.y === y, win: win.has(k),
+          forbidden: (forbidden && forbidden.get(k)) || '',
         });
       }
     if (turn) this.boardEl.dataset.turn = turn; else delete this.boardEl.dataset.turn;
-    this.drawMarks(game, hint, threats);
+    this.drawMarks(game, hint, threats, forbidden);
   }
 
-  drawMarks(game, hint, threats) {
+  drawMarks(game, hint, threats, forbidden) {
     const svg = this.marksEl, last = game.last();
     svg.replaceChildren();
+    // A forbidden point: a small red ring with a bar across it.
+    for (const k of forbidden ? forbidden.keys() : []) {
+      const [x, y] = k.split(',').map(Number);
+      const g = element('g', { class: 'forbidden-mark', stroke: '#c00000', 'stroke-width': 0.07, fill: 'none' }, svg);
+      element('circle', { cx: x + 0.5, cy: y + 0.5, r: 0.2 }, g);
+      element('line', { x1: x + 0.36, y1: y + 0.64, x2: x + 0.64, y2: y + 0.36 }, g);
+    }
     if (last && !game.winLine)
       element('circle', { class: 'last-mark', cx: last.x + 0.5, cy: last.y + 0.5, r: 0.47, fill: 'none',
         stroke: 'var(--last)', 'stroke-width': 0.08 }, svg);

@@ -1,9 +1,10 @@
 // The game's flow: a game started, the player's click and the engine's
 // answer (its stone on the board first, all else after), stepping through
-// the moves, Undo, Play now, and the changes of size, side and level, asked
-// first when a game is under way. What is shown beside the position comes
-// after it: the threats and the reasons when their switches are on, the
-// saved game, the address, and who is winning.
+// the moves, Undo, Play now, and the changes of size, side, rule and level,
+// asked first when a game is under way. What is shown beside the position
+// comes after it: under renju black's forbidden points, the threats and the
+// reasons when their switches are on, the saved game, the address, and who
+// is winning.
 import { $, state, view } from './state.js';
 import { call, callTelling, latest, stopMove, strongMoveUnderWay } from './engine-calls.js';
 import { drawBoard, render, showStatus, canPlay } from './render.js';
@@ -11,7 +12,7 @@ import { holdStanding, askStanding, standingWaits } from './standing.js';
 import { share } from './address.js';
 import { keepGame } from './saved-panel.js';
 import { showReviewed } from './review-panel.js';
-import { keep, showThink, thinkMs } from './controls.js';
+import { keep, showThink, thinkMs, fitLevels, ruleOf } from './controls.js';
 import { Game } from './game.js';
 import { Moves } from './moves.js';
 import { Sound } from './sound.js';
@@ -34,7 +35,12 @@ export async function extras({ record = null } = {}) {
     share(record === 'push');
   }
   const text = game.text(), toMove = game.toMove(), shown = game.shown, last = game.last();
-  const wantThreats = $('threats').checked && !game.isOver();
+  const freestyle = game.rule === 'freestyle';
+  const wantThreats = $('threats').checked && freestyle && !game.isOver();
+  // Black's forbidden points, marked while black is to move.
+  const forbidden = game.rule === 'renju' && toMove === 'x' && !game.isOver() ? await forbiddenPoints(text) : null;
+  if (!extrasAsked.is(id)) return;
+  state.forbidden = forbidden;
   const wantReasons = $('reasons').checked && !state.hint && !!last && (last.by === 'engine' || !!state.review);
   // The position's threats serve the switch and the reasons' words alike: asked once.
   const here = wantThreats || wantReasons ? await call('threats', text, toMove) : null;
@@ -45,7 +51,7 @@ export async function extras({ record = null } = {}) {
     lineSide: shownLine ? shownLine.side : toMove, forced: shownLine ? shownLine.forced : true } : null;
   if (wantReasons && last.search) {
     state.reasons = { search: last.search, side: last.stone };
-  } else if (wantReasons) {
+  } else if (wantReasons && freestyle) {
     // A move the strong level did not choose: the engine's view of it.
     const before = game.textBefore(), level = $('level').value === 'strong' ? 'classic' : $('level').value;
     const [d, t] = await Promise.all([call('decide', before, last.stone, level), call('threats', before, last.stone)]);
@@ -57,6 +63,13 @@ export async function extras({ record = null } = {}) {
   askStanding();
 }
 
+// Black's forbidden points on the board text: a Map "x,y" -> why, empty
+// when the engine cannot tell them.
+async function forbiddenPoints(text) {
+  const r = await call('forbidden', text);
+  return new Map(r.error ? [] : r.points.map(([x, y, why]) => [`${x},${y}`, why]));
+}
+
 // The engine's move when it is its turn at the end of the game.
 export async function engineMove() {
   const { game } = state;
@@ -64,9 +77,9 @@ export async function engineMove() {
   state.thinking = true;
   state.searching = null;
   const id = moveAsked.next();
-  const text = game.text(), toMove = game.toMove(), level = $('level').value;
+  const text = game.text(), toMove = game.toMove(), level = $('level').value, rule = game.rule;
   // The strong level's progress: told in the status, its move played on Play now.
-  const answer = callTelling('move', [text, toMove, level, thinkMs()], (progress) => {
+  const answer = callTelling('move', [text, toMove, level, thinkMs(), rule], (progress) => {
     if (!moveAsked.is(id)) return;
     state.searching = progress;
     showStatus();
@@ -89,7 +102,7 @@ export async function engineMove() {
   // first, a move answered at once.
   if (result.stopped && moveAsked.is(id))
     result = state.searching ? { answer: state.searching.line[0], search: { ...state.searching, outcome: null, proof: null } }
-      : await call('move', text, toMove, level, 0);
+      : await call('move', text, toMove, level, 0, rule);
   drawn = true;
   if (!moveAsked.is(id)) return;
   state.thinking = false;
@@ -157,13 +170,19 @@ export function goToEntry(k) {
 
 // A game on the board: size, moves ({x, y, by}), the record's players and
 // the position shown; push: a new entry of the history, else this one;
-// keptAs: the saved game it is.
-export function start(size, moves, given = {}, shown = null, push = true, keptAs = null) {
+// keptAs: the saved game it is; rule: the game's rule, which the rule
+// control then shows.
+export function start(size, moves, given = {}, shown = null, push = true, keptAs = null, rule = ruleOf()) {
   leaveThinking();
   state.savedId = keptAs;
   moveAsked.next(); // an answer still on its way is for the old game
   ++state.gameId;
-  state.game = new Game(size, moves);
+  $('rule').value = rule;
+  state.chosen.rule = rule;
+  fitLevels();
+  state.chosen.level = $('level').value;
+  state.game = new Game(size, moves, 'record', rule);
+  state.forbidden = null;
   if (shown !== null) state.game.goTo(shown);
   state.meta = given;
   movesChanged();
@@ -187,24 +206,44 @@ export function chooseGame(size, side) {
   state.chosen.size = String(size);
 }
 
+// The player's stone on the free point x, y, and what follows it.
+function played(x, y) {
+  const { game } = state;
+  game.play(x, y, 'you');
+  if ($('sound').checked) Sound.place();
+  movesChanged();
+  state.clickedAt = performance.now();
+  if (!game.isOver() && game.toMove() !== state.human) {
+    engineMove(); // asked at once: nothing waits ahead of the decision
+    return;
+  }
+  render();
+  extras({ record: 'push' });
+}
+
+// Black's stone under renju: a forbidden point is refused with its reason.
+async function playBlack(x, y) {
+  const { game } = state, text = game.text(), gameId = state.gameId;
+  const forbidden = await forbiddenPoints(text);
+  // The position changed meanwhile (a second click, a step): this click is dropped.
+  if (state.game !== game || state.gameId !== gameId || game.text() !== text || !canPlay()) return;
+  const why = forbidden.get(`${x},${y}`);
+  if (!why) return played(x, y);
+  state.forbidden = forbidden;
+  state.message = Words.forbidden(why, [x, y], game.size);
+  render();
+}
+
 export function initFlow() {
-  state.chosen = { size: $('size').value, side: $('side').value, level: $('level').value };
+  state.chosen = { size: $('size').value, side: $('side').value, level: $('level').value, rule: $('rule').value };
   $('board').addEventListener('click', (event) => {
     const b = event.target.closest('.point');
     // Where nothing can be played, the status already says why (loading, thinking, the end).
     if (!b || !canPlay()) return;
     const x = +b.dataset.x, y = +b.dataset.y, { game } = state;
     if (!game.isFree(x, y)) return;
-    game.play(x, y, 'you');
-    if ($('sound').checked) Sound.place();
-    movesChanged();
-    state.clickedAt = performance.now();
-    if (!game.isOver() && game.toMove() !== state.human) {
-      engineMove(); // asked at once: nothing waits ahead of the decision
-      return;
-    }
-    render();
-    extras({ record: 'push' });
+    if (game.rule === 'renju' && game.toMove() === 'x') return playBlack(x, y);
+    played(x, y);
   });
 
   // The arrow keys move between the points; Enter or Space plays, as on any button.
@@ -231,16 +270,18 @@ export function initFlow() {
     goTo(k);
   });
 
-  // A change of size or side ends the game on the board: asked first when it is under way.
-  for (const what of ['size', 'side'])
+  // A change of size, side or rule ends the game on the board: asked first when it is under way.
+  for (const what of ['size', 'side', 'rule'])
     $(what).addEventListener('change', () => {
       const text = what === 'size' ? `a new game on ${$('size').value} by ${$('size').value}`
-        : `a new game as ${Words.colour($('side').value)}`;
+        : what === 'rule' ? `a new game under ${$('rule').value}`
+          : `a new game as ${Words.colour($('side').value)}`;
       if (underway() && !window.confirm(`Start ${text}? The game on the board ends (Undo cannot bring it back; its link stays in the browser's history).`)) {
         $(what).value = state.chosen[what];
         return;
       }
       state.chosen[what] = $(what).value;
+      if (what === 'rule') fitLevels();
       keep();
       newGame();
     });

@@ -1,18 +1,21 @@
 // The game on the page: the moves in order, each with who played it (the
 // player, the engine, or the record it came from), the move shown (the
-// cursor), whose turn, five in a row, and taking moves back. Coordinates are
-// 0-based, column first, as in "Tah.dat".
+// cursor), whose turn, the row that wins under the game's rule, and taking
+// moves back. Coordinates are 0-based, column first, as in "Tah.dat".
+// Rules: 'freestyle', five or more in a row win; 'standard', exactly five;
+// 'renju', exactly five for x and five or more for o.
 
 const sideAt = (k) => (k % 2 === 0 ? 'x' : 'o'); // the side to move after k moves
 
 class Game {
   // moves: {x, y} in order; by: who played them ('record' unless said).
-  constructor(size, moves, by = 'record') {
+  constructor(size, moves, by = 'record', rule = 'freestyle') {
     this.size = size;
+    this.rule = rule;
     this.moves = []; // {x, y, stone, by}, the whole game
     this.shown = 0; // the moves on the board: the first `shown` of them
     this.cells = new Array(size * size).fill('-');
-    this.winLine = null; // the points of the five on the board shown, once there is one
+    this.winLine = null; // the points of the winning row on the board shown, once there is one
     for (const m of moves || []) this.play(m.x, m.y, m.by || by);
   }
   at(x, y) { return this.cells[y * this.size + x]; }
@@ -96,9 +99,10 @@ class Game {
   }
 }
 
-// The points of five or more in a row through the stone at x, y, in order
-// along the line, or null.
+// The points of the row through the stone at x, y that wins under the
+// game's rule, in order along the line, or null.
 function fiveThrough(game, x, y) {
+  const exact = game.rule === 'standard' || (game.rule === 'renju' && game.at(x, y) === 'x');
   const stone = game.at(x, y);
   for (const [dx, dy] of [[1, 0], [0, 1], [1, 1], [1, -1]]) {
     const line = [{ x, y }];
@@ -110,7 +114,7 @@ function fiveThrough(game, x, y) {
         cy += sign * dy;
       }
     }
-    if (line.length >= 5) return line;
+    if (exact ? line.length === 5 : line.length >= 5) return line;
   }
   return null;
 }

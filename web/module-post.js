@@ -12,12 +12,13 @@
   const think = (value) =>
     value === undefined || (Number.isInteger(value) && value >= 0 && value <= 3600000);
   // decide and move: the same arguments, checked alike.
-  const decision = (name) => function (board, symbol, level, ms) {
-    if (!text(board) || !text(symbol) || (level !== undefined && !text(level)) || !think(ms))
-      return error(name + '(board, symbol[, level[, ms]]) takes strings and a think time ' +
-        'in milliseconds from 0 to 3600000');
+  const decision = (name) => function (board, symbol, level, ms, rule) {
+    if (!text(board) || !text(symbol) || (level !== undefined && !text(level)) || !think(ms) ||
+      (rule !== undefined && !text(rule)))
+      return error(name + '(board, symbol[, level[, ms[, rule]]]) takes strings and a think ' +
+        'time in milliseconds from 0 to 3600000');
     return Module[name + 'Text'](board, symbol, level === undefined ? 'classic' : level,
-      ms === undefined ? -1 : ms);
+      ms === undefined ? -1 : ms, rule === undefined ? 'freestyle' : rule);
   };
   const functions = {
     decide: decision('decide'),
@@ -25,6 +26,10 @@
     threats(board, symbol) {
       if (!text(board) || !text(symbol)) return error('threats(board, symbol) takes strings');
       return Module['threatsText'](board, symbol);
+    },
+    forbidden(board) {
+      if (!text(board)) return error('forbidden(board) takes a string');
+      return Module['forbiddenText'](board);
     },
     bench() {
       return Module['benchText']();

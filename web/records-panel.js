@@ -11,7 +11,7 @@ import { Records } from './records.js';
 // The result of a game as SGF writes it: B+ or W+ for five in a row, Draw
 // for a full board, '' while it goes on.
 export function resultOf(game) {
-  const whole = new Game(game.size, game.moves);
+  const whole = new Game(game.size, game.moves, 'record', game.rule);
   return whole.winLine ? (whole.last().stone === 'x' ? 'B+' : 'W+') : whole.isFull() ? 'Draw' : '';
 }
 
@@ -43,7 +43,7 @@ function playRecord(g) {
     (Records.result(g.result) ? `, ${Records.result(g.result)}` : '') + (g.date ? `, ${g.date}` : '') + '.';
   state.message = '';
   chooseGame(g.size, g.moves.length % 2 === 0 ? 'x' : 'o'); // you go on from the last move
-  start(g.size, g.moves, { black: g.black, white: g.white, result: g.result, date: g.date });
+  start(g.size, g.moves, { black: g.black, white: g.white, result: g.result, date: g.date }, null, true, null, g.rule);
 }
 
 async function load(text) {

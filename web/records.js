@@ -1,7 +1,8 @@
 // Game records on the page: import and export in SGF and move strings with
 // the players, the result and the date, the games of a many-game record,
 // and the share link, whose fragment holds the game (#n=15&moves=h8i9j10,
-// rows from the bottom). Every record is read and written by the engine's
+// rows from the bottom, and &rule=renju or standard for those rules). A
+// game's rule goes into its SGF (RU) and comes out of it. Every record is read and written by the engine's
 // module, through the same record layer as the command line; call(fn,
 // ...args) asks the worker.
 import { Game } from './game.js';
@@ -11,18 +12,22 @@ import { Game } from './game.js';
 function gameDocument(game, meta) {
   const doc = { size: game.size, moves: game.moves.map((m) => [m.x, m.y]) };
   for (const k of ['black', 'white', 'result', 'date']) if (meta && meta[k]) doc[k] = meta[k];
+  if (game.rule && game.rule !== 'freestyle') doc.rule = game.rule;
   return JSON.stringify(doc);
 }
 
 // A game of the module's readRecord as the page plays it: {game: {size,
-// moves, black, white, result, date}} or {error}.
+// moves, black, white, result, date, rule}} or {error}; a record that names
+// no rule is freestyle.
 function playable(g) {
   if (g.error) return { error: g.error };
   if (g.setup.length) return { error: `game ${g.game}: setup stones are not played on this page` };
   const moves = g.moves.map(([x, y, stone]) => ({ x, y, stone }));
   if (moves.some((m, i) => m.stone !== (i % 2 === 0 ? 'x' : 'o')))
     return { error: `game ${g.game}: the sides do not take turns from x` };
-  return { game: { number: g.game, size: g.size, moves, black: g.black, white: g.white, result: g.result, date: g.date || '' } };
+  const rule = g.rule || 'freestyle';
+  return { game: { number: g.game, size: g.size, moves, black: g.black, white: g.white, result: g.result,
+    date: g.date || '', rule } };
 }
 
 // Every game of a record: {games: [playable ...], warnings} or {error}.
@@ -75,18 +80,23 @@ function describe(g, number) {
     `${g.game.moves.length} moves, ${g.game.size} by ${g.game.size}`;
 }
 
-// The fragment of a share link: {size, moves} (moves as a move string), or
-// null when there is none; {error} when it is malformed.
+// The fragment of a share link: {size, moves, rule} (moves as a move
+// string), or null when there is none; {error} when it is malformed.
 function parseFragment(hash) {
   if (!hash || hash === '#') return null;
   const fields = new URLSearchParams(hash.slice(1));
   const size = Number(fields.get('n'));
   const moves = fields.get('moves');
+  const rule = fields.get('rule') || 'freestyle';
   if (!Number.isInteger(size) || size < 5 || size > 22 || moves === null)
     return { error: 'the link is malformed: it needs n (5 to 22) and moves, as #n=15&moves=h8i9j10' };
-  return { size, moves };
+  if (!['freestyle', 'standard', 'renju'].includes(rule))
+    return { error: `the link is malformed: its rule ${rule} is none of freestyle, standard and renju` };
+  return { size, moves, rule };
 }
 
-function fragment(size, moves) { return `#n=${size}&moves=${moves}`; }
+function fragment(size, moves, rule = 'freestyle') {
+  return `#n=${size}&moves=${moves}` + (rule === 'freestyle' ? '' : `&rule=${rule}`);
+}
 
 export const Records = { read, readAll, write, players, result, describe, parseFragment, fragment };

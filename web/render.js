@@ -24,7 +24,7 @@ function numbers() {
 
 export function drawBoard() {
   view.update(state.game, { numbers: numbers(), hint: state.hint, threats: $('threats').checked ? state.threats : null,
-    turn: canPlay() ? state.game.toMove() : null });
+    forbidden: state.forbidden, turn: canPlay() ? state.game.toMove() : null });
 }
 
 export function statusText() {

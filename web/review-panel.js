@@ -41,6 +41,10 @@ function turningLine(move) {
 async function reviewGame() {
   const { game } = state;
   if (!game.moves.length) { $('record-status').textContent = 'There is no move to review.'; return; }
+  if (game.rule !== 'freestyle') {
+    $('record-status').textContent = `The review judges freestyle games: this one is played under ${game.rule}.`;
+    return;
+  }
   const sgf = await Records.write(call, game, 'sgf', recordMeta());
   if (sgf.error) return;
   const started = performance.now();

@@ -17,7 +17,7 @@ export function keepGame() {
   const m = recordMeta(), now = new Date();
   const local = new Date(now.getTime() - now.getTimezoneOffset() * 60000).toISOString().slice(0, 16);
   const kept = Saved.put({ id: state.savedId, saved: local, size: game.size, moves: game.moves.map((p) => [p.x, p.y]),
-    by: byKey(game.moves), black: m.black, white: m.white, result: Records.result(m.result) || '' });
+    by: byKey(game.moves), black: m.black, white: m.white, result: Records.result(m.result) || '', rule: game.rule });
   renderSaved(kept ? '' : 'This browser keeps no games: its storage is off or full.');
 }
 
@@ -56,11 +56,12 @@ function openSaved(g) {
   // You play the side of your moves; in a game with none of yours, the side to move.
   const yours = [...g.by].findIndex((b) => b === 'y');
   chooseGame(g.size, yours >= 0 ? (yours % 2 === 0 ? 'x' : 'o') : (g.moves.length % 2 === 0 ? 'x' : 'o'));
-  start(g.size, savedMoves(g), { black: g.black, white: g.white, date: g.saved.slice(0, 10) }, null, true, g.id);
+  start(g.size, savedMoves(g), { black: g.black, white: g.white, date: g.saved.slice(0, 10) }, null, true, g.id,
+    g.rule || 'freestyle');
 }
 
 async function downloadSaved(g) {
-  const kept = new Game(g.size, savedMoves(g));
+  const kept = new Game(g.size, savedMoves(g), 'record', g.rule || 'freestyle');
   const r = await Records.write(call, kept, 'sgf',
     { black: g.black, white: g.white, result: resultOf(kept), date: g.saved.slice(0, 10) });
   if (r.error) { $('saved-status').textContent = r.error; return; }

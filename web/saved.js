@@ -1,7 +1,7 @@
 // The games played on the page, kept in the browser's storage: the last
 // MOST of them, newest first, each with when it was last played, its size,
-// its moves and who played each (you, the engine), the players and the
-// result. A game is kept as it goes, so an unfinished one can be played on.
+// its rule (freestyle when the entry names none), its moves and who played
+// each (you, the engine), the players and the result. A game is kept as it goes, so an unfinished one can be played on.
 // A browser that keeps nothing (storage off or full) keeps no game, and the
 // page says so. Entries that do not read as a game are left out.
 const KEY = 'fiverow-games';
@@ -13,7 +13,8 @@ function valid(g) {
   return g && typeof g.id === 'string' && typeof g.saved === 'string' && Number.isInteger(g.size) &&
     g.size >= 5 && g.size <= 22 && Array.isArray(g.moves) && g.moves.every((m) => isPoint(m, g.size)) &&
     typeof g.by === 'string' && g.by.length === g.moves.length && /^[yer]*$/.test(g.by) &&
-    ['black', 'white', 'result'].every((k) => typeof g[k] === 'string');
+    ['black', 'white', 'result'].every((k) => typeof g[k] === 'string') &&
+    (g.rule === undefined || ['freestyle', 'standard', 'renju'].includes(g.rule));
 }
 
 function list(storage = localStorage) {
@@ -48,7 +49,8 @@ function describe(g) {
   const when = g.saved.slice(0, 16).replace('T', ' ');
   const result = g.result || 'not finished';
   return `${when}, ${g.black || 'someone'} as x (black) against ${g.white || 'someone'} as o (white), ${result}, ` +
-    `${g.moves.length} ${g.moves.length === 1 ? 'move' : 'moves'}, ${g.size} by ${g.size}`;
+    `${g.moves.length} ${g.moves.length === 1 ? 'move' : 'moves'}, ${g.size} by ${g.size}` +
+    (g.rule && g.rule !== 'freestyle' ? `, ${g.rule}` : '');
 }
 
 export const Saved = { list, put, remove, describe, MOST, KEY };

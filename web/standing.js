@@ -35,7 +35,7 @@ export async function askStanding() {
   if (!asked.is(id)) return;
   words.textContent = 'Working out who is winning ...';
   const toMove = game.toMove();
-  const r = await ask('move', game.text(), toMove, 'strong', standingMs);
+  const r = await ask('move', game.text(), toMove, 'strong', standingMs, game.rule);
   if (!asked.is(id) || r.stopped) return;
   if (r.error || !r.search) { words.textContent = ''; return; }
   const s = Words.standing(r.search, toMove, game.size);

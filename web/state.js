@@ -15,6 +15,7 @@ export const state = {
   meta: {}, // the players, result and date a loaded record gave
   hint: null, // [x, y] of the hint or the expected move shown, for the position shown
   threats: null, // the threats of the position shown, when their switch is on
+  forbidden: null, // under renju with black to move, its forbidden points (a Map "x,y" -> why)
   reasons: null, // what the reasons panel tells: the engine's explanation, or the strong level's search
   review: null, // the review's objects, for the game's moves as they are
   reviewLines: new Map(), // the winning lines of the review shown, by move

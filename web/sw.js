@@ -2,7 +2,7 @@
 // loads and plays with the network off. A new version of the site (a new
 // cache name) replaces the old one.
 'use strict';
-const CACHE = 'fiverow-site-6';
+const CACHE = 'fiverow-site-7';
 
 // site.json lists every file of the site: the one list the build copies too.
 self.addEventListener('install', (event) => {

@@ -157,5 +157,12 @@ function standing(s, toMove, size) {
   return { text: `${v.text}, as the strong level sees it ${s.depth} ${s.depth === 1 ? 'move' : 'moves'} ahead.`, x: v.x };
 }
 
+// A click on black's forbidden point under renju, refused: why, as the
+// engine names it ("double three").
+function forbidden(why, point, size) {
+  return `Forbidden for black: ${why}. Under renju x may not play ${named(point, size)}; ` +
+    'the marked points are all forbidden.';
+}
+
 export const Words = { colour, other, ending, openingArea, lineWords, winByFours, threats, reviewed, reviewSummary,
-  search, standing };
+  search, standing, forbidden };

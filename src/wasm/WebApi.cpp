@@ -17,6 +17,7 @@
 #include "formats/RecordFile.h"
 #include "formats/Sgf.h"
 #include "play/Level.h"
+#include "solver/Forbidden.h"
 #include "play/StrongSearch.h"
 #include "solver/ThreatMap.h"
 
@@ -88,28 +89,35 @@ Result<RecordWithChoices> ReadWithChoices(std::string_view record, std::string_v
     if (!choices) return Read::Failure(choices.Error());
     RecordsRead read = ReadRecords(record, choices->Strings);
     if (read.Games.empty()) return Read::Failure("the record holds no game");
-    RefuseOtherRules(read);
     return Read::Success({*choices, std::move(read)});
 }
-// A decision's board, side and level, checked.
+// A decision's board, side, level and rule, checked.
 struct DecisionInput {
     TBoardCells Cells;
     Side Own;
     Level Chosen;
+    fiverow::Rule Played = fiverow::Rule::Freestyle;
 };
 
 Result<DecisionInput> DecisionInputOf(std::string_view board, std::string_view symbol,
-                                      std::string_view level) {
+                                      std::string_view level, std::string_view rule = "freestyle") {
     using Read = Result<DecisionInput>;
     const std::optional<Level> chosen = LevelNamed(level);
     if (!chosen)
         return Read::Failure(
             "the level must be \"classic\", \"beginner\", \"sharp\" or \"strong\"");
+    const std::optional<fiverow::Rule> played = RuleNamed(rule);
+    if (!played)
+        return Read::Failure("the rule must be \"freestyle\", \"standard\" or \"renju\"");
+    if (*played != fiverow::Rule::Freestyle && *chosen != Level::Strong)
+        return Read::Failure(std::string("the ") + LevelName(*chosen) +
+                             " level plays freestyle only; under " + RuleName(*played) +
+                             " the strong level plays");
     const std::optional<Side> own = symbol.size() == 1 ? SideOfSymbol(symbol[0]) : std::nullopt;
     if (!own) return Read::Failure("the symbol must be \"x\" or \"o\"");
     Result<TBoardCells> cells = ParseBoardText(board);
     if (!cells) return Read::Failure(cells.Error());
-    return Read::Success({std::move(*cells), *own, *chosen});
+    return Read::Success({std::move(*cells), *own, *chosen, *played});
 }
 
 // A point of the module: [c, r] from 0 ([-1, -1] for none).
@@ -155,10 +163,12 @@ json PointList(const std::vector<BoardPoint>& points) {
 }
 
 // A think time of the module (-1: the level's own).
-PlayLimits Think(int thinkMs, ProgressListener* progress = nullptr) {
+PlayLimits Think(int thinkMs, ProgressListener* progress = nullptr,
+                 fiverow::Rule rule = fiverow::Rule::Freestyle) {
     PlayLimits limits;
     if (thinkMs >= 0) limits.ThinkMs = thinkMs;
     limits.Progress = progress;
+    limits.Played = rule;
     return limits;
 }
 
@@ -222,10 +232,14 @@ json WinOf(const WinAnswer& answer) {
 } // namespace
 
 std::string DecideJson(std::string_view board, std::string_view symbol, std::string_view level,
-                       int thinkMs) {
+                       int thinkMs, std::string_view rule) {
     try {
-        const Result<DecisionInput> in = DecisionInputOf(board, symbol, level);
+        const Result<DecisionInput> in = DecisionInputOf(board, symbol, level, rule);
         if (!in) return Error(in.Error());
+        if (in->Played != fiverow::Rule::Freestyle)
+            return Error(std::string("decide explains the classic engine's decision, which is "
+                                     "freestyle's; under ") +
+                         RuleName(in->Played) + " ask move of the strong level");
         const Explanation e = Explain(in->Cells, in->Own, platform::DefaultClock(), nullptr,
                                       in->Chosen != Level::Beginner);
         // The sharp and strong levels explain the engine's decision, and
@@ -249,18 +263,35 @@ std::string DecideJson(std::string_view board, std::string_view symbol, std::str
 }
 
 std::string MoveJson(std::string_view board, std::string_view symbol, std::string_view level,
-                     int thinkMs, const ProgressSink& progress) {
+                     int thinkMs, const ProgressSink& progress, std::string_view rule) {
     try {
-        const Result<DecisionInput> in = DecisionInputOf(board, symbol, level);
+        const Result<DecisionInput> in = DecisionInputOf(board, symbol, level, rule);
         if (!in) return Error(in.Error());
         ProgressText told(progress);
-        const LevelAnswer played =
-            PlayAtLevel(in->Cells, in->Own, in->Chosen, Think(thinkMs, progress ? &told : nullptr));
+        const LevelAnswer played = PlayAtLevel(
+            in->Cells, in->Own, in->Chosen,
+            Think(thinkMs, progress ? &told : nullptr, in->Played));
         json doc{{"answer", PointPair(played.Move)}};
         if (in->Chosen == Level::Strong) doc["search"] = SearchOf(played);
         return Text(doc);
     } catch (...) {
         return Error("the decision failed");
+    }
+}
+
+std::string ForbiddenJson(std::string_view board) {
+    try {
+        const Result<TBoardCells> cells = ParseBoardText(board);
+        if (!cells) return Error(cells.Error());
+        json points = json::array();
+        for (const BoardPoint p : ForbiddenPoints(*cells)) {
+            json point = PointPair(p);
+            point.push_back(ForbiddenName(ForbiddenAt(*cells, p)));
+            points.push_back(point);
+        }
+        return Text(json{{"points", points}});
+    } catch (...) {
+        return Error("the forbidden points failed");
     }
 }
 
@@ -318,7 +349,9 @@ std::string ReviewJsonText(std::string_view record, std::string_view options) {
     try {
         const Result<RecordWithChoices> given = ReadWithChoices(record, options);
         if (!given) return Error(given.Error());
-        const FileReview review = ReviewFile(given->Read, {.Side = given->Choices.Only});
+        RecordsRead read = given->Read;
+        RefuseOtherRules(read);
+        const FileReview review = ReviewFile(read, {.Side = given->Choices.Only});
         // The module's objects have their keys in order of name.
         json objects = json::array();
         for (const nlohmann::ordered_json& object : ReviewJson(review))
@@ -349,6 +382,8 @@ std::string ReadRecordJson(std::string_view record, std::string_view options) {
                              {"white", g.Game->White},
                              {"result", g.Game->Result},
                              {"date", g.Game->Date},
+                             {"rule", g.Game->NamedRule ? json(RuleName(*g.Game->NamedRule))
+                                                        : json(nullptr)},
                              {"setup", Stones(g.Game->Setup)},
                              {"moves", Stones(g.Game->Moves)}});
         }
@@ -385,6 +420,12 @@ std::string WriteRecordJson(std::string_view game, std::string_view form,
         record.White = doc.value("white", "");
         record.Result = doc.value("result", "");
         record.Date = doc.value("date", "");
+        if (doc.contains("rule")) {
+            const std::optional<fiverow::Rule> rule =
+                doc["rule"].is_string() ? RuleNamed(doc["rule"].get<std::string>()) : std::nullopt;
+            if (!rule) return Error("the rule is \"freestyle\", \"standard\" or \"renju\"");
+            record.NamedRule = *rule;
+        }
         const Result<void> checked = CheckGame(record);
         if (!checked) return Error("game 1: " + checked.Error());
         if (form == "sgf") return Text(json{{"text", WriteSgf(record, 1)}});

@@ -23,9 +23,11 @@ namespace fiverow {
 // win's {"kind": "fours" or "threats", "moves", "line", "forced", "after":
 // for a loss, the side's move the line follows, null where it is the
 // opponent's win were the side to pass}, else null}. thinkMs: the strong
-// level's think time (-1: 1 s less a margin).
+// level's think time (-1: 1 s less a margin). rule: "freestyle",
+// "standard" or "renju"; under the last two only the strong level plays, and
+// decide, which explains the classic engine's decision, answers an error.
 std::string DecideJson(std::string_view board, std::string_view symbol, std::string_view level,
-                       int thinkMs = -1);
+                       int thinkMs = -1, std::string_view rule = "freestyle");
 
 // Told each depth the strong level's search finishes, as JSON text {"depth",
 // "nodes", "value", "line"}: the move it would play then is the line's first.
@@ -35,7 +37,12 @@ using ProgressSink = std::function<void(const std::string&)>;
 // the explanation; for a board that must show the engine's stone at once.
 // The strong level adds its "search", and tells progress as it thinks.
 std::string MoveJson(std::string_view board, std::string_view symbol, std::string_view level,
-                     int thinkMs = -1, const ProgressSink& progress = {});
+                     int thinkMs = -1, const ProgressSink& progress = {},
+                     std::string_view rule = "freestyle");
+
+// Black's (x's) forbidden points under renju: {"points": [[c, r, "overline"
+// or "double four" or "double three"], ...]}.
+std::string ForbiddenJson(std::string_view board);
 
 // What the position threatens, symbol the side to move: {"five": {"x":
 // [[c, r], ...], "o": [...]}, "four": {...}, "win": the side to move's win by

@@ -14,18 +14,21 @@
 
 namespace {
 std::string DecideText(const std::string& board, const std::string& symbol,
-                       const std::string& level, int thinkMs) {
-    return fiverow::DecideJson(board, symbol, level, thinkMs);
+                       const std::string& level, int thinkMs, const std::string& rule) {
+    return fiverow::DecideJson(board, symbol, level, thinkMs, rule);
 }
 // The strong level's progress goes to the module's onProgress, where the
 // caller set a function there (a worker posts it to the page).
 std::string MoveText(const std::string& board, const std::string& symbol, const std::string& level,
-                     int thinkMs) {
+                     int thinkMs, const std::string& rule) {
     const emscripten::val listener = emscripten::val::module_property("onProgress");
     fiverow::ProgressSink sink;
     if (listener.typeOf().as<std::string>() == "function")
         sink = [&listener](const std::string& text) { listener(text); };
-    return fiverow::MoveJson(board, symbol, level, thinkMs, sink);
+    return fiverow::MoveJson(board, symbol, level, thinkMs, sink, rule);
+}
+std::string ForbiddenText(const std::string& board) {
+    return fiverow::ForbiddenJson(board);
 }
 std::string ThreatsText(const std::string& board, const std::string& symbol) {
     return fiverow::ThreatsJson(board, symbol);
@@ -50,6 +53,7 @@ EMSCRIPTEN_BINDINGS(fiverow) {
     emscripten::function("decideText", &DecideText);
     emscripten::function("moveText", &MoveText);
     emscripten::function("threatsText", &ThreatsText);
+    emscripten::function("forbiddenText", &ForbiddenText);
     emscripten::function("reviewText", &ReviewText);
     emscripten::function("readRecordText", &ReadRecordText);
     emscripten::function("writeRecordText", &WriteRecordText);

@@ -177,3 +177,40 @@ TEST(WebApi, RecordsKeepThePlayersTheResultAndTheDate) {
         nlohmann::json::parse(WriteRecordJson(R"({"size": 15, "moves": [], "date": 5})", "sgf", ""))
             .contains("error"));
 }
+
+TEST(WebApi, TheRuleOfTheGameChoosesTheLevelAndTheForbiddenPoints) {
+    // x's double four at e5 (0-based 4, 4), o's four pointing at it.
+    const std::string board = "---------\n"
+                              "---------\n"
+                              "---------\n"
+                              "---------\n"
+                              "--xx-x---\n"
+                              "---ox----\n"
+                              "--o-x--o-\n"
+                              "-o--x--o-\n"
+                              "o-----o--";
+    const auto move = [&](const char* level, const char* rule) {
+        return nlohmann::json::parse(MoveJson(board, "x", level, 200, {}, rule));
+    };
+    // Freestyle takes o's five point; under renju it is x's forbidden point.
+    EXPECT_EQ(move("strong", "freestyle")["answer"], nlohmann::json::parse("[4, 4]"));
+    EXPECT_NE(move("strong", "renju")["answer"], nlohmann::json::parse("[4, 4]"));
+    const std::string refused = move("classic", "renju").value("error", "");
+    EXPECT_NE(refused.find("the classic level plays freestyle only"), std::string::npos) << refused;
+    EXPECT_TRUE(move("strong", "caro").contains("error"));
+    EXPECT_TRUE(nlohmann::json::parse(DecideJson(board, "x", "strong", 200, "renju")).contains("error"));
+    EXPECT_EQ(nlohmann::json::parse(ForbiddenJson(board))["points"],
+              nlohmann::json::parse(R"([[4, 4, "double four"]])"));
+    EXPECT_TRUE(nlohmann::json::parse(ForbiddenJson("x")).contains("error"));
+    // A record keeps its rule both ways.
+    const auto sgf = nlohmann::json::parse(
+        WriteRecordJson(R"({"size": 15, "moves": [[7, 7]], "rule": "renju"})", "sgf", ""));
+    const std::string text = sgf["text"];
+    EXPECT_NE(text.find("RU[Renju]"), std::string::npos) << text;
+    EXPECT_EQ(nlohmann::json::parse(ReadRecordJson(text, ""))["games"][0]["rule"], "renju");
+    EXPECT_TRUE(nlohmann::json::parse(ReadRecordJson("(;GM[4]SZ[15];B[hh])", ""))["games"][0]["rule"]
+                    .is_null());
+    EXPECT_TRUE(nlohmann::json::parse(
+                    WriteRecordJson(R"({"size": 15, "moves": [], "rule": "caro"})", "sgf", ""))
+                    .contains("error"));
+}

@@ -55,3 +55,24 @@ test('five in a row ends the game, also when stepping back to it', () => {
   // The position the last move was decided on.
   assert.strictEqual(game.textBefore().split('\n')[0], 'xxxx-----');
 });
+
+test('the row that wins is the rule\'s: a six under standard and for x under renju is none', () => {
+  // x at 0..3 and 5 of row 0, o far away; x's next stone at 4 makes six.
+  const sixFor = (stone) => {
+    const own = [0, 1, 2, 3, 5].map((x) => ({ x, y: 0 })), other = [0, 1, 2, 3, 5].map((x) => ({ x, y: 8 }));
+    const moves = [];
+    for (let i = 0; i < 5; ++i) moves.push(...(stone === 'x' ? [own[i], other[i]] : [other[i], own[i]]));
+    if (stone === 'o') moves.push({ x: 8, y: 4 }); // x's extra stone, so that o plays the sixth
+    return moves;
+  };
+  for (const [rule, stone, wins] of [['freestyle', 'x', true], ['standard', 'x', false], ['renju', 'x', false],
+    ['renju', 'o', true], ['standard', 'o', false]]) {
+    const game = new Game(9, sixFor(stone), 'record', rule);
+    assert.strictEqual(game.toMove(), stone, `${rule}, ${stone}: its turn`);
+    assert.ok(game.play(4, 0), `${rule}, ${stone}: the sixth stone`);
+    assert.strictEqual(game.isOver(), wins, `${rule}, ${stone}: six ${wins ? 'wins' : 'does not win'}`);
+  }
+  // Exactly five wins under every rule.
+  const five = new Game(9, [0, 1, 2, 3].flatMap((x) => [{ x, y: 0 }, { x, y: 8 }]), 'record', 'standard');
+  assert.ok(five.play(4, 0) && five.isOver(), 'standard: exactly five wins');
+});

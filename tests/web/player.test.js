@@ -547,3 +547,37 @@ test('the games played here are kept, opened again, downloaded and deleted', () 
   await page.click('#saved-list li button:nth-of-type(3)');
   assert.deepStrictEqual(await entries(), []);
 }));
+
+// Renju on the page: the level list offers strong alone and the threats
+// switch is off; a share link's game keeps its rule; black's forbidden
+// point is marked, named and refused; the engine answers a move allowed;
+// the review says it judges freestyle games.
+test('renju: the forbidden point is marked and refused, and the rule goes with the game', () => onFreshPage(async (page) => {
+  await page.select('#rule', 'renju');
+  await settled(page);
+  assert.strictEqual(await page.$eval('#level', (l) => l.value), 'strong');
+  assert.deepStrictEqual(await page.$$eval('#level option:disabled', (o) => o.map((e) => e.value)),
+    ['classic', 'beginner', 'sharp']);
+  assert.strictEqual(await page.$eval('#threats', (t) => t.disabled), true);
+  // x: f8 g8 and h10 h9, so that h8 makes two threes; o far away; x to move.
+  await page.evaluate(() => { location.hash = '#n=15&moves=f8a1g8a3h10a5h9a7&rule=renju'; });
+  await stoneCount(page, 8);
+  await settled(page);
+  const h8 = '.point[data-x="7"][data-y="7"]';
+  await until(page, (p) => document.querySelector(p).dataset.forbidden === 'double three', h8);
+  assert.match(await page.$eval(h8, (p) => p.getAttribute('aria-label')), /forbidden for black: double three/);
+  await click(page, 7, 7);
+  await until(page, () => /Forbidden for black: double three/.test(document.getElementById('status').textContent));
+  assert.strictEqual(await count(page), 8, 'no stone on the forbidden point');
+  await click(page, 12, 2);
+  await stoneCount(page, 10);
+  await settled(page);
+  assert.match(page.url(), /&rule=renju/);
+  await page.click('#review');
+  await until(page, () => /judges freestyle games/.test(document.getElementById('record-status').textContent));
+  // Back to freestyle: every level again, and h8 is no forbidden point.
+  await page.select('#rule', 'freestyle');
+  await settled(page);
+  assert.deepStrictEqual(await page.$$eval('#level option:disabled', (o) => o.map((e) => e.value)), []);
+  assert.strictEqual(await page.$$eval('.point[data-forbidden]', (p) => p.length), 0);
+}));
