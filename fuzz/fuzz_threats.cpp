@@ -59,8 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         TBoardCells cells = b.Cells;
         for (int32_t y = 1; y <= cells.Size; ++y)
             for (int32_t x = 1; x <= cells.Size; ++x) {
-                if (IsStone(cells.At(x, y)) ||
-                    ForbiddenForFromScratch(cells, b.Own, {x, y}, rule))
+                if (IsStone(cells.At(x, y)) || ForbiddenForFromScratch(cells, b.Own, {x, y}, rule))
                     continue;
                 const char kept = cells.At(x, y);
                 cells.At(x, y) = Symbol(b.Own);

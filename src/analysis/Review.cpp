@@ -25,14 +25,44 @@ Explanation ExplainSeeded(const TBoardCells& cells, Side side) {
     return Explain(cells, side, platform::DefaultClock(), &random);
 }
 
-// One reviewed move: the decision on the position before it, and the facts.
-ReviewedMove ReviewMove(const GameRecord& game, size_t move) {
+// A five missed, and a four of the opponent's left open that one stone
+// could still have stopped, under the rule.
+void FiveFacts(ReviewedMove& r, const TBoardCells& before, Rule rule) {
+    const std::vector<BoardPoint> own = FivePoints(before, r.Side, rule);
+    const bool madeFive = std::find(own.begin(), own.end(), r.Played) != own.end();
+    r.MissedFive = !own.empty() && !madeFive;
+    if (madeFive) return;
+    TBoardCells after = before;
+    after.At(r.Played.X, r.Played.Y) = Symbol(r.Side);
+    r.LeftFour =
+        !FivePoints(after, ~r.Side, rule).empty() && FivePoints(before, ~r.Side, rule).size() == 1;
+}
+
+// One reviewed move: the decision on the position before it (under
+// freestyle, the engine's rule), and the facts of the five points under the
+// rule, and of a forbidden point under renju.
+ReviewedMove ReviewMove(const GameRecord& game, size_t move, Rule rule) {
     const RecordMove& played = game.Moves[move - 1];
     ReviewedMove r;
     r.Move = move;
     r.Side = played.Side;
     r.Played = played.Point;
     const TBoardCells before = BoardAfter(game, move - 1);
+    r.Scripted = ScriptedNote(played.Note);
+    if (rule != Rule::Freestyle) {
+        r.Compared = false;
+        if (rule == Rule::Renju && played.Side == Side::X)
+            r.Forbidden = ForbiddenAt(before, played.Point);
+        if (r.Forbidden != ForbiddenKind::None) {
+            r.LosingMove = true;
+            r.Losing = ForcedWin{.Kind = WinKind::Forbidden,
+                                 .Line = {played.Point},
+                                 .Forced = {false},
+                                 .Barred = r.Forbidden};
+        }
+        FiveFacts(r, before, rule);
+        return r;
+    }
     const Explanation e = ExplainSeeded(before, played.Side);
     r.Engine = e.Answer;
     r.Opening = e.Stones == 0;
@@ -48,17 +78,7 @@ ReviewedMove ReviewMove(const GameRecord& game, size_t move) {
             if (line.Candidate.X == played.Point.X && line.Candidate.Y == played.Point.Y)
                 r.Rank = line.Slot;
         }
-    r.Scripted = ScriptedNote(played.Note);
-    const std::vector<BoardPoint> own = FivePoints(before, played.Side);
-    const bool madeFive = std::find(own.begin(), own.end(), played.Point) != own.end();
-    r.MissedFive = !own.empty() && !madeFive;
-    if (!madeFive) {
-        TBoardCells after = before;
-        after.At(played.Point.X, played.Point.Y) = Symbol(played.Side);
-        // A four of the opponent's that one stone could still have stopped.
-        r.LeftFour = !FivePoints(after, ~played.Side).empty() &&
-                     FivePoints(before, ~played.Side).size() == 1;
-    }
+    FiveFacts(r, before, rule);
     return r;
 }
 
@@ -68,8 +88,8 @@ ReviewedMove ReviewMove(const GameRecord& game, size_t move) {
 // first tried first; Lost when every move loses (played by the game, the
 // others to the solver's wins).
 DefenceAnswer Holding(const TBoardCells& cells, Side side, const std::vector<BoardPoint>& first,
-                      std::optional<BoardPoint> played, ProofTable& table) {
-    ThreatSolver solver(cells, ReviewLimits, &table);
+                      std::optional<BoardPoint> played, ProofTable& table, Rule rule) {
+    ThreatSolver solver(cells, ReviewLimits, &table, rule);
     // Lost by fours is quick to tell: every move leaves the same line, most often.
     if (solver.LostByFours(side)) return {DefenceAnswer::Result::Lost, std::nullopt};
     return solver.Defend(side, WinKind::Threats, first, played);
@@ -83,15 +103,16 @@ bool MissedWin(const GameReview& game, size_t k, ProofTable& table) {
     const RecordMove& played = game.Game.Moves[k - 1];
     const WinAnswer& before = game.Wins[k - 1];
     const TBoardCells after = BoardAfter(game.Game, k);
-    if (!before.IsWin() || FiveOwner(after) == played.Side ||
-        before.Win->Line.front() == played.Point)
+    const std::optional<Side> winner =
+        game.Played == Rule::Freestyle ? FiveOwner(after) : WinnerUnder(after, game.Played);
+    if (!before.IsWin() || winner == played.Side || before.Win->Line.front() == played.Point)
         return false;
     if (k < moves && game.Wins[k + 1].Outcome == WinAnswer::Result::None) return true;
     if (game.Wins[k].IsWin()) return true;
     std::vector<BoardPoint> first;
     if (k < moves) first.push_back(game.Game.Moves[k].Point);
     for (const BoardPoint p : before.Win->Line) first.push_back(p);
-    return Holding(after, ~played.Side, first, std::nullopt, table).Outcome ==
+    return Holding(after, ~played.Side, first, std::nullopt, table, game.Played).Outcome ==
            DefenceAnswer::Result::Holds;
 }
 
@@ -143,6 +164,8 @@ void SolveFacts(GameReview& game, ProofTable& table) {
         if (r) {
             r->WinBefore = game.Wins[k - 1];
             r->MissedWin = MissedWin(game, k, table);
+            // A forbidden point lost by itself: its facts are its own.
+            if (r->Forbidden != ForbiddenKind::None) continue;
         }
         std::optional<ForcedWin> win;
         if (game.Wins[k].IsWin()) {
@@ -162,11 +185,11 @@ void SolveFacts(GameReview& game, ProofTable& table) {
             held = game.Wins[k - 1].Win->Line.front();
         } else if (!already) {
             std::vector<BoardPoint> first;
-            if (r) first.push_back({r->Engine.X, r->Engine.Y});
+            if (r && r->Compared) first.push_back({r->Engine.X, r->Engine.Y});
             for (const BoardPoint p : win->Line) first.push_back(p);
             // The move played is the one known to lose: it holds nothing.
-            const DefenceAnswer d =
-                Holding(BoardAfter(game.Game, k - 1), mover, first, played.Point, table);
+            const DefenceAnswer d = Holding(BoardAfter(game.Game, k - 1), mover, first,
+                                            played.Point, table, game.Played);
             already = d.Outcome == DefenceAnswer::Result::Lost;
             held = d.Holding;
         }
@@ -185,7 +208,8 @@ void SolveFacts(GameReview& game, ProofTable& table) {
 void Count(SideSummary& summary, const ReviewedMove& move) {
     ++summary.Reviewed;
     if (move.Scripted) ++summary.Scripted;
-    if (!move.Opening && !move.Scripted) ++summary.Compared;
+    if (!move.Compared) ++summary.OtherRule;
+    if (move.Compared && !move.Opening && !move.Scripted) ++summary.Compared;
     if (move.Agree && !move.Scripted) ++summary.Agreed;
 }
 
@@ -195,7 +219,7 @@ std::optional<WorstMove> WorstEntry(const ReviewedMove& move, size_t game) {
     if (move.Scripted || move.AlreadyLost) return std::nullopt;
     if (move.LosingMove) return WorstMove{game, move.Move, WorstWhy::LosingMove, move.Gap};
     if (move.MissedWin) return WorstMove{game, move.Move, WorstWhy::MissedWin, move.Gap};
-    if (move.Agree || move.Opening) return std::nullopt;
+    if (move.Agree || move.Opening || !move.Compared) return std::nullopt;
     return WorstMove{game, move.Move, WorstWhy::Gap, move.Gap};
 }
 
@@ -215,7 +239,18 @@ void KeepWorst(std::vector<WorstMove>& worst) {
 
 } // namespace
 
-std::vector<BoardPoint> FivePoints(const TBoardCells& cells, Side side) {
+std::vector<BoardPoint> FivePoints(const TBoardCells& cells, Side side, Rule rule) {
+    if (rule != Rule::Freestyle) {
+        ThreatBoard board(cells, rule);
+        ThreatBoard::Points points;
+        board.FivePoints(side, points);
+        std::vector<BoardPoint> out;
+        for (int i = 0; i < points.Count; ++i) out.push_back(ThreatBoard::PointOf(points.At[i]));
+        std::sort(out.begin(), out.end(), [](BoardPoint a, BoardPoint b) {
+            return std::pair{a.Y, a.X} < std::pair{b.Y, b.X};
+        });
+        return out;
+    }
     const char symbol = Symbol(side);
     cGameArray board = cGameArray::CreateFrom(cells, side);
     std::vector<BoardPoint> points;
@@ -252,7 +287,7 @@ void RefuseOtherRules(RecordsRead& read) {
         if (g.Game && g.Game->Played() != Rule::Freestyle)
             g.Game = Result<GameRecord>::Failure(std::string("the game is played under the rule ") +
                                                  RuleName(g.Game->Played()) +
-                                                 ", and only freestyle games are judged here");
+                                                 ", and the engine explained here plays freestyle");
 }
 
 FileReview ReviewFile(const RecordsRead& read, const ReviewOptions& options) {
@@ -273,6 +308,8 @@ FileReview ReviewFile(const RecordsRead& read, const ReviewOptions& options) {
         GameReview review;
         review.Index = g.Index;
         review.Game = *g.Game;
+        review.Played = review.Game.NamedRule.value_or(options.Unnamed);
+        review.Game.NamedRule = review.Played;
         const size_t at = file.Games.size();
         for (size_t m = 1; m <= review.Game.Moves.size(); ++m)
             if (!options.Side || review.Game.Moves[m - 1].Side == *options.Side) {
@@ -280,7 +317,8 @@ FileReview ReviewFile(const RecordsRead& read, const ReviewOptions& options) {
                 review.Moves.emplace_back();
                 review.Moves.back().Move = m;
             }
-        if (!GameIsOver(review.Game)) tasks.push_back({at, 0});
+        // The engine's answer after the last move: freestyle's alone.
+        if (!GameIsOver(review.Game) && review.Played == Rule::Freestyle) tasks.push_back({at, 0});
         if (options.Facts) review.Wins.resize(review.Game.Moves.size() + 1);
         file.Games.push_back(std::move(review));
     }
@@ -292,7 +330,7 @@ FileReview ReviewFile(const RecordsRead& read, const ReviewOptions& options) {
                 ExplainSeeded(BoardAfter(review.Game, played), SideAfter(review.Game, played));
         } else {
             ReviewedMove& slot = review.Moves[tasks[i].Move - 1];
-            slot = ReviewMove(review.Game, slot.Move);
+            slot = ReviewMove(review.Game, slot.Move, review.Played);
         }
     });
     // The solver's facts, a game a task: its positions in order, on one
@@ -302,7 +340,8 @@ FileReview ReviewFile(const RecordsRead& read, const ReviewOptions& options) {
             GameReview& review = file.Games[g];
             ProofTable table(ReviewTableBytes);
             for (size_t k = 0; k < review.Wins.size(); ++k) {
-                ThreatSolver solver(BoardAfter(review.Game, k), ReviewLimits, &table);
+                ThreatSolver solver(BoardAfter(review.Game, k), ReviewLimits, &table,
+                                    review.Played);
                 review.Wins[k] = solver.Win(SideAfter(review.Game, k));
             }
             SolveFacts(review, table);

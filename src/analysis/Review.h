@@ -8,6 +8,13 @@
 // been stopped; per game the turning points, and per game and over a file a
 // summary of each side with its worst moves; and the engine's answer, with
 // its reasons, after the last move of a game not over.
+//
+// A game is judged under its rule: the one its record names, else the one
+// the review is given (freestyle unless told). The engine is a freestyle
+// engine, so under standard and renju its answers and greedy totals are not
+// asked: the moves are judged by the solver's facts under the rule, and
+// under renju a move of black's on a forbidden point is the move that lost,
+// with its reason.
 #pragma once
 
 #include <cstddef>
@@ -32,6 +39,7 @@ struct ReviewOptions {
     unsigned Jobs = 1;                   // threads for the decisions and the solver
     bool Facts = true;                   // false: no threat solver (for measuring it)
     std::optional<size_t> Game{};        // that game of the file alone, by its place from 1
+    Rule Unnamed = Rule::Freestyle;      // the rule of a game whose record names none
 };
 
 // The limits of the solver in a review: a position it does not decide within
@@ -65,6 +73,12 @@ struct ReviewedMove {
     // stopped it (the opponent had one five point, not two).
     bool LeftFour = false;
     bool Scripted = false; // the record marks it as scripted (a match tool's opening)
+    // The engine was asked (the game is freestyle): else Engine, Opening,
+    // Agree, Best, the totals, Gap, Examined and Rank are not told.
+    bool Compared = true;
+    // Under renju, what black's move on a forbidden point made: it lost at
+    // once (LosingMove, with Losing of the kind Forbidden).
+    ForbiddenKind Forbidden = ForbiddenKind::None;
 
     // The threat solver's facts (none when the review ran without them).
     WinAnswer WinBefore; // the mover's win on the position before the move
@@ -99,6 +113,7 @@ struct SideSummary {
     size_t Scripted = 0;
     size_t Compared = 0; // the reviewed moves but the openings and the scripted ones
     size_t Agreed = 0;
+    size_t OtherRule = 0; // the reviewed moves of games under another rule than freestyle
     // Up to three: the losing moves and missed wins in the order played, then
     // the moves that differ from the engine's answer, the largest gap first.
     // A move that agrees with the engine, a scripted one and one played when
@@ -114,6 +129,7 @@ constexpr size_t WorstMovesShown = 3;
 struct GameReview {
     size_t Index = 0; // the game's place in its file, from 1
     GameRecord Game;
+    Rule Played = Rule::Freestyle; // the rule the game is judged under
     std::vector<ReviewedMove> Moves;
     SideSummary X, O;
     std::optional<Explanation> Next; // after the last move, when the game is not over
@@ -136,9 +152,9 @@ struct FileReview {
 // every game; the moves not reviewed are asked of the solver, on table.
 void LoseOnceUnlessMissed(GameReview& game, ProofTable& table);
 
-// The review and the explanations judge freestyle games: a game the record
-// names another rule for is refused with the reason, as a game that cannot
-// be read is.
+// The explanations tell the engine's decision, which is freestyle's: a game
+// the record names another rule for is refused with the reason, as a game
+// that cannot be read is.
 void RefuseOtherRules(RecordsRead& read);
 
 // Reviews every game that was read, and counts the refused ones. The
@@ -150,8 +166,9 @@ FileReview ReviewFile(const RecordsRead& read, const ReviewOptions& options);
 // makes it.
 Explanation ExplainBefore(const GameRecord& game, size_t move);
 
-// The points where side would complete five in a row on cells.
-std::vector<BoardPoint> FivePoints(const TBoardCells& cells, Side side);
+// The points where side would complete a row that wins under rule on cells.
+std::vector<BoardPoint> FivePoints(const TBoardCells& cells, Side side,
+                                   Rule rule = Rule::Freestyle);
 
 // The side that holds a win on the position after the game's first count
 // moves: the side to move when it has one; none when neither is known to.

@@ -4,6 +4,7 @@
 
 #include "analysis/ExplanationJson.h"
 #include "analysis/ThreatWords.h"
+#include "analysis/WinJson.h"
 
 namespace fiverow {
 
@@ -12,38 +13,6 @@ using json = nlohmann::ordered_json;
 
 json Optional(const std::optional<int32_t>& value) {
     return value ? json(*value) : json(nullptr);
-}
-
-// A line as "c,r" points and as the players' names of the same points.
-void AddLine(json& object, const std::vector<BoardPoint>& line, int32_t size) {
-    json points = json::array(), names = json::array();
-    for (const BoardPoint& p : line) {
-        points.push_back(FormatAnswer(p));
-        names.push_back(PointName(p, size));
-    }
-    object["line"] = points;
-    object["line_names"] = names;
-}
-
-json WinObject(const ForcedWin& win, int32_t size) {
-    json object = {{"kind", win.Kind == WinKind::Fours     ? "fours"
-                            : win.Kind == WinKind::Threats ? "threats"
-                                                           : "quiet"},
-                   {"moves", win.Moves()}};
-    AddLine(object, win.Line, size);
-    json moves = json::array(), names = json::array();
-    for (const BoardPoint& p : win.AttackerMoves()) {
-        moves.push_back(FormatAnswer(p));
-        names.push_back(PointName(p, size));
-    }
-    object["attacker_moves"] = moves;
-    object["attacker_move_names"] = names;
-    return object;
-}
-
-json WinBefore(const WinAnswer& answer, int32_t size) {
-    if (answer.Outcome == WinAnswer::Result::Undecided) return "undecided";
-    return answer.IsWin() ? WinObject(*answer.Win, size) : json(nullptr);
 }
 
 json Losing(const ReviewedMove& m, int32_t size) {
@@ -57,11 +26,14 @@ json Losing(const ReviewedMove& m, int32_t size) {
 
 json MoveObject(const GameReview& game, const ReviewedMove& m) {
     const int32_t size = game.Game.Size;
+    // The engine's side of the move: null where it was not asked (another rule).
+    const auto compared = [&](json value) { return m.Compared ? value : json(nullptr); };
     json facts = json::array();
     if (m.MissedFive) facts.push_back("missed_five");
     if (m.LeftFour) facts.push_back("left_four");
     if (m.MissedWin) facts.push_back("missed_win");
     if (m.LosingMove) facts.push_back("losing_move");
+    if (m.Forbidden != ForbiddenKind::None) facts.push_back("forbidden");
     if (m.AlreadyLost) facts.push_back("already_lost");
     json board = json::array();
     for (const std::string& row : BoardRows(BoardAfter(game.Game, m.Move - 1)))
@@ -72,22 +44,25 @@ json MoveObject(const GameReview& game, const ReviewedMove& m) {
         {"move", m.Move},
         {"side", std::string(1, Symbol(m.Side))},
         {"played", FormatAnswer(m.Played)},
-        {"engine", FormatAnswer(m.Engine)},
+        {"compared", m.Compared},
+        {"engine", compared(FormatAnswer(m.Engine))},
         {"opening", m.Opening},
-        {"agree", m.Agree},
+        {"agree", compared(m.Agree)},
         {"played_total", Optional(m.PlayedTotal)},
-        {"best", FormatAnswer(m.Best)},
-        {"best_total", m.Best.Total},
+        {"best", compared(FormatAnswer(m.Best))},
+        {"best_total", compared(m.Best.Total)},
         {"gap", Optional(m.Gap)},
         {"examined", m.Examined},
         {"rank", Optional(m.Rank)},
         {"facts", facts},
         {"board", board},
         {"played_name", PointName(m.Played, size)},
-        {"engine_name", PointName({m.Engine.X, m.Engine.Y}, size)},
+        {"engine_name", compared(PointName({m.Engine.X, m.Engine.Y}, size))},
         {"best_name", m.Best.X > 0 ? json(PointName({m.Best.X, m.Best.Y}, size)) : json(nullptr)},
+        {"forbidden",
+         m.Forbidden != ForbiddenKind::None ? json(ForbiddenName(m.Forbidden)) : json(nullptr)},
         {"scripted", m.Scripted},
-        {"win_before", WinBefore(m.WinBefore, size)},
+        {"win_before", WinJson(m.WinBefore, size)},
         {"missed_win", m.MissedWin},
         {"losing_move", m.LosingMove},
         {"already_lost", m.AlreadyLost},
@@ -109,6 +84,7 @@ json SideObject(const SideSummary& s, bool withGame) {
         {"scripted", s.Scripted},
         {"compared", s.Compared},
         {"agreed", s.Agreed},
+        {"other_rule", s.OtherRule},
         {"share", s.Compared ? json(static_cast<double>(s.Agreed) / s.Compared) : json(nullptr)},
         {"worst", worst}};
 }
@@ -139,6 +115,7 @@ std::vector<json> ReviewJson(const FileReview& review) {
              {"black", game.Game.Black},
              {"white", game.Game.White},
              {"result", game.Game.Result},
+             {"rule", RuleName(game.Played)},
              {"moves", game.Game.Moves.size()},
              {"x", SideObject(game.X, false)},
              {"o", SideObject(game.O, false)},

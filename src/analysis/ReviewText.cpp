@@ -29,13 +29,24 @@ struct Writer {
         return WinSentence(side, win, Game->Game.Size, Points);
     }
 
+    // What a losing move let the opponent do: his win, or, for a forbidden
+    // point, its reason.
+    std::string Loss(const ReviewedMove& m) const {
+        if (m.Losing->Kind == WinKind::Forbidden)
+            return std::string("forbidden for ") + Symbol(m.Side) + ", a " +
+                   ForbiddenName(m.Losing->Barred);
+        return "then " + Win(~m.Side, *m.Losing);
+    }
+
     // The facts of a move in words, the most telling first.
     std::string Facts(const ReviewedMove& m) const {
         std::vector<std::string> facts;
         if (m.Scripted) facts.push_back("scripted");
         if (m.Opening)
             facts.push_back("the engine opens at a random point of the middle of the board");
-        if (m.LosingMove) {
+        if (m.LosingMove && m.Losing->Kind == WinKind::Forbidden) {
+            facts.push_back("losing move: " + Loss(m));
+        } else if (m.LosingMove) {
             std::string fact = m.LosingAgainAfter
                                    ? "losing move again, after " + std::string(1, Symbol(~m.Side)) +
                                          " missed his win at move " +
@@ -73,7 +84,12 @@ struct Writer {
         out << "  " << side << ": " << s.Reviewed << (s.Reviewed == 1 ? " move" : " moves")
             << " reviewed";
         if (s.Scripted) out << " (" << s.Scripted << " scripted)";
-        out << ", " << s.Agreed << " of " << s.Compared << " agreed with the engine";
+        if (s.OtherRule < s.Reviewed)
+            out << ", " << s.Agreed << " of " << s.Compared << " agreed with the engine";
+        if (s.OtherRule == s.Reviewed && s.Reviewed > 0)
+            out << ", not compared with the engine (it plays freestyle)";
+        else if (s.OtherRule > 0)
+            out << " (" << s.OtherRule << " under another rule, not compared)";
         if (s.Compared > 0) {
             char share[16];
             std::snprintf(share, sizeof share, "%.0f%%", 100.0 * s.Agreed / s.Compared);
@@ -107,8 +123,8 @@ struct Writer {
             const ReviewedMove& m = *move(*s.FirstLosingMove);
             if (s.FirstMissedWin) text += "; ";
             text += "first losing move at move " + std::to_string(m.Move) + " (" + Name(m.Played) +
-                    "; then " + Win(~m.Side, *m.Losing) +
-                    (m.HeldBy ? "; " + Name(*m.HeldBy) + " would have held" : "") + ")";
+                    "; " + Loss(m) + (m.HeldBy ? "; " + Name(*m.HeldBy) + " would have held" : "") +
+                    ")";
         }
         return text + "\n";
     }
@@ -136,16 +152,19 @@ std::string ReviewText(const FileReview& review, Notation notation) {
             << Player(g.White, "white") << " (o), " << g.Size << " by " << g.Size << ", "
             << g.Moves.size() << (g.Moves.size() == 1 ? " move" : " moves");
         if (!g.Result.empty()) out << ", result " << g.Result;
+        if (game.Played != Rule::Freestyle) out << ", rule " << RuleName(game.Played);
         out << "\n\n move  side  played  engine  agrees   greedy difference  facts\n";
         for (const ReviewedMove& m : game.Moves) {
-            const bool differs = !m.Agree && !m.Opening;
+            const bool differs = m.Compared && !m.Agree && !m.Opening;
             std::ostringstream cells;
             cells << Padded(std::to_string(m.Move), 5, true) << "  "
                   << Padded(std::string(1, Symbol(m.Side)), 4) << "  "
-                  << Padded(w.Name(m.Played), 6) << "  " << Padded(w.Name(m.Engine), 6) << "  "
-                  << Padded(m.Opening ? "opening"
-                            : m.Agree ? "yes"
-                                      : "no",
+                  << Padded(w.Name(m.Played), 6) << "  "
+                  << Padded(m.Compared ? w.Name(m.Engine) : "-", 6) << "  "
+                  << Padded(!m.Compared ? "-"
+                            : m.Opening ? "opening"
+                            : m.Agree   ? "yes"
+                                        : "no",
                             7)
                   << "  " << Padded(differs ? (m.Gap ? std::to_string(*m.Gap) : "-") : "", 17, true)
                   << "  " << w.Facts(m);
@@ -165,6 +184,13 @@ std::string ReviewText(const FileReview& review, Notation notation) {
             if (holds.IsWin()) out << "; " << w.Win(next, *holds.Win);
             out << "\n";
             if (notation == Notation::Protocol) out << "\n" << NextReport(*game.Next);
+        } else if (!GameIsOver(g)) {
+            // Under another rule than freestyle the engine is not asked.
+            const Side next = SideAfter(g, g.Moves.size());
+            out << "  after the last move, " << Symbol(next) << " to play";
+            const WinAnswer& holds = game.Wins.empty() ? WinAnswer{} : game.Wins.back();
+            if (holds.IsWin()) out << "; " << w.Win(next, *holds.Win);
+            out << "\n";
         } else {
             out << "  after the last move the game is over\n";
         }
@@ -175,8 +201,9 @@ std::string ReviewText(const FileReview& review, Notation notation) {
         << " refused\n";
     if (!review.Games.empty()) w.Game = &review.Games.front();
     out << w.SideLine('x', review.X, true) << w.SideLine('o', review.O, true);
-    out << "The greedy difference is the engine's greedy valuation of its best point minus\n"
-           "that of the point played, shown where the two differ.\n";
+    if (review.X.Compared + review.O.Compared > 0)
+        out << "The greedy difference is the engine's greedy valuation of its best point minus\n"
+               "that of the point played, shown where the two differ.\n";
     return out.str();
 }
 

@@ -19,6 +19,10 @@ std::string LineText(const std::vector<BoardPoint>& line, int32_t size, Notation
 }
 
 std::string WinSentence(Side side, const ForcedWin& win, int32_t size, Notation notation) {
+    if (win.Kind == WinKind::Forbidden)
+        return std::string(1, Symbol(side)) + " wins: " + Symbol(~side) + "'s " +
+               PointName(win.Line.front(), size, notation) + " is forbidden, a " +
+               ForbiddenName(win.Barred);
     if (win.Kind == WinKind::Quiet)
         return std::string(1, Symbol(side)) + " wins with " +
                PointName(win.Line.front(), size, notation) + ": every reply loses";

@@ -139,8 +139,8 @@ private:
     int64_t TimeLeft = -1;    // not given; passed on to the time control
     int64_t TimeoutMatch = -1;
     uint64_t MaxMemory = 0; // bytes; 0 for no limit
-    int64_t RuleCode = 0; // INFO rule's value
-    bool Messages = true; // INFO message 0 turns the MESSAGE lines off
+    int64_t RuleCode = 0;   // INFO rule's value
+    bool Messages = true;   // INFO message 0 turns the MESSAGE lines off
 };
 
 } // namespace fiverow

@@ -10,6 +10,7 @@
 #include "analysis/ExplanationText.h"
 #include "analysis/JsonText.h"
 #include "analysis/Review.h"
+#include "analysis/RuleExplanation.h"
 #include "analysis/ThreatWords.h"
 #include "cli/ErrorLine.h"
 #include "cli/ExitStatus.h"
@@ -24,15 +25,21 @@
 namespace fiverow {
 
 namespace {
+// A position to explain, and the rule it is played under.
+struct RulePosition {
+    Position Place;
+    Rule Played = Rule::Freestyle;
+};
+
 // The position of a record file after move K (all moves when K is not
-// given) of game G, and the side to move there; the reading's warnings go to err.
-Result<Position> PositionOfRecord(const std::string& file, const MoveStringOptions& options,
-                                  const RecordPlace& place, std::ostream& err) {
-    using Read = Result<Position>;
+// given) of game G, the side to move there, and the game's rule (rule when
+// the record names none); the reading's warnings go to err.
+Result<RulePosition> PositionOfRecord(const std::string& file, const MoveStringOptions& options,
+                                      const RecordPlace& place, Rule rule, std::ostream& err) {
+    using Read = Result<RulePosition>;
     const Result<RecordsRead> read = ReadRecordFile(file, options);
     if (!read) return Read::Failure(read.Error());
-    RecordsRead games = *read;
-    RefuseOtherRules(games);
+    const RecordsRead& games = *read;
     TellWarnings(file, games, err);
     if (static_cast<size_t>(place.Game) > games.Games.size())
         return Read::Failure(file + ": there is no game " + std::to_string(place.Game) +
@@ -45,15 +52,16 @@ Result<Position> PositionOfRecord(const std::string& file, const MoveStringOptio
         return Read::Failure(name + " has " + std::to_string(played) + " moves; --move " +
                              std::to_string(*place.Move) + " is beyond them");
     const size_t count = place.Move ? static_cast<size_t>(*place.Move) : played;
-    return Read::Success({SideAfter(*chosen.Game, count), BoardAfter(*chosen.Game, count)});
+    return Read::Success({{SideAfter(*chosen.Game, count), BoardAfter(*chosen.Game, count)},
+                          chosen.Game->NamedRule.value_or(rule)});
 }
 
 // The position of the exchange files of dir, their warnings told on err.
-Result<Position> PositionOfDirectory(const std::string& dir, std::ostream& err) {
+Result<RulePosition> PositionOfDirectory(const std::string& dir, Rule rule, std::ostream& err) {
     const Result<ExchangeGame> game = ReadExchangeFiles(dir);
-    if (!game) return Result<Position>::Failure(game.Error());
+    if (!game) return Result<RulePosition>::Failure(game.Error());
     TellBoardWarnings(*game, err);
-    return Result<Position>::Success(*game);
+    return Result<RulePosition>::Success({*game, rule});
 }
 } // namespace
 
@@ -65,6 +73,7 @@ int ExplainCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
     MoveStringOptions records;
     RecordPlace place;
     bool recordOption = false;
+    std::optional<Rule> rule;
     for (size_t i = 0; i < args.size(); ++i) {
         OptionTaken taken = TakeRecordOption(args, i, records, err);
         if (taken == OptionTaken::No) taken = TakeRecordPlace(args, i, place, err);
@@ -73,6 +82,9 @@ int ExplainCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
             recordOption = true;
             continue;
         }
+        taken = TakeRule(args, i, rule, err);
+        if (taken == OptionTaken::Bad) return ExitBadInput;
+        if (taken == OptionTaken::Yes) continue;
         taken = TakeValue(args, i, "--svg", svg, err);
         if (taken == OptionTaken::Bad) return ExitBadInput;
         if (taken == OptionTaken::Yes) continue;
@@ -97,11 +109,27 @@ int ExplainCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
         ErrorLine(err) << dir << ": no such directory or record file\n";
         return ExitBadInput;
     }
-    const Result<Position> position =
-        record ? PositionOfRecord(dir, records, place, err) : PositionOfDirectory(dir, err);
-    if (!position) {
-        ErrorLine(err) << position.Error() << "\n";
+    const Rule given = rule.value_or(Rule::Freestyle);
+    const Result<RulePosition> read = record ? PositionOfRecord(dir, records, place, given, err)
+                                             : PositionOfDirectory(dir, given, err);
+    if (!read) {
+        ErrorLine(err) << read.Error() << "\n";
         return ExitBadInput;
+    }
+    const Position* position = &read->Place;
+    if (read->Played != Rule::Freestyle) {
+        // The engine's decision and its picture are freestyle's: the rule's own facts instead.
+        if (!svg.empty()) {
+            ErrorLine(err) << "--svg draws the engine's freestyle decision; under "
+                           << RuleName(read->Played) << " there is no picture\n";
+            return ExitBadInput;
+        }
+        const RuleExplanation e = ExplainUnderRule(position->Cells, position->Own, read->Played);
+        if (json)
+            out << JsonText(RuleExplanationJson(e), 2) << "\n";
+        else
+            out << RuleExplanationText(e);
+        return ExitPlayed;
     }
     const Explanation e = Explain(position->Cells, position->Own);
     if (json) {

@@ -90,6 +90,20 @@ OptionTaken TakeSide(const Arguments& args, size_t& i, std::optional<Side>& side
     return OptionTaken::Yes;
 }
 
+OptionTaken TakeRule(const Arguments& args, size_t& i, std::optional<Rule>& rule,
+                     std::ostream& err) {
+    if (rule) return OptionTaken::No;
+    std::string text;
+    const OptionTaken taken = TakeValue(args, i, "--rule", text, err);
+    if (taken != OptionTaken::Yes) return taken;
+    rule = RuleNamed(text);
+    if (!rule) {
+        ErrorLine(err) << "--rule is freestyle, standard or renju, not " << text << "\n";
+        return OptionTaken::Bad;
+    }
+    return OptionTaken::Yes;
+}
+
 OptionTaken TakeRecordOption(const Arguments& args, size_t& i, MoveStringOptions& options,
                              std::ostream& err) {
     std::string rows;

@@ -48,6 +48,10 @@ OptionTaken TakeLevel(const Arguments& args, size_t& i, Level& level, std::ostre
 OptionTaken TakeSide(const Arguments& args, size_t& i, std::optional<Side>& side,
                      std::ostream& err);
 
+// --rule freestyle|standard|renju, once.
+OptionTaken TakeRule(const Arguments& args, size_t& i, std::optional<Rule>& rule,
+                     std::ostream& err);
+
 // --rows bottom|top or --size N (5 to 22): how move strings are read.
 OptionTaken TakeRecordOption(const Arguments& args, size_t& i, MoveStringOptions& options,
                              std::ostream& err);

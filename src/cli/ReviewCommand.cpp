@@ -49,6 +49,7 @@ int ReviewCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     options.Jobs = platform::MachineCores();
     Notation notation = Notation::Players;
     bool gameGiven = false;
+    std::optional<Rule> rule;
     for (size_t i = 0; i < args.size(); ++i) {
         OptionTaken taken = TakeRecordOption(args, i, records, err);
         if (taken == OptionTaken::No && !gameGiven) {
@@ -72,6 +73,7 @@ int ReviewCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
         }
         if (taken == OptionTaken::No) taken = TakeJobs(args, i, options.Jobs, err);
         if (taken == OptionTaken::No && !options.Side) taken = TakeSide(args, i, options.Side, err);
+        if (taken == OptionTaken::No) taken = TakeRule(args, i, rule, err);
         if (taken == OptionTaken::No && svg.empty()) taken = TakeValue(args, i, "--svg", svg, err);
         if (taken == OptionTaken::Bad) return ExitBadInput;
         if (taken == OptionTaken::Yes) continue;
@@ -94,8 +96,8 @@ int ReviewCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
         ErrorLine(err) << read.Error() << "\n";
         return ExitBadInput;
     }
-    RecordsRead games = *read;
-    RefuseOtherRules(games);
+    const RecordsRead& games = *read;
+    options.Unnamed = rule.value_or(Rule::Freestyle);
     const bool refused = TellReading(file, games, err);
     if (options.Game && *options.Game > games.Games.size()) {
         ErrorLine(err) << file << ": there is no game " << *options.Game << "; the file holds "

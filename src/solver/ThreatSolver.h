@@ -41,6 +41,7 @@
 #include "engine/Side.h"
 #include "engine/UGameArray.h"
 #include "engine/UTypes.h"
+#include "solver/Forbidden.h"
 #include "solver/ProofSearch.h"
 #include "solver/ProofTable.h"
 #include "solver/SearchStop.h"
@@ -57,8 +58,9 @@ struct ThreatLimits {
 
 // Fours and Threats are the solver's wins; Quiet, a win that begins with a
 // move that is no threat, after which every reply loses, is known only where
-// a game played it.
-enum class WinKind { Fours, Threats, Quiet };
+// a game played it; Forbidden, under renju, black's move on a point it may
+// not play, which loses at once (the line is that point).
+enum class WinKind { Fours, Threats, Quiet, Forbidden };
 
 struct ForcedWin {
     WinKind Kind = WinKind::Fours;
@@ -76,6 +78,7 @@ struct ForcedWin {
     // five that follows if black plays elsewhere).
     int32_t Length = 1;
     int32_t Moves() const { return Length; }
+    ForbiddenKind Barred = ForbiddenKind::None; // for Forbidden: what black's move made
     bool EndsOnForbidden() const { return !Line.empty() && Line.size() % 2 == 0; }
     // The side's moves alone.
     std::vector<BoardPoint> AttackerMoves() const;

@@ -17,8 +17,8 @@
 #include "formats/RecordFile.h"
 #include "formats/Sgf.h"
 #include "play/Level.h"
-#include "solver/Forbidden.h"
 #include "play/StrongSearch.h"
+#include "solver/Forbidden.h"
 #include "solver/ThreatMap.h"
 
 namespace fiverow {
@@ -107,8 +107,7 @@ Result<DecisionInput> DecisionInputOf(std::string_view board, std::string_view s
         return Read::Failure(
             "the level must be \"classic\", \"beginner\", \"sharp\" or \"strong\"");
     const std::optional<fiverow::Rule> played = RuleNamed(rule);
-    if (!played)
-        return Read::Failure("the rule must be \"freestyle\", \"standard\" or \"renju\"");
+    if (!played) return Read::Failure("the rule must be \"freestyle\", \"standard\" or \"renju\"");
     if (*played != fiverow::Rule::Freestyle && *chosen != Level::Strong)
         return Read::Failure(std::string("the ") + LevelName(*chosen) +
                              " level plays freestyle only; under " + RuleName(*played) +
@@ -269,8 +268,7 @@ std::string MoveJson(std::string_view board, std::string_view symbol, std::strin
         if (!in) return Error(in.Error());
         ProgressText told(progress);
         const LevelAnswer played = PlayAtLevel(
-            in->Cells, in->Own, in->Chosen,
-            Think(thinkMs, progress ? &told : nullptr, in->Played));
+            in->Cells, in->Own, in->Chosen, Think(thinkMs, progress ? &told : nullptr, in->Played));
         json doc{{"answer", PointPair(played.Move)}};
         if (in->Chosen == Level::Strong) doc["search"] = SearchOf(played);
         return Text(doc);
@@ -376,16 +374,16 @@ std::string ReadRecordJson(std::string_view record, std::string_view options) {
                      {"error", "game " + std::to_string(g.Index) + ": " + g.Game.Error()}});
                 continue;
             }
-            games.push_back({{"game", g.Index},
-                             {"size", g.Game->Size},
-                             {"black", g.Game->Black},
-                             {"white", g.Game->White},
-                             {"result", g.Game->Result},
-                             {"date", g.Game->Date},
-                             {"rule", g.Game->NamedRule ? json(RuleName(*g.Game->NamedRule))
-                                                        : json(nullptr)},
-                             {"setup", Stones(g.Game->Setup)},
-                             {"moves", Stones(g.Game->Moves)}});
+            games.push_back(
+                {{"game", g.Index},
+                 {"size", g.Game->Size},
+                 {"black", g.Game->Black},
+                 {"white", g.Game->White},
+                 {"result", g.Game->Result},
+                 {"date", g.Game->Date},
+                 {"rule", g.Game->NamedRule ? json(RuleName(*g.Game->NamedRule)) : json(nullptr)},
+                 {"setup", Stones(g.Game->Setup)},
+                 {"moves", Stones(g.Game->Moves)}});
         }
         return Text(json{{"games", games}, {"warnings", read.Warnings}});
     } catch (...) {

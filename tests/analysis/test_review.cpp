@@ -10,6 +10,7 @@
 #include "analysis/JsonText.h"
 #include "analysis/Review.h"
 #include "analysis/ReviewJson.h"
+#include "analysis/ReviewText.h"
 #include "engine/Decision.h"
 #include "formats/MoveString.h"
 #include "formats/RecordFile.h"
@@ -244,19 +245,72 @@ TEST(Review, EveryClaimOfTheFactsHoldsOnTheFixtureGames) {
 
 // The review judges freestyle games: a standard or renju game is refused
 // with the reason, a freestyle one (named so or not) is reviewed.
-TEST(Review, GamesOfOtherRulesAreRefusedWithTheReason) {
+TEST(Review, TheExplanationsRefuseGamesOfOtherRulesWithTheReason) {
     RecordsRead read = ReadSgf("(;SZ[15]RU[Renju];B[hh];W[ih])(;SZ[15]RU[1];B[hh])"
                                "(;SZ[15]RU[0];B[hh];W[ih])(;SZ[15];B[hh])");
     RefuseOtherRules(read);
     ASSERT_EQ(read.Games.size(), 4u);
     ASSERT_FALSE(read.Games[0].Game);
     EXPECT_EQ(read.Games[0].Game.Error(),
-              "the game is played under the rule renju, and only freestyle games are judged here");
+              "the game is played under the rule renju, and the engine explained here plays "
+              "freestyle");
     ASSERT_FALSE(read.Games[1].Game);
     EXPECT_NE(read.Games[1].Game.Error().find("standard"), std::string::npos);
     EXPECT_TRUE(read.Games[2].Game);
     EXPECT_TRUE(read.Games[3].Game);
-    const FileReview review = ReviewFile(read, {});
-    EXPECT_EQ(review.Refused, 2u);
-    EXPECT_EQ(review.Games.size(), 2u);
+}
+
+TEST(Review, GamesAreJudgedUnderTheirRule) {
+    // x: f8 g8 and h10 h9, o far away on column a; x's ninth move h8 makes two
+    // threes. A record that names renju, and a move string given the rule.
+    const std::string moves = "f8a1g8a3h10a5h9a7h8";
+    const auto ninth = [](const FileReview& review) {
+        EXPECT_EQ(review.Games.size(), 1u);
+        return review.Games.front().Moves.at(8);
+    };
+    const RecordsRead strings = ReadMoveStrings(moves, {});
+    const FileReview renju = ReviewFile(strings, {.Unnamed = Rule::Renju});
+    const ReviewedMove forbidden = ninth(renju);
+    EXPECT_EQ(forbidden.Forbidden, ForbiddenKind::DoubleThree);
+    EXPECT_TRUE(forbidden.LosingMove);
+    ASSERT_TRUE(forbidden.Losing);
+    EXPECT_EQ(forbidden.Losing->Kind, WinKind::Forbidden);
+    EXPECT_FALSE(forbidden.Compared);
+    EXPECT_EQ(renju.Games.front().X.FirstLosingMove, 9u);
+    EXPECT_EQ(renju.X.OtherRule, 5u);
+    EXPECT_EQ(renju.X.Compared, 0u);
+    EXPECT_FALSE(renju.Games.front().Next) << "the engine is not asked under renju";
+    // The same game's SGF names its rule, and the review takes it from there.
+    GameRecord game = *strings.Games.front().Game;
+    game.NamedRule = Rule::Renju;
+    const FileReview fromSgf = ReviewFile(ReadSgf(WriteSgf(game, 1)), {});
+    EXPECT_EQ(ninth(fromSgf).Forbidden, ForbiddenKind::DoubleThree);
+    // Under freestyle and standard it is no forbidden point, and the engine is compared.
+    for (const Rule rule : {Rule::Freestyle, Rule::Standard}) {
+        const ReviewedMove free = ninth(ReviewFile(strings, {.Unnamed = rule}));
+        EXPECT_EQ(free.Forbidden, ForbiddenKind::None) << RuleName(rule);
+        EXPECT_EQ(free.Compared, rule == Rule::Freestyle) << RuleName(rule);
+        EXPECT_FALSE(free.LosingMove && free.Losing->Kind == WinKind::Forbidden);
+    }
+    // The words: the forbidden point as the move that lost, with its reason.
+    const std::string text = ReviewText(renju, Notation::Players);
+    EXPECT_NE(text.find("losing move: forbidden for x, a double three"), std::string::npos) << text;
+    EXPECT_NE(text.find("first losing move at move 9 (h8; forbidden for x, a double three)"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("rule renju"), std::string::npos);
+}
+
+TEST(Review, UnderStandardASixIsNoFiveAndTheGameGoesOn) {
+    // x: c8 d8 f8 g8 h8, then e8 for a row of six; o on row 1, apart.
+    const RecordsRead read = ReadMoveStrings("c8a1d8c1f8e1g8g1h8i1e8", {});
+    ASSERT_TRUE(read.Games.front().Game);
+    for (const Rule rule : {Rule::Freestyle, Rule::Standard}) {
+        const FileReview review = ReviewFile(read, {.Unnamed = rule});
+        const GameReview& game = review.Games.front();
+        const bool freestyle = rule == Rule::Freestyle;
+        EXPECT_EQ(GameIsOver(game.Game), freestyle) << RuleName(rule) << ": the six ends the game";
+        // o's i1 left x's e8, a five point of freestyle's alone.
+        EXPECT_EQ(game.Moves.at(9).LeftFour, freestyle) << RuleName(rule);
+    }
 }

@@ -165,6 +165,26 @@ TEST(ReviewCommand, RefusedGamesAndBadUsageHaveAMessageAndAStatus) {
          {"--explain", "game.sgf", "--game", "2"},
          2,
          "there is no game 2"},
+        {"a rule not played",
+         good,
+         {"--review", "game.sgf", "--rule", "caro"},
+         2,
+         "--rule is freestyle, standard or renju, not caro"},
+        {"a rule given twice",
+         good,
+         {"--review", "game.sgf", "--rule", "renju", "--rule", "renju"},
+         2,
+         "unknown or repeated argument --rule"},
+        {"explain's picture under renju",
+         "(;SZ[15]RU[Renju];B[hh])",
+         {"--explain", "game.sgf", "--svg", "x.svg"},
+         2,
+         "under renju there is no picture"},
+        {"explain of another rule",
+         good,
+         {"--explain", "game.sgf", "--rule", "gomoku"},
+         2,
+         "--rule is freestyle"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -356,4 +376,63 @@ TEST(ReviewCommand, TheSolversFactsForEveryMoveAndEachGamesTurningPoints) {
     EXPECT_EQ(protocol.Out.rfind("Game 2:", 0), 0u) << "--game reviews that game alone";
     EXPECT_EQ(protocol.Out.find("Game 1:"), std::string::npos);
     EXPECT_NE(protocol.Out.find("  x     7,6 "), std::string::npos) << protocol.Out;
+}
+
+TEST(ReviewCommand, TheRuleOfEachGameFromItsRecordOrFromRule) {
+    // x's ninth move h8 makes two threes: forbidden under renju, named by the
+    // record's RU or by --rule for a move string; under freestyle no fact.
+    struct Case {
+        const char* name;
+        std::string record;
+        std::vector<std::string> args;
+        std::vector<std::string> said; // parts of the output
+        std::vector<std::string> unsaid;
+    };
+    const std::string moves = "f8a1g8a3h10a5h9a7h8\n";
+    const std::string forbidden = "losing move: forbidden for x, a double three";
+    const std::vector<Case> cases = {
+        {"a move string under --rule renju",
+         moves,
+         {"--review", "game.txt", "--rule", "renju"},
+         {forbidden, "rule renju", "not compared with the engine"},
+         {"agreed with the engine"}},
+        {"the same under freestyle",
+         moves,
+         {"--review", "game.txt"},
+         {"agreed with the engine"},
+         {forbidden, "rule renju"}},
+        {"an SGF naming renju, whatever --rule says",
+         "",
+         {"--review", "game.sgf", "--rule", "standard"},
+         {forbidden, "rule renju"},
+         {}},
+        {"the explanation under renju",
+         moves,
+         {"--explain", "game.txt", "--rule", "renju", "--move", "8"},
+         {"Under renju, x (black) to move", "Forbidden for x: h8 (double three).",
+          "The strong level at depth 4 plays"},
+         {"heat"}},
+        {"the JSON review names the rule and the forbidden point",
+         moves,
+         {"--review", "game.txt", "--rule", "renju", "--json"},
+         {"\"forbidden\":\"double three\"", "\"rule\":\"renju\"", "\"engine\":null"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        WriteFile(dir.Path / "game.txt", moves);
+        const ProcessResult converted =
+            RunProcess(FiverowBinary(), {"--convert", "game.txt", "--to", "sgf"}, dir.Path);
+        ASSERT_EQ(converted.Status, 0) << converted.Err;
+        std::string sgf = converted.Out;
+        sgf.insert(sgf.find("SZ["), "RU[Renju]");
+        WriteFile(dir.Path / "game.sgf", sgf);
+        const ProcessResult r = RunProcess(FiverowBinary(), c.args, dir.Path);
+        EXPECT_EQ(r.Status, 0) << r.Err;
+        for (const std::string& part : c.said)
+            EXPECT_NE(r.Out.find(part), std::string::npos) << part << "\n" << r.Out;
+        for (const std::string& part : c.unsaid)
+            EXPECT_EQ(r.Out.find(part), std::string::npos) << part;
+    }
 }

@@ -198,7 +198,8 @@ TEST(WebApi, TheRuleOfTheGameChoosesTheLevelAndTheForbiddenPoints) {
     const std::string refused = move("classic", "renju").value("error", "");
     EXPECT_NE(refused.find("the classic level plays freestyle only"), std::string::npos) << refused;
     EXPECT_TRUE(move("strong", "caro").contains("error"));
-    EXPECT_TRUE(nlohmann::json::parse(DecideJson(board, "x", "strong", 200, "renju")).contains("error"));
+    EXPECT_TRUE(
+        nlohmann::json::parse(DecideJson(board, "x", "strong", 200, "renju")).contains("error"));
     EXPECT_EQ(nlohmann::json::parse(ForbiddenJson(board))["points"],
               nlohmann::json::parse(R"([[4, 4, "double four"]])"));
     EXPECT_TRUE(nlohmann::json::parse(ForbiddenJson("x")).contains("error"));
@@ -208,8 +209,9 @@ TEST(WebApi, TheRuleOfTheGameChoosesTheLevelAndTheForbiddenPoints) {
     const std::string text = sgf["text"];
     EXPECT_NE(text.find("RU[Renju]"), std::string::npos) << text;
     EXPECT_EQ(nlohmann::json::parse(ReadRecordJson(text, ""))["games"][0]["rule"], "renju");
-    EXPECT_TRUE(nlohmann::json::parse(ReadRecordJson("(;GM[4]SZ[15];B[hh])", ""))["games"][0]["rule"]
-                    .is_null());
+    EXPECT_TRUE(
+        nlohmann::json::parse(ReadRecordJson("(;GM[4]SZ[15];B[hh])", ""))["games"][0]["rule"]
+            .is_null());
     EXPECT_TRUE(nlohmann::json::parse(
                     WriteRecordJson(R"({"size": 15, "moves": [], "rule": "caro"})", "sgf", ""))
                     .contains("error"));
