@@ -50,14 +50,13 @@ void BM_ReviewFacts(benchmark::State& state) {
 // positions on one table as the review searches them: nodes a second, the
 // share of table lookups that found their position, the entries proven (the
 // proof trees' size), and the share of positions decided.
-void BM_Solver(benchmark::State& state) {
-    const ThreatLimits limits = state.range(0) ? ThreatLimits{} : ReviewLimits;
+void SolverRun(benchmark::State& state, const ThreatLimits& limits, Rule rule) {
     uint64_t nodes = 0, hits = 0, lookups = 0, proven = 0, decided = 0, searched = 0;
     for (auto _ : state)
         for (const GameRead& g : games.Games) {
             ProofTable table(ReviewTableBytes);
             for (size_t m = 0; m <= g.Game->Moves.size(); ++m) {
-                ThreatSolver solver(BoardAfter(*g.Game, m), limits, &table);
+                ThreatSolver solver(BoardAfter(*g.Game, m), limits, &table, rule);
                 const WinAnswer win = solver.Win(SideAfter(*g.Game, m));
                 benchmark::DoNotOptimize(win.Outcome);
                 nodes += solver.Nodes();
@@ -76,6 +75,17 @@ void BM_Solver(benchmark::State& state) {
     state.counters["decided"] = static_cast<double>(decided) / static_cast<double>(searched);
     state.counters["positions"] =
         static_cast<double>(searched) / static_cast<double>(state.iterations());
+}
+
+void BM_Solver(benchmark::State& state) {
+    SolverRun(state, state.range(0) ? ThreatLimits{} : ReviewLimits, Rule::Freestyle);
+}
+
+// The same positions with the solver's own limits under each rule (0
+// freestyle, 1 standard, 2 renju): what exact fives and black's forbidden
+// points cost.
+void BM_SolverRule(benchmark::State& state) {
+    SolverRun(state, ThreatLimits{}, static_cast<Rule>(state.range(0)));
 }
 
 // The positions of the review decided one after another, as --positions decides them.
@@ -140,6 +150,11 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Solver/limits", BM_Solver)
         ->Arg(0)
         ->Arg(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Solver/rule", BM_SolverRule)
+        ->Arg(0)
+        ->Arg(1)
+        ->Arg(2)
         ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -65,6 +65,8 @@ int32_t FoursInLine(TBoardCells& cells, const Line& line) {
     return static_cast<int32_t>(fours.size());
 }
 
+ForbiddenKind ForbiddenOn(TBoardCells& cells, BoardPoint p);
+
 // Whether the line through p (black at p) holds a three: a free step q that
 // is not forbidden and makes a straight four with p.
 bool ThreeInLine(TBoardCells& cells, const Line& line) {
@@ -77,15 +79,14 @@ bool ThreeInLine(TBoardCells& cells, const Line& line) {
         const bool straight = hi - lo + 1 == 4 && lo <= k && k <= hi &&
                               FivePoint(cells, line, lo - 1) && FivePoint(cells, line, hi + 1);
         cells.At(q.X, q.Y) = kept;
-        if (straight && ForbiddenAt(cells, q) == ForbiddenKind::None) return true;
+        if (straight && ForbiddenOn(cells, q) == ForbiddenKind::None) return true;
     }
     return false;
 }
 
-// What black at p makes; threes counted only while asked for (they recurse).
-BlackMove Makes(const TBoardCells& cells, BoardPoint p, bool threes) {
-    TBoardCells played = cells;
-    played.At(p.X, p.Y) = 'x';
+// What black at p makes on cells that hold its stone there; threes counted
+// only while asked for (they recurse).
+BlackMove MakesPlayed(TBoardCells& played, BoardPoint p, bool threes) {
     BlackMove made;
     for (const auto& step : LineSteps) {
         const Line line{p, step[0], step[1]};
@@ -98,6 +99,32 @@ BlackMove Makes(const TBoardCells& cells, BoardPoint p, bool threes) {
         for (const auto& step : LineSteps)
             if (ThreeInLine(played, {p, step[0], step[1]})) ++made.Threes;
     return made;
+}
+
+// ForbiddenAt on cells it changes while it looks and leaves as they were.
+ForbiddenKind ForbiddenOn(TBoardCells& cells, BoardPoint p) {
+    if (!IsFree(cells, p)) return ForbiddenKind::None;
+    const char kept = cells.At(p.X, p.Y);
+    cells.At(p.X, p.Y) = 'x';
+    ForbiddenKind kind = ForbiddenKind::None;
+    const BlackMove made = MakesPlayed(cells, p, false);
+    if (made.Five) {
+        kind = ForbiddenKind::None;
+    } else if (made.LongestRow >= 6) {
+        kind = ForbiddenKind::Overline;
+    } else if (made.Fours >= 2) {
+        kind = ForbiddenKind::DoubleFour;
+    } else {
+        // Threes only where the rest allows: the recursion is asked no more than needed.
+        int32_t threes = 0;
+        for (const auto& step : LineSteps)
+            if (ThreeInLine(cells, {p, step[0], step[1]}) && ++threes >= 2) {
+                kind = ForbiddenKind::DoubleThree;
+                break;
+            }
+    }
+    cells.At(p.X, p.Y) = kept;
+    return kind;
 }
 
 } // namespace
@@ -118,23 +145,18 @@ const char* ForbiddenName(ForbiddenKind kind) {
 
 BlackMove WhatBlackMakes(const TBoardCells& cells, BoardPoint p) {
     if (!IsFree(cells, p)) return {};
-    return Makes(cells, p, true);
+    TBoardCells played = cells;
+    played.At(p.X, p.Y) = 'x';
+    return MakesPlayed(played, p, true);
 }
 
 ForbiddenKind ForbiddenAt(const TBoardCells& cells, BoardPoint p) {
-    if (!IsFree(cells, p)) return ForbiddenKind::None;
-    const BlackMove made = Makes(cells, p, false);
-    if (made.Five) return ForbiddenKind::None;
-    if (made.LongestRow >= 6) return ForbiddenKind::Overline;
-    if (made.Fours >= 2) return ForbiddenKind::DoubleFour;
-    // Threes only where the rest allows: the recursion is asked no more than needed.
-    TBoardCells played = cells;
-    played.At(p.X, p.Y) = 'x';
-    int32_t threes = 0;
-    for (const auto& step : LineSteps)
-        if (ThreeInLine(played, {p, step[0], step[1]}) && ++threes >= 2)
-            return ForbiddenKind::DoubleThree;
-    return ForbiddenKind::None;
+    TBoardCells work = cells;
+    return ForbiddenOn(work, p);
+}
+
+ForbiddenKind ForbiddenAtInPlace(TBoardCells& cells, BoardPoint p) {
+    return ForbiddenOn(cells, p);
 }
 
 std::vector<BoardPoint> ForbiddenPoints(const TBoardCells& cells) {

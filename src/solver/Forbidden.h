@@ -42,6 +42,8 @@ const char* ForbiddenName(ForbiddenKind kind);
 // Whether black may not play the free point p of cells (None for a point
 // that is not free).
 ForbiddenKind ForbiddenAt(const TBoardCells& cells, BoardPoint p);
+// The same on cells that it changes while it looks and leaves as they were.
+ForbiddenKind ForbiddenAtInPlace(TBoardCells& cells, BoardPoint p);
 
 // Every forbidden point of cells, column by column.
 std::vector<BoardPoint> ForbiddenPoints(const TBoardCells& cells);

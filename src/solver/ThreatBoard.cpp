@@ -55,7 +55,8 @@ const ThreatBoard::Geometry& ThreatBoard::GeometryOf(int32_t size) {
 }
 
 ThreatBoard::ThreatBoard(const TBoardCells& cells, Rule rule)
-    : BoardSize(cells.Size), Played(rule), Shape(&GeometryOf(cells.Size)) {
+    : BoardSize(cells.Size), Played(rule), Shape(&GeometryOf(cells.Size)),
+      Mirror(EmptyCells(cells.Size)) {
     for (const Side side : {Side::X, Side::O}) Exact[Index(side)] = !RowWins(rule, side, 6);
     Stone.fill(Wall);
     int32_t n = 0;
@@ -80,6 +81,10 @@ void ThreatBoard::Play(Cell c, Side side) {
     StonesHash ^= KeyOf(c, side);
     SideHashes[Index(side)] ^= KeyOf(c, side);
     Change(c, side, 1);
+    if (Played == Rule::Renju) {
+        const BoardPoint p = PointOf(c);
+        Mirror.At(p.X, p.Y) = Symbol(side);
+    }
 }
 
 void ThreatBoard::Undo(Cell c) {
@@ -90,6 +95,10 @@ void ThreatBoard::Undo(Cell c) {
     StonesHash ^= KeyOf(c, side);
     SideHashes[Index(side)] ^= KeyOf(c, side);
     Change(c, side, -1);
+    if (Played == Rule::Renju) {
+        const BoardPoint p = PointOf(c);
+        Mirror.At(p.X, p.Y) = ' ';
+    }
 }
 
 bool ThreatBoard::MayBeForbidden(Cell c) const {
@@ -107,15 +116,7 @@ bool ThreatBoard::MayBeForbidden(Cell c) const {
 }
 
 bool ThreatBoard::ForbiddenAtCell(Cell c) const {
-    // The stones as the forbidden points' cells, made when asked: rare
-    // enough after the cheap test to cost the board's play and undo nothing.
-    TBoardCells cells = EmptyCells(BoardSize);
-    for (int32_t i = 0; i < BoardCellCount(); ++i)
-        if (const uint8_t s = Stone[Order[i]]; s != Empty) {
-            const BoardPoint p = PointOf(Order[i]);
-            cells.At(p.X, p.Y) = s == 1 ? 'x' : 'o';
-        }
-    return ForbiddenAt(cells, PointOf(c)) != ForbiddenKind::None;
+    return ForbiddenAtInPlace(Mirror, PointOf(c)) != ForbiddenKind::None;
 }
 
 void ThreatBoard::Change(Cell c, Side side, int delta) {

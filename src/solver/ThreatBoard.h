@@ -139,6 +139,7 @@ private:
     std::array<Cell, MaxPoints> Order;
     mutable std::array<uint32_t, Cells> Seen{};
     mutable uint32_t Stamp = 0;
+    mutable TBoardCells Mirror; // under renju, the stones as the forbidden points' cells
 };
 
 } // namespace fiverow
