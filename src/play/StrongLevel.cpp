@@ -84,10 +84,11 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
     if (board.Stones() == cells.Size * cells.Size) return answer; // no free point
     const Side opp = ~own;
     const Rule rule = limits.Played;
-    const RuleThreats threats(cells, rule);
     // The board's patterns know freestyle's fives; the other rules ask the rule's.
+    std::optional<RuleThreats> threats;
+    if (rule != Rule::Freestyle) threats.emplace(cells, rule);
     const auto fivePoint = [&](Side side) -> std::optional<BoardPoint> {
-        if (rule != Rule::Freestyle) return threats.FivePoint(side);
+        if (threats) return threats->FivePoint(side);
         const auto five = board.FindThreat(side, PointThreat::Five);
         if (five == PatternBoard::NoCell) return std::nullopt;
         return PatternBoard::PointOf(five);
@@ -119,7 +120,8 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
     } else if (mustBlock) {
         // The list's threats are freestyle's: against a five point of the
         // rule, the points that take it.
-        for (const BoardPoint p : threats.FivePoints(opp)) moves.push_back(PatternBoard::CellOf(p));
+        for (const BoardPoint p : threats->FivePoints(opp))
+            moves.push_back(PatternBoard::CellOf(p));
     } else {
         // A freestyle five point that is none under the rule is no threat to answer.
         for (int32_t i = 0; i < list.Size(); ++i) moves.push_back(list[i]);
@@ -130,14 +132,16 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
             if (board.IsEmpty(c)) moves.push_back(c);
     // Never a point the side may not play; where every move of the list is
     // one, the other free points.
-    std::erase_if(moves, [&](PatternBoard::Cell c) {
-        return threats.Forbidden(own, PatternBoard::PointOf(c));
-    });
-    if (moves.empty())
-        for (const PatternBoard::Cell c : board.BoardCells())
-            if (board.IsEmpty(c) && !threats.Forbidden(own, PatternBoard::PointOf(c)))
-                moves.push_back(c);
-    if (moves.empty()) return answer; // every free point is forbidden
+    if (rule == Rule::Renju && own == Side::X) {
+        const auto forbidden = [&](PatternBoard::Cell c) {
+            return threats->Forbidden(own, PatternBoard::PointOf(c));
+        };
+        std::erase_if(moves, forbidden);
+        if (moves.empty())
+            for (const PatternBoard::Cell c : board.BoardCells())
+                if (board.IsEmpty(c) && !forbidden(c)) moves.push_back(c);
+        if (moves.empty()) return answer; // every free point is forbidden
+    }
 
     // The opponent's win after the side's move m (by fours alone, or by
     // fours and threats), within the solver's share of time; undecided beyond it.
