@@ -282,14 +282,6 @@ Explanation ExplainBefore(const GameRecord& game, size_t move) {
     return ExplainSeeded(BoardAfter(game, move - 1), SideAfter(game, move - 1));
 }
 
-void RefuseOtherRules(RecordsRead& read) {
-    for (GameRead& g : read.Games)
-        if (g.Game && g.Game->Played() != Rule::Freestyle)
-            g.Game = Result<GameRecord>::Failure(std::string("the game is played under the rule ") +
-                                                 RuleName(g.Game->Played()) +
-                                                 ", and the engine explained here plays freestyle");
-}
-
 FileReview ReviewFile(const RecordsRead& read, const ReviewOptions& options) {
     FileReview file;
     // Every decision of the file is one task: a reviewed move, or the

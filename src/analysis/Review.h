@@ -152,11 +152,6 @@ struct FileReview {
 // every game; the moves not reviewed are asked of the solver, on table.
 void LoseOnceUnlessMissed(GameReview& game, ProofTable& table);
 
-// The explanations tell the engine's decision, which is freestyle's: a game
-// the record names another rule for is refused with the reason, as a game
-// that cannot be read is.
-void RefuseOtherRules(RecordsRead& read);
-
 // Reviews every game that was read, and counts the refused ones. The
 // decisions run on up to options.Jobs threads; the review is the same for
 // every number.

@@ -221,6 +221,7 @@ MoveRecord Brain::DecideFor(Side own, SearchObserver* extra) {
     const bool lookAhead = EngineLooksAhead(limits, player.Plays() != Level::Beginner);
     const int64_t start = Clock.NowUs();
     const LevelAnswer answer = player.Move(Stones.CellsFor(own), own, limits);
+    Last = answer;
     if (Messages) {
         const double ms = static_cast<double>(Clock.NowUs() - start) / 1000.0;
         char time[32];

@@ -140,6 +140,7 @@ private:
     int64_t TimeoutMatch = -1;
     uint64_t MaxMemory = 0; // bytes; 0 for no limit
     int64_t RuleCode = 0;   // INFO rule's value
+    LevelAnswer Last;       // the last answer of DecideFor
     bool Messages = true;   // INFO message 0 turns the MESSAGE lines off
 };
 

@@ -73,6 +73,19 @@ void Brain::YxNBest(const std::string& args) {
     CandidateLines lines;
     // The decision is made once; its candidates are told before its move.
     Move(&lines, [&](const MoveRecord& answer) {
+        // The strong level searches one line, its own: one block with its depth and value.
+        if (Playing().Plays() == Level::Strong) {
+            std::vector<BoardPoint> line = Last.Line;
+            if (line.empty()) line = {BoardPoint{answer.X, answer.Y}};
+            for (const std::string& l :
+                 {std::string("INFO PV 1"), std::string("INFO NUMPV 1"),
+                  "INFO DEPTH " + std::to_string(Last.Depth),
+                  "INFO EVAL " + std::to_string(Last.Score), "INFO BESTLINE " + Points(line),
+                  std::string("INFO PV DONE")})
+                Reply(l);
+            return Reply("MESSAGE this is the strong level's move and the line its search expects: "
+                         "it searches one line, not several");
+        }
         // The candidates ranked by their line's difference, the later slot
         // first among equals, as the answer is the last best line.
         std::vector<CandidateLines::Line> ranked = lines.Lines;
@@ -100,7 +113,8 @@ void Brain::YxNBest(const std::string& args) {
 }
 
 void Brain::YxShowInfo() {
-    Reply("MESSAGE fiverow " FIVEROW_VERSION ", freestyle five-in-a-row on boards from " +
+    Reply("MESSAGE fiverow " FIVEROW_VERSION
+          ", five-in-a-row (freestyle, standard, renju) on boards from " +
           std::to_string(MinBoardSize) + " by " + std::to_string(MinBoardSize) + " to " +
           std::to_string(MaxBoardSize) + " by " + std::to_string(MaxBoardSize));
     Reply(ThreadsLine);

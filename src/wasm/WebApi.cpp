@@ -347,9 +347,7 @@ std::string ReviewJsonText(std::string_view record, std::string_view options) {
     try {
         const Result<RecordWithChoices> given = ReadWithChoices(record, options);
         if (!given) return Error(given.Error());
-        RecordsRead read = given->Read;
-        RefuseOtherRules(read);
-        const FileReview review = ReviewFile(read, {.Side = given->Choices.Only});
+        const FileReview review = ReviewFile(given->Read, {.Side = given->Choices.Only});
         // The module's objects have their keys in order of name.
         json objects = json::array();
         for (const nlohmann::ordered_json& object : ReviewJson(review))

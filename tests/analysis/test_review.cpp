@@ -245,21 +245,6 @@ TEST(Review, EveryClaimOfTheFactsHoldsOnTheFixtureGames) {
 
 // The review judges freestyle games: a standard or renju game is refused
 // with the reason, a freestyle one (named so or not) is reviewed.
-TEST(Review, TheExplanationsRefuseGamesOfOtherRulesWithTheReason) {
-    RecordsRead read = ReadSgf("(;SZ[15]RU[Renju];B[hh];W[ih])(;SZ[15]RU[1];B[hh])"
-                               "(;SZ[15]RU[0];B[hh];W[ih])(;SZ[15];B[hh])");
-    RefuseOtherRules(read);
-    ASSERT_EQ(read.Games.size(), 4u);
-    ASSERT_FALSE(read.Games[0].Game);
-    EXPECT_EQ(read.Games[0].Game.Error(),
-              "the game is played under the rule renju, and the engine explained here plays "
-              "freestyle");
-    ASSERT_FALSE(read.Games[1].Game);
-    EXPECT_NE(read.Games[1].Game.Error().find("standard"), std::string::npos);
-    EXPECT_TRUE(read.Games[2].Game);
-    EXPECT_TRUE(read.Games[3].Game);
-}
-
 TEST(Review, GamesAreJudgedUnderTheirRule) {
     // x: f8 g8 and h10 h9, o far away on column a; x's ninth move h8 makes two
     // threes. A record that names renju, and a move string given the rule.

@@ -264,6 +264,17 @@ TEST(GuiTranscripts, NBestGivesRankedLinesThenTheMove) {
     EXPECT_EQ(greedy[4], "INFO DEPTH 0");
     EXPECT_NE(greedy[5], "INFO EVAL 0");
     EXPECT_TRUE(Matches("MESSAGE this is the engine's greedy best point alone*", greedy[8]));
+    // Under renju the strong level plays: one block, its own line, its move first.
+    const std::vector<std::string> strong =
+        Replies(std::vector<std::string>{"start 15", "info rule 2", "info timeout_turn 0"} +
+                Block("yxboard", mine, theirs) + std::vector<std::string>{"yxnbest 3"});
+    ASSERT_EQ(strong.size(), 10u);
+    EXPECT_EQ(strong[2], "INFO PV 1");
+    EXPECT_EQ(strong[3], "INFO NUMPV 1");
+    EXPECT_TRUE(Matches("INFO DEPTH *", strong[4]));
+    EXPECT_TRUE(Matches("INFO BESTLINE " + strong[9] + "*", strong[6])) << strong[6];
+    EXPECT_TRUE(Matches("MESSAGE this is the strong level's move*", strong[8]));
+    EXPECT_TRUE(IsPoint(strong[9])) << strong[9];
 }
 
 TEST(GuiTranscripts, UnknownCommandsAreNamed) {
