@@ -38,6 +38,17 @@ inline TBoardCells NoFiveStones(int32_t count) {
 }
 
 // Twenty board-file rows ('-' empty) of the cells.
+// A square board from its rows, top row first as the board text has them:
+// 'x' and 'o' stones, any other character a free point.
+inline TBoardCells DrawnCells(const std::vector<std::string>& rows) {
+    const int32_t size = static_cast<int32_t>(rows.size());
+    TBoardCells cells = EmptyCells(size);
+    for (int32_t y = 1; y <= size; ++y)
+        for (int32_t x = 1; x <= size && x <= static_cast<int32_t>(rows[y - 1].size()); ++x)
+            if (const char c = rows[y - 1][x - 1]; c == 'x' || c == 'o') cells.At(x, y) = c;
+    return cells;
+}
+
 inline std::vector<std::string> RowsOf(const TBoardCells& cells) {
     return BoardRows(cells);
 }

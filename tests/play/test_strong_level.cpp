@@ -204,16 +204,6 @@ TEST(StrongLevel, TellsEachDepthItFinishes) {
     EXPECT_LE(told.Depths.back().Nodes, a.Nodes);
 }
 
-// A board from its rows, top row first ('x', 'o', '.').
-TBoardCells Drawn(const std::vector<std::string>& rows) {
-    const int32_t size = static_cast<int32_t>(rows.size());
-    TBoardCells cells = EmptyCells(size);
-    for (int32_t r = 0; r < size; ++r)
-        for (int32_t x = 1; x <= size; ++x)
-            if (rows[r][x - 1] != '.') cells.At(x, size - r) = rows[r][x - 1];
-    return cells;
-}
-
 TEST(StrongLevel, PlaysByTheRuleOfTheGame) {
     // Each row: a position, the side to move, the rule, and the move the
     // rule asks for (or a move it must not be).
@@ -230,7 +220,7 @@ TEST(StrongLevel, PlaysByTheRuleOfTheGame) {
         ".........", ".........", ".........", ".........", "..xx.x...",
         "....x....", "....x..o.", ".o..x..o.", "o.....o..",
     };
-    // x's six at e5; o's exact five at i1 (a column).
+    // x's six at e5; o's four up column i, whose five point is i5.
     const std::vector<std::string> six = {
         "........o", "........o", "........o", "........o", "xxxx.x...",
         ".........", ".........", ".........", ".........",
@@ -255,7 +245,7 @@ TEST(StrongLevel, PlaysByTheRuleOfTheGame) {
         {"renju: the same for black", six, Side::X, Rule::Renju, {9, 5}, true},
     };
     for (const Case& c : cases) {
-        const TBoardCells cells = Drawn(c.rows);
+        const TBoardCells cells = DrawnCells(c.rows);
         PlayLimits limits = Quick;
         limits.Played = c.rule;
         const BoardPoint got = PointOf(StrongDecision(cells, c.toMove, limits));

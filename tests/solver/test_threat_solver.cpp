@@ -291,16 +291,6 @@ TEST(ThreatSolver, UnderStandardAndRenjuWinsAreThePlainOnes) {
     }
 }
 
-// A board from its rows, top row first ('x', 'o', '.').
-TBoardCells Drawn(const std::vector<std::string>& rows) {
-    const int32_t size = static_cast<int32_t>(rows.size());
-    TBoardCells cells = EmptyCells(size);
-    for (int32_t r = 0; r < size; ++r)
-        for (int32_t x = 1; x <= size; ++x)
-            if (rows[r][x - 1] != '.') cells.At(x, size - r) = rows[r][x - 1];
-    return cells;
-}
-
 TEST(ThreatSolver, PositionsWhereTheRuleDecides) {
     // Each row: the position, the side to move, the rule, the question, and
     // the moves of the win the rule allows (0: none) beside freestyle's; the
@@ -353,7 +343,7 @@ TEST(ThreatSolver, PositionsWhereTheRuleDecides) {
          0},
     };
     for (const Case& c : cases) {
-        const TBoardCells cells = Drawn(c.rows);
+        const TBoardCells cells = DrawnCells(c.rows);
         const ThreatLimits limits{.Fours = 5, .Threats = 4, .Nodes = 100000000};
         ThreatSolver solver(cells, limits, nullptr, c.rule), freestyle(cells, limits);
         const WinAnswer win =
@@ -370,15 +360,15 @@ TEST(ThreatSolver, PositionsWhereTheRuleDecides) {
         }
     }
     // After white's four, black must take the five point and may not: lost.
-    TBoardCells after = Drawn(forcedOnDoubleFour);
-    after.At(4, 4) = 'o';
+    TBoardCells after = DrawnCells(forcedOnDoubleFour);
+    after.At(4, 6) = 'o';
     EXPECT_TRUE(ThreatSolver(after, {}, nullptr, Rule::Renju).LostByFours(Side::X));
     EXPECT_FALSE(ThreatSolver(after, {}, nullptr, Rule::Standard).LostByFours(Side::X));
     const WinAnswer line =
-        ThreatSolver(Drawn(forcedOnDoubleFour), {}, nullptr, Rule::Renju).WinByFours(Side::O);
+        ThreatSolver(DrawnCells(forcedOnDoubleFour), {}, nullptr, Rule::Renju).WinByFours(Side::O);
     ASSERT_TRUE(line.IsWin());
     EXPECT_TRUE(line.Win->EndsOnForbidden());
-    EXPECT_EQ(Named(line.Win->Line, 9), "d6 e5");
+    EXPECT_EQ(Named(line.Win->Line, 9), "d4 e5");
 }
 
 TEST(ThreatSolver, TheTableChangesNoAnswer) {
