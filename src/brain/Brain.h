@@ -44,7 +44,7 @@ public:
 
 private:
     // What a command must find before it runs: nothing, a started game, or a
-    // game in which the brain can move (started, and freestyle).
+    // game in which the brain can move (started, under a rule its levels play).
     enum class Needs { Nothing, Game, Move };
 
     // A command as it came: its word, the rest of its line, and for a command
