@@ -6,6 +6,7 @@
 
 #include "platform/Parallel.h"
 #include "platform/Random.h"
+#include "play/RuleThreats.h"
 
 namespace fiverow {
 
@@ -240,17 +241,7 @@ void KeepWorst(std::vector<WorstMove>& worst) {
 } // namespace
 
 std::vector<BoardPoint> FivePoints(const TBoardCells& cells, Side side, Rule rule) {
-    if (rule != Rule::Freestyle) {
-        ThreatBoard board(cells, rule);
-        ThreatBoard::Points points;
-        board.FivePoints(side, points);
-        std::vector<BoardPoint> out;
-        for (int i = 0; i < points.Count; ++i) out.push_back(ThreatBoard::PointOf(points.At[i]));
-        std::sort(out.begin(), out.end(), [](BoardPoint a, BoardPoint b) {
-            return std::pair{a.Y, a.X} < std::pair{b.Y, b.X};
-        });
-        return out;
-    }
+    if (rule != Rule::Freestyle) return RuleThreats(cells, rule).FivePoints(side);
     const char symbol = Symbol(side);
     cGameArray board = cGameArray::CreateFrom(cells, side);
     std::vector<BoardPoint> points;

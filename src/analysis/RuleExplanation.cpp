@@ -20,9 +20,7 @@ RuleExplanation ExplainUnderRule(const TBoardCells& cells, Side own, Rule rule) 
     e.Played = rule;
     e.Own = own;
     e.Size = cells.Size;
-    if (rule == Rule::Renju)
-        for (const BoardPoint p : ForbiddenPoints(cells))
-            e.Forbidden.push_back({p, ForbiddenAt(cells, p)});
+    if (rule == Rule::Renju) e.Forbidden = ForbiddenPoints(cells);
     if (!WinnerUnder(cells, rule)) {
         ThreatSolver solver(cells, {}, nullptr, rule);
         e.Win = solver.Win(own);
@@ -40,8 +38,8 @@ std::string RuleExplanationText(const RuleExplanation& e) {
         text += "Forbidden for x: ";
         if (e.Forbidden.empty()) text += "no point";
         for (size_t i = 0; i < e.Forbidden.size(); ++i)
-            text += (i ? ", " : "") + PointName(e.Forbidden[i].first, e.Size) + " (" +
-                    ForbiddenName(e.Forbidden[i].second) + ")";
+            text += (i ? ", " : "") + PointName(e.Forbidden[i].Point, e.Size) + " (" +
+                    ForbiddenName(e.Forbidden[i].Kind) + ")";
         text += ".\n";
     }
     if (e.Strong.Move.X == 0) return text + "The game is over.\n";

@@ -29,9 +29,9 @@ struct RuleExplanation {
     Rule Played = Rule::Standard;
     Side Own = Side::X; // the side to move
     int32_t Size = 0;
-    std::vector<std::pair<BoardPoint, ForbiddenKind>> Forbidden; // black's, under renju
-    WinAnswer Win;                                               // the side to move's
-    WinAnswer Threat; // the other side's, were the side to move to pass
+    std::vector<ForbiddenPoint> Forbidden; // black's, under renju
+    WinAnswer Win;                         // the side to move's
+    WinAnswer Threat;                      // the other side's, were the side to move to pass
     LevelAnswer Strong;
 };
 

@@ -129,8 +129,8 @@ void Brain::YxShowForbid() {
         const bool brainBlack = Stones.Count(Owner::Mine) >= Stones.Count(Owner::Theirs);
         const TBoardCells cells = Stones.CellsFor(brainBlack ? Side::X : Side::O);
         char point[32];
-        for (const BoardPoint p : ForbiddenPoints(cells)) {
-            std::snprintf(point, sizeof point, "%02d%02d", p.X - 1, p.Y - 1);
+        for (const ForbiddenPoint& f : ForbiddenPoints(cells)) {
+            std::snprintf(point, sizeof point, "%02d%02d", f.Point.X - 1, f.Point.Y - 1);
             points += point;
         }
     }

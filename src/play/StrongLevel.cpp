@@ -122,10 +122,10 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
         // rule, the points that take it.
         for (const BoardPoint p : threats->FivePoints(opp))
             moves.push_back(PatternBoard::CellOf(p));
-    } else {
-        // A freestyle five point that is none under the rule is no threat to answer.
+    } else if (board.Count(opp, PointThreat::Five) == 0) {
+        // The list answers a freestyle five point of the opponent's, which is
+        // none under the rule: it is taken only where there is none.
         for (int32_t i = 0; i < list.Size(); ++i) moves.push_back(list[i]);
-        if (board.Count(opp, PointThreat::Five) > 0) moves.clear();
     }
     if (moves.empty())
         for (const PatternBoard::Cell c : board.BoardCells())

@@ -65,8 +65,6 @@ int32_t FoursInLine(TBoardCells& cells, const Line& line) {
     return static_cast<int32_t>(fours.size());
 }
 
-ForbiddenKind ForbiddenOn(TBoardCells& cells, BoardPoint p);
-
 // Whether the line through p (black at p) holds a three: a free step q that
 // is not forbidden and makes a straight four with p.
 bool ThreeInLine(TBoardCells& cells, const Line& line) {
@@ -79,7 +77,7 @@ bool ThreeInLine(TBoardCells& cells, const Line& line) {
         const bool straight = hi - lo + 1 == 4 && lo <= k && k <= hi &&
                               FivePoint(cells, line, lo - 1) && FivePoint(cells, line, hi + 1);
         cells.At(q.X, q.Y) = kept;
-        if (straight && ForbiddenOn(cells, q) == ForbiddenKind::None) return true;
+        if (straight && ForbiddenAtInPlace(cells, q) == ForbiddenKind::None) return true;
     }
     return false;
 }
@@ -101,8 +99,9 @@ BlackMove MakesPlayed(TBoardCells& played, BoardPoint p, bool threes) {
     return made;
 }
 
-// ForbiddenAt on cells it changes while it looks and leaves as they were.
-ForbiddenKind ForbiddenOn(TBoardCells& cells, BoardPoint p) {
+} // namespace
+
+ForbiddenKind ForbiddenAtInPlace(TBoardCells& cells, BoardPoint p) {
     if (!IsFree(cells, p)) return ForbiddenKind::None;
     const char kept = cells.At(p.X, p.Y);
     cells.At(p.X, p.Y) = 'x';
@@ -127,8 +126,6 @@ ForbiddenKind ForbiddenOn(TBoardCells& cells, BoardPoint p) {
     return kind;
 }
 
-} // namespace
-
 const char* ForbiddenName(ForbiddenKind kind) {
     switch (kind) {
     case ForbiddenKind::None:
@@ -152,18 +149,17 @@ BlackMove WhatBlackMakes(const TBoardCells& cells, BoardPoint p) {
 
 ForbiddenKind ForbiddenAt(const TBoardCells& cells, BoardPoint p) {
     TBoardCells work = cells;
-    return ForbiddenOn(work, p);
+    return ForbiddenAtInPlace(work, p);
 }
 
-ForbiddenKind ForbiddenAtInPlace(TBoardCells& cells, BoardPoint p) {
-    return ForbiddenOn(cells, p);
-}
-
-std::vector<BoardPoint> ForbiddenPoints(const TBoardCells& cells) {
-    std::vector<BoardPoint> points;
+std::vector<ForbiddenPoint> ForbiddenPoints(const TBoardCells& cells) {
+    TBoardCells work = cells;
+    std::vector<ForbiddenPoint> points;
     for (int32_t x = 1; x <= cells.Size; ++x)
         for (int32_t y = 1; y <= cells.Size; ++y)
-            if (ForbiddenAt(cells, {x, y}) != ForbiddenKind::None) points.push_back({x, y});
+            if (const ForbiddenKind kind = ForbiddenAtInPlace(work, {x, y});
+                kind != ForbiddenKind::None)
+                points.push_back({{x, y}, kind});
     return points;
 }
 

@@ -45,8 +45,12 @@ ForbiddenKind ForbiddenAt(const TBoardCells& cells, BoardPoint p);
 // The same on cells that it changes while it looks and leaves as they were.
 ForbiddenKind ForbiddenAtInPlace(TBoardCells& cells, BoardPoint p);
 
-// Every forbidden point of cells, column by column.
-std::vector<BoardPoint> ForbiddenPoints(const TBoardCells& cells);
+// Every forbidden point of cells, column by column, with what it makes.
+struct ForbiddenPoint {
+    BoardPoint Point;
+    ForbiddenKind Kind;
+};
+std::vector<ForbiddenPoint> ForbiddenPoints(const TBoardCells& cells);
 
 // What a black stone at the free point p makes, by the definitions above:
 // fives, the longest row, fours, threes.

@@ -454,10 +454,8 @@ std::vector<ProofSearch::Cell> ProofSearch::MainLine(int32_t length, std::vector
                 Points made;
                 Board.Play(m, Attacker);
                 Board.FivePoints(Attacker, made);
-                Board.Undo(m);
                 std::sort(made.At.begin(), made.At.begin() + made.Count);
                 // The defender takes a five point it may play, the attacker the other.
-                Board.Play(m, Attacker);
                 if (Board.ForbiddenFor(Defender, made.At[0])) std::swap(made.At[0], made.At[1]);
                 Board.Undo(m);
                 line.insert(line.end(), {m, made.At[0], made.At[1]});

@@ -282,9 +282,9 @@ std::string ForbiddenJson(std::string_view board) {
         const Result<TBoardCells> cells = ParseBoardText(board);
         if (!cells) return Error(cells.Error());
         json points = json::array();
-        for (const BoardPoint p : ForbiddenPoints(*cells)) {
-            json point = PointPair(p);
-            point.push_back(ForbiddenName(ForbiddenAt(*cells, p)));
+        for (const ForbiddenPoint& f : ForbiddenPoints(*cells)) {
+            json point = PointPair(f.Point);
+            point.push_back(ForbiddenName(f.Kind));
             points.push_back(point);
         }
         return Text(json{{"points", points}});

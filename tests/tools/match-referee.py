@@ -8,16 +8,16 @@ each rule. Two definitions written apart, so that a fault of one shows.
     tests/tools/match-referee.py PBRAIN SCRIPTS_MATCH
 """
 import importlib.machinery
-import importlib.util
 import random
 import subprocess
 import sys
+import types
 
 
 def load_referee(path):
     loader = importlib.machinery.SourceFileLoader("match", path)
-    spec = importlib.util.spec_from_loader("match", loader)
-    module = importlib.util.module_from_spec(spec)
+    module = types.ModuleType(loader.name)
+    module.__file__ = path
     loader.exec_module(module)
     return module
 
