@@ -1,8 +1,11 @@
 // Any bytes as the command stream of the brain, after a START of a board size
 // from 5 to 22 that the first byte chooses. The session ends with the input,
-// which the fuzzer keeps short (-max_len). The clock moves a second each
-// time it is read, so that a level that thinks by the clock (the strong
-// level, which plays the rules other than freestyle) ends its turn soon.
+// which the fuzzer keeps short (-max_len). The clock moves each time it is
+// read, by a step that doubles with every read (from a second up to about
+// 35 years), so that a level that thinks by the clock (the strong level,
+// which plays the rules other than freestyle) ends its turn within a few
+// dozen reads, whatever time the input gives it.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -17,10 +20,15 @@ using namespace fiverow;
 namespace {
 class SteppingClock final : public platform::Clock {
 public:
-    int64_t NowMs() override { return Now += 1000; }
+    int64_t NowMs() override {
+        Now += Step;
+        Step = std::min<int64_t>(Step * 2, int64_t{1} << 40);
+        return Now;
+    }
 
 private:
     int64_t Now = 0;
+    int64_t Step = 1000;
 };
 } // namespace
 
