@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@
 #include "formats/PositionFile.h"
 #include "platform/TextFile.h"
 #include "play/Deadline.h"
-#include "play/PatternBoard.h"
+#include "play/Evaluation.h"
 #include "play/SearchTable.h"
 #include "play/StrongSearch.h"
 
@@ -75,13 +76,17 @@ void BM_PackedPointValues(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(lines.ValuesAt(point, true));
 }
 
-// A stone played and taken back on the strong level's board, cycling
-// through the free points near the stones of a middle-game position.
-void BM_PatternBoardPlayUndo(benchmark::State& state) {
+// A stone played and taken back on the board of the solver and the strong
+// level, with every fact both need (the strong level's sums of worths
+// among them), cycling through the free points near the stones of a
+// middle-game position.
+void BM_ThreatBoardPlayUndo(benchmark::State& state) {
     const PositionBlock& p = MiddleGame();
-    PatternBoard board(p.Cells, p.Own);
-    std::vector<PatternBoard::Cell> near;
-    for (const PatternBoard::Cell c : board.BoardCells())
+    const ThreatBoard::WorthTable worths = PointWorths({});
+    const auto made = std::make_unique<ThreatBoard>(p.Cells, Rule::Freestyle, p.Own, &worths);
+    ThreatBoard& board = *made;
+    std::vector<ThreatBoard::Cell> near;
+    for (const ThreatBoard::Cell c : board.BoardCells())
         if (board.IsCandidate(c)) near.push_back(c);
     size_t i = 0;
     for (auto _ : state) {
@@ -98,14 +103,16 @@ void BM_StrongSearch(benchmark::State& state, std::vector<const PositionBlock*> 
     size_t i = 0;
     uint64_t nodes = 0;
     SearchTable table(SearchTable::DefaultBytes);
+    const ThreatBoard::WorthTable worths = PointWorths({});
     for (auto _ : state) {
         const PositionBlock& p = *group[i];
-        PatternBoard board(p.Cells, p.Own);
+        const auto made = std::make_unique<ThreatBoard>(p.Cells, Rule::Freestyle, p.Own, &worths);
+        ThreatBoard& board = *made;
         table.Clear();
         Deadline untimed({.Depth = 5});
         StrongSearch search(board, table, untimed, {});
-        std::vector<PatternBoard::Cell> moves;
-        for (const PatternBoard::Cell c : board.BoardCells())
+        std::vector<ThreatBoard::Cell> moves;
+        for (const ThreatBoard::Cell c : board.BoardCells())
             if (board.IsCandidate(c)) moves.push_back(c);
         const StrongSearch::Result r = search.Run(moves, 5);
         nodes += r.Nodes;
@@ -202,7 +209,7 @@ int main(int argc, char** argv) {
             ->Iterations(static_cast<benchmark::IterationCount>(g.members.size()))
             ->Unit(benchmark::kMicrosecond);
     }
-    benchmark::RegisterBenchmark("PatternBoardPlayUndo", BM_PatternBoardPlayUndo);
+    benchmark::RegisterBenchmark("ThreatBoardPlayUndo", BM_ThreatBoardPlayUndo);
     std::vector<const PositionBlock*> middle;
     for (const PositionBlock& p : positions) {
         const int32_t n = cGameArray::CreateFrom(p.Cells, p.Own).CountStones('a');

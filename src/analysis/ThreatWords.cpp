@@ -1,5 +1,7 @@
 #include "analysis/ThreatWords.h"
 
+#include <algorithm>
+
 #include "formats/MoveString.h"
 #include "solver/ThreatMap.h"
 
@@ -46,11 +48,16 @@ std::string ThreatReport(const TBoardCells& cells, Side side) {
     ThreatBoard board(cells);
     if (board.HasFive(Side::X) || board.HasFive(Side::O)) return text;
     ThreatBoard::Points five;
-    board.FivePoints(side, five);
+    // The points in scan order, row by row.
+    const auto fivePoints = [&](Side of) {
+        board.FivePoints(of, five);
+        std::sort(five.At.begin(), five.At.begin() + five.Count);
+    };
+    fivePoints(side);
     if (five.Count > 0)
         return std::string(1, own) + " completes five at " +
                PointName(ThreatBoard::PointOf(five.At[0]), n) + "\n";
-    board.FivePoints(~side, five);
+    fivePoints(~side);
     if (five.Count == 1)
         text += std::string(1, other) + " has a four at " +
                 PointName(ThreatBoard::PointOf(five.At[0]), n) + ": " + own + " must take it\n";

@@ -1,11 +1,13 @@
 // The strong level's value of a quiet position for the side to move: the
-// worths of both sides' free points (PatternBoard.h), the side to move's
-// counted more, for it plays next.
+// worths of both sides' free points, summed by the board (ThreatBoard.h)
+// from the table of worths the level hands it, the side to move's counted
+// more, for it plays next.
 #pragma once
 
 #include <cstdint>
 
-#include "play/PatternBoard.h"
+#include "play/Weights.h"
+#include "solver/ThreatBoard.h"
 
 namespace fiverow {
 
@@ -14,6 +16,11 @@ namespace fiverow {
 constexpr int32_t WinValue = 30000;
 constexpr int32_t WinBound = WinValue - 1000;
 
-int32_t Evaluate(const PatternBoard& board, const Weights& weights);
+// The worth of a free point to a side by the code of its four patterns, as
+// weights weigh it: the table a board of the level sums.
+ThreatBoard::WorthTable PointWorths(const Weights& weights);
+
+// board: made with the table of weights' worths.
+int32_t Evaluate(const ThreatBoard& board, const Weights& weights);
 
 } // namespace fiverow

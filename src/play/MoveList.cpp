@@ -20,7 +20,7 @@ bool Before(const MoveList::Scored& a, const MoveList::Scored& b) {
 }
 } // namespace
 
-void MoveHistory::Cut(Side side, PatternBoard::Cell move, int32_t ply, int32_t depth) {
+void MoveHistory::Cut(Side side, ThreatBoard::Cell move, int32_t ply, int32_t depth) {
     int32_t& h = History[Index(side)][move];
     h = std::min(h + depth * depth, 1 << 20);
     if (ply < MaxPly && Killers[ply][0] != move) {
@@ -29,7 +29,7 @@ void MoveHistory::Cut(Side side, PatternBoard::Cell move, int32_t ply, int32_t d
     }
 }
 
-MoveList::MoveList(const PatternBoard& board, const MoveHistory& history, Cell tableMove,
+MoveList::MoveList(const ThreatBoard& board, const MoveHistory& history, Cell tableMove,
                    int32_t ply) {
     const Side me = board.ToMove(), opp = ~me;
     const bool fiveThreat = board.Count(opp, PointThreat::Five) > 0;
@@ -73,7 +73,7 @@ MoveList::Cell MoveList::operator[](int32_t i) {
     return Moves[i].Move;
 }
 
-bool MoveList::Quiet(const PatternBoard& board, int32_t i) const {
+bool MoveList::Quiet(const ThreatBoard& board, int32_t i) const {
     const Cell c = Moves[i].Move;
     const Side me = board.ToMove();
     return board.ThreatAt(c, me) < PointThreat::OpenThree &&

@@ -11,7 +11,7 @@
 #include <array>
 #include <cstdint>
 
-#include "play/PatternBoard.h"
+#include "solver/ThreatBoard.h"
 
 namespace fiverow {
 
@@ -19,24 +19,24 @@ namespace fiverow {
 // (moves that cut off a sibling's search) and a history score a side and cell.
 struct MoveHistory {
     static constexpr int MaxPly = 64;
-    std::array<std::array<PatternBoard::Cell, 2>, MaxPly> Killers;
-    std::array<std::array<int32_t, PatternBoard::Cells>, 2> History{};
+    std::array<std::array<ThreatBoard::Cell, 2>, MaxPly> Killers;
+    std::array<std::array<int32_t, ThreatBoard::Cells>, 2> History{};
     MoveHistory() {
-        for (auto& k : Killers) k = {PatternBoard::NoCell, PatternBoard::NoCell};
+        for (auto& k : Killers) k = {ThreatBoard::NoCell, ThreatBoard::NoCell};
     }
-    void Cut(Side side, PatternBoard::Cell move, int32_t ply, int32_t depth);
+    void Cut(Side side, ThreatBoard::Cell move, int32_t ply, int32_t depth);
 };
 
 class MoveList {
 public:
-    using Cell = PatternBoard::Cell;
+    using Cell = ThreatBoard::Cell;
     struct Scored {
         Cell Move;
         int32_t Score;
     };
     enum class Kind { All, Answers };
 
-    MoveList(const PatternBoard& board, const MoveHistory& history, Cell tableMove, int32_t ply);
+    MoveList(const ThreatBoard& board, const MoveHistory& history, Cell tableMove, int32_t ply);
 
     int32_t Size() const { return Count; }
     // The move at i in the order; the moves are put in order as far as they
@@ -45,7 +45,7 @@ public:
     // Kind::Answers: the opponent threatened and only answers are listed.
     Kind Of() const { return Listed; }
     // Whether the move at i makes no threat of the side and stops none of the opponent's.
-    bool Quiet(const PatternBoard& board, int32_t i) const;
+    bool Quiet(const ThreatBoard& board, int32_t i) const;
 
 private:
     std::array<Scored, MaxBoardSize * MaxBoardSize> Moves;

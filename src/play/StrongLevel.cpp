@@ -5,8 +5,7 @@
 #include "play/Deadline.h"
 #include "play/Evaluation.h"
 #include "play/MoveList.h"
-#include "play/PatternBoard.h"
-#include "play/RuleThreats.h"
+#include "solver/ThreatBoard.h"
 #include "play/StrongSearch.h"
 #include "solver/ThreatSolver.h"
 
@@ -57,7 +56,7 @@ LevelAnswer Winning(const ForcedWin& win, uint64_t nodes) {
 } // namespace
 
 StrongPlayer::StrongPlayer(const Weights& weights)
-    : Weigh(weights), Table(std::make_unique<SearchTable>()), Proofs(ProofTable::DefaultBytes) {}
+    : Weigh(weights), Worths(PointWorths(weights)), Table(std::make_unique<SearchTable>()), Proofs(ProofTable::DefaultBytes) {}
 
 void StrongPlayer::Forget() {
     Table->Clear();
@@ -72,7 +71,10 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
     if (repeatable) Forget();
     Table->NextMove();
 
-    PatternBoard board(cells, own, Weigh);
+    const Rule rule = limits.Played;
+    // Large (its lines and lists): kept off the stack.
+    const auto made = std::make_unique<ThreatBoard>(cells, rule, own, &Worths);
+    ThreatBoard& board = *made;
     LevelAnswer answer;
     answer.Why = LevelAnswer::Reason::Search;
     if (board.Stones() == 0) {
@@ -83,15 +85,11 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
     }
     if (board.Stones() == cells.Size * cells.Size) return answer; // no free point
     const Side opp = ~own;
-    const Rule rule = limits.Played;
-    // The board's patterns know freestyle's fives; the other rules ask the rule's.
-    std::optional<RuleThreats> threats;
-    if (rule != Rule::Freestyle) threats.emplace(cells, rule);
+    // The board's fives are the rule's.
     const auto fivePoint = [&](Side side) -> std::optional<BoardPoint> {
-        if (threats) return threats->FivePoint(side);
         const auto five = board.FindThreat(side, PointThreat::Five);
-        if (five == PatternBoard::NoCell) return std::nullopt;
-        return PatternBoard::PointOf(five);
+        if (five == ThreatBoard::NoCell) return std::nullopt;
+        return ThreatBoard::PointOf(five);
     };
     if (const auto five = fivePoint(own)) {
         ForcedWin win;
@@ -113,42 +111,29 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
     }
 
     MoveHistory history;
-    MoveList list(board, history, PatternBoard::NoCell, 0);
-    std::vector<PatternBoard::Cell> moves;
-    if (rule == Rule::Freestyle) {
-        for (int32_t i = 0; i < list.Size(); ++i) moves.push_back(list[i]);
-    } else if (mustBlock) {
-        // The list's threats are freestyle's: against a five point of the
-        // rule, the points that take it.
-        for (const BoardPoint p : threats->FivePoints(opp))
-            moves.push_back(PatternBoard::CellOf(p));
-    } else if (board.Count(opp, PointThreat::Five) == 0) {
-        // The list answers a freestyle five point of the opponent's, which is
-        // none under the rule: it is taken only where there is none.
-        for (int32_t i = 0; i < list.Size(); ++i) moves.push_back(list[i]);
-    }
+    MoveList list(board, history, ThreatBoard::NoCell, 0);
+    std::vector<ThreatBoard::Cell> moves;
+    for (int32_t i = 0; i < list.Size(); ++i) moves.push_back(list[i]);
     if (moves.empty())
-        for (const PatternBoard::Cell c : board.BoardCells())
+        for (const ThreatBoard::Cell c : board.BoardCells())
             if (board.IsEmpty(c)) moves.push_back(c);
     // Never a point the side may not play; where every move of the list is
     // one, the other free points.
     if (rule == Rule::Renju && own == Side::X) {
-        const auto forbidden = [&](PatternBoard::Cell c) {
-            return threats->Forbidden(own, PatternBoard::PointOf(c));
-        };
+        const auto forbidden = [&](ThreatBoard::Cell c) { return board.ForbiddenFor(own, c); };
         std::erase_if(moves, forbidden);
         if (moves.empty())
-            for (const PatternBoard::Cell c : board.BoardCells())
+            for (const ThreatBoard::Cell c : board.BoardCells())
                 if (board.IsEmpty(c) && !forbidden(c)) moves.push_back(c);
         if (moves.empty()) return answer; // every free point is forbidden
     }
 
     // The opponent's win after the side's move m (by fours alone, or by
     // fours and threats), within the solver's share of time; undecided beyond it.
-    const auto winAfter = [&](PatternBoard::Cell m, bool byFours) {
+    const auto winAfter = [&](ThreatBoard::Cell m, bool byFours) {
         if (stop.Reached() || solver.Nodes() > SolverFilterNodes)
             return WinAnswer{WinAnswer::Result::Undecided, std::nullopt};
-        const BoardPoint p = PatternBoard::PointOf(m);
+        const BoardPoint p = ThreatBoard::PointOf(m);
         return byFours ? solver.WinByFoursAfter(p, own) : solver.WinAfter(p, own);
     };
 
@@ -159,8 +144,8 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
         bool byFours = threat.IsWin();
         if (!byFours) threat = solver.WinByThreats(opp);
         if (threat.IsWin()) {
-            std::vector<PatternBoard::Cell> holding;
-            for (const PatternBoard::Cell m : moves)
+            std::vector<ThreatBoard::Cell> holding;
+            for (const ThreatBoard::Cell m : moves)
                 if (!winAfter(m, byFours).IsWin()) holding.push_back(m);
             if (holding.empty()) {
                 answer.Known = LevelAnswer::Outcome::Loss;
@@ -176,7 +161,7 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
     if (mustBlock && !moves.empty()) {
         std::optional<ForcedWin> first;
         bool lost = true;
-        for (const PatternBoard::Cell m : moves) {
+        for (const ThreatBoard::Cell m : moves) {
             const WinAnswer after = winAfter(m, true);
             if (!after.IsWin()) {
                 lost = false;
@@ -187,18 +172,18 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
         if (lost) {
             answer.Known = LevelAnswer::Outcome::Loss;
             answer.Proof = first;
-            answer.ProofAfter = PatternBoard::PointOf(moves.front());
+            answer.ProofAfter = ThreatBoard::PointOf(moves.front());
         }
     }
 
     StrongSearch search(board, *Table, deadline, Weigh, limits.Nodes);
     search.Tell(limits.Progress);
     const StrongSearch::Result r = search.Run(moves, limits.Depth);
-    answer.Move = RecordOf(PatternBoard::PointOf(r.Best));
+    answer.Move = RecordOf(ThreatBoard::PointOf(r.Best));
     answer.Depth = r.Depth;
     answer.Nodes = r.Nodes + solver.Nodes();
     answer.Score = r.Value;
-    for (const PatternBoard::Cell c : r.Line) answer.Line.push_back(PatternBoard::PointOf(c));
+    for (const ThreatBoard::Cell c : r.Line) answer.Line.push_back(ThreatBoard::PointOf(c));
     // The search's values know freestyle's fives; under another rule only
     // the solver's proofs are known.
     if (rule == Rule::Freestyle && r.Value > WinBound) answer.Known = LevelAnswer::Outcome::Win;

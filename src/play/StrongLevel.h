@@ -21,6 +21,7 @@
 #include "play/SearchTable.h"
 #include "play/Weights.h"
 #include "solver/ProofTable.h"
+#include "solver/ThreatBoard.h"
 
 namespace fiverow {
 
@@ -34,6 +35,7 @@ public:
 
 private:
     Weights Weigh;
+    ThreatBoard::WorthTable Worths; // the weights' worth of a point, for the board's sums
     std::unique_ptr<SearchTable> Table;
     ProofTable Proofs;
 };

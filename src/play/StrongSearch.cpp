@@ -23,7 +23,7 @@ int32_t FromTable(int32_t value, int32_t ply) {
 }
 } // namespace
 
-StrongSearch::StrongSearch(PatternBoard& board, SearchTable& table, Deadline& deadline,
+StrongSearch::StrongSearch(ThreatBoard& board, SearchTable& table, Deadline& deadline,
                            const Weights& weights, uint64_t nodes)
     : Board(board), Table(table), Clock(deadline), Weigh(weights), NodeLimit(nodes) {}
 
@@ -67,8 +67,8 @@ int32_t StrongSearch::Node(int32_t depth, int32_t alpha, int32_t beta, int32_t p
         return value;
     }
 
-    const uint64_t key = Board.Hash();
-    Cell tableMove = PatternBoard::NoCell;
+    const uint64_t key = Board.HashWithMover();
+    Cell tableMove = ThreatBoard::NoCell;
     if (const SearchTable::Entry* e = Table.Find(key)) {
         tableMove = e->Move;
         if (!pv && e->Depth >= depth) {
@@ -162,7 +162,7 @@ StrongSearch::Result StrongSearch::Run(const std::vector<Cell>& moves, int32_t d
         MayStop = true;
         if (Listener) {
             SearchProgress told{d, Nodes, alpha, {}};
-            for (const Cell c : line) told.Line.push_back(PatternBoard::PointOf(c));
+            for (const Cell c : line) told.Line.push_back(ThreatBoard::PointOf(c));
             Listener->DepthDone(told);
         }
         if (alpha > WinBound || alpha < -WinBound) break;

@@ -13,19 +13,20 @@
 
 #include "play/Deadline.h"
 #include "play/MoveList.h"
-#include "play/PatternBoard.h"
+#include "solver/ThreatBoard.h"
 #include "play/SearchProgress.h"
 #include "play/SearchTable.h"
+#include "play/Weights.h"
 
 namespace fiverow {
 
 class StrongSearch {
 public:
-    using Cell = PatternBoard::Cell;
+    using Cell = ThreatBoard::Cell;
     static constexpr int32_t MaxDepth = 40;
 
     struct Result {
-        Cell Best = PatternBoard::NoCell;
+        Cell Best = ThreatBoard::NoCell;
         int32_t Value = 0;
         int32_t Depth = 0; // the last depth finished
         uint64_t Nodes = 0;
@@ -33,7 +34,7 @@ public:
     };
 
     // board is played on and restored; nodes: a budget (0 none).
-    StrongSearch(PatternBoard& board, SearchTable& table, Deadline& deadline,
+    StrongSearch(ThreatBoard& board, SearchTable& table, Deadline& deadline,
                  const Weights& weights, uint64_t nodes = 0);
 
     // The best of moves (none empty) for the side to move, searched to
@@ -47,7 +48,7 @@ private:
     int32_t Leaf(int32_t ply);
     bool Stopped();
 
-    PatternBoard& Board;
+    ThreatBoard& Board;
     SearchTable& Table;
     Deadline& Clock;
     const Weights& Weigh;

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "play/LinePattern.h"
+#include "solver/LinePattern.h"
 
 namespace fiverow {
 

@@ -15,19 +15,32 @@ struct Line {
     BoardPoint At(int32_t k) const { return {P.X + k * Dx, P.Y + k * Dy}; }
 };
 
-bool OnBoard(const TBoardCells& cells, BoardPoint q) {
+// The cells of a board with every cell read noted down: what a test read is
+// what a change must touch for its answer to change.
+struct WatchedCells {
+    TBoardCells& Cells;
+    std::vector<BoardPoint>& Read;
+    int32_t Size;
+    char& At(int32_t x, int32_t y) {
+        Read.push_back({x, y});
+        return Cells.At(x, y);
+    }
+};
+
+template <class C> bool OnBoard(const C& cells, BoardPoint q) {
     return q.X >= 1 && q.Y >= 1 && q.X <= cells.Size && q.Y <= cells.Size;
 }
-bool IsBlack(const TBoardCells& cells, BoardPoint q) {
+template <class C> bool IsBlack(C& cells, BoardPoint q) {
     return OnBoard(cells, q) && cells.At(q.X, q.Y) == 'x';
 }
-bool IsFree(const TBoardCells& cells, BoardPoint q) {
+template <class C> bool IsFree(C& cells, BoardPoint q) {
     return OnBoard(cells, q) && !SideOfSymbol(cells.At(q.X, q.Y));
 }
 
 // The black row along the line through its step k (black there): its first
 // and last steps.
-std::pair<int32_t, int32_t> RowAround(const TBoardCells& cells, const Line& line, int32_t k) {
+template <class C>
+std::pair<int32_t, int32_t> RowAround(C& cells, const Line& line, int32_t k) {
     int32_t lo = k, hi = k;
     while (IsBlack(cells, line.At(lo - 1))) --lo;
     while (IsBlack(cells, line.At(hi + 1))) ++hi;
@@ -35,7 +48,7 @@ std::pair<int32_t, int32_t> RowAround(const TBoardCells& cells, const Line& line
 }
 
 // A black stone at the free step k makes exactly five along the line.
-bool FivePoint(TBoardCells& cells, const Line& line, int32_t k) {
+template <class C> bool FivePoint(C& cells, const Line& line, int32_t k) {
     const BoardPoint q = line.At(k);
     if (!IsFree(cells, q)) return false;
     const char kept = cells.At(q.X, q.Y);
@@ -47,7 +60,7 @@ bool FivePoint(TBoardCells& cells, const Line& line, int32_t k) {
 
 // The fours of the line through p (black at p): each the set of its four
 // stones, as bits of their steps.
-int32_t FoursInLine(TBoardCells& cells, const Line& line) {
+template <class C> int32_t FoursInLine(C& cells, const Line& line) {
     std::vector<uint32_t> fours;
     for (int32_t k = -4; k <= 4; ++k) {
         if (k == 0 || !FivePoint(cells, line, k)) continue;
@@ -67,7 +80,9 @@ int32_t FoursInLine(TBoardCells& cells, const Line& line) {
 
 // Whether the line through p (black at p) holds a three: a free step q that
 // is not forbidden and makes a straight four with p.
-bool ThreeInLine(TBoardCells& cells, const Line& line) {
+template <class C> ForbiddenKind ForbiddenIn(C& cells, BoardPoint p);
+
+template <class C> bool ThreeInLine(C& cells, const Line& line) {
     for (int32_t k = -4; k <= 4; ++k) {
         const BoardPoint q = line.At(k);
         if (k == 0 || !IsFree(cells, q)) continue;
@@ -77,14 +92,14 @@ bool ThreeInLine(TBoardCells& cells, const Line& line) {
         const bool straight = hi - lo + 1 == 4 && lo <= k && k <= hi &&
                               FivePoint(cells, line, lo - 1) && FivePoint(cells, line, hi + 1);
         cells.At(q.X, q.Y) = kept;
-        if (straight && ForbiddenAtInPlace(cells, q) == ForbiddenKind::None) return true;
+        if (straight && ForbiddenIn(cells, q) == ForbiddenKind::None) return true;
     }
     return false;
 }
 
 // What black at p makes on cells that hold its stone there; threes counted
 // only while asked for (they recurse).
-BlackMove MakesPlayed(TBoardCells& played, BoardPoint p, bool threes) {
+template <class C> BlackMove MakesPlayed(C& played, BoardPoint p, bool threes) {
     BlackMove made;
     for (const auto& step : LineSteps) {
         const Line line{p, step[0], step[1]};
@@ -99,9 +114,7 @@ BlackMove MakesPlayed(TBoardCells& played, BoardPoint p, bool threes) {
     return made;
 }
 
-} // namespace
-
-ForbiddenKind ForbiddenAtInPlace(TBoardCells& cells, BoardPoint p) {
+template <class C> ForbiddenKind ForbiddenIn(C& cells, BoardPoint p) {
     if (!IsFree(cells, p)) return ForbiddenKind::None;
     const char kept = cells.At(p.X, p.Y);
     cells.At(p.X, p.Y) = 'x';
@@ -124,6 +137,17 @@ ForbiddenKind ForbiddenAtInPlace(TBoardCells& cells, BoardPoint p) {
     }
     cells.At(p.X, p.Y) = kept;
     return kind;
+}
+
+} // namespace
+
+ForbiddenKind ForbiddenAtInPlace(TBoardCells& cells, BoardPoint p) {
+    return ForbiddenIn(cells, p);
+}
+
+ForbiddenKind ForbiddenAtWatched(TBoardCells& cells, BoardPoint p, std::vector<BoardPoint>& read) {
+    WatchedCells watched{cells, read, cells.Size};
+    return ForbiddenIn(watched, p);
 }
 
 const char* ForbiddenName(ForbiddenKind kind) {

@@ -44,6 +44,9 @@ const char* ForbiddenName(ForbiddenKind kind);
 ForbiddenKind ForbiddenAt(const TBoardCells& cells, BoardPoint p);
 // The same on cells that it changes while it looks and leaves as they were.
 ForbiddenKind ForbiddenAtInPlace(TBoardCells& cells, BoardPoint p);
+// The same, with every point of the board whose cell it read added to read
+// (some more than once): a stone changed anywhere else leaves the answer as it is.
+ForbiddenKind ForbiddenAtWatched(TBoardCells& cells, BoardPoint p, std::vector<BoardPoint>& read);
 
 // Every forbidden point of cells, column by column, with what it makes.
 struct ForbiddenPoint {

@@ -1,104 +1,271 @@
 #include "solver/ThreatBoard.h"
 
+#include <algorithm>
+#include <bit>
 #include <cassert>
-#include <memory>
-#include <mutex>
 
+#include "engine/Checks.h"
 #include "solver/Forbidden.h"
 
 namespace fiverow {
 
-namespace {
-// The sets a window belongs to for the stones of x and o in it: bit
-// side * 3 + level, level 0 for two stones of the side, 1 for three, 2 for
-// four, each with none of the other side's.
-constexpr std::array<std::array<uint8_t, 6>, 6> MembersTable = [] {
-    std::array<std::array<uint8_t, 6>, 6> table{};
-    for (int x = 0; x <= 5; ++x)
-        for (int o = 0; o <= 5; ++o) {
-            uint8_t bits = 0;
-            if (o == 0 && x >= 2 && x <= 4) bits |= static_cast<uint8_t>(1u << (x - 2));
-            if (x == 0 && o >= 2 && o <= 4) bits |= static_cast<uint8_t>(1u << (3 + o - 2));
-            table[x][o] = bits;
-        }
-    return table;
-}();
-} // namespace
+// Under renju, black's forbidden points as their tests found them: the
+// stones as cells that the test reads, each point's answer (0 not known, 1
+// allowed, 2 forbidden), and for every cell the points whose kept answer
+// read it, as bits, dropped when a stone changes there.
+struct ThreatBoard::ForbiddenCache {
+    static constexpr int Words = Cells / 64;
+    explicit ForbiddenCache(int32_t size) : Mirror(EmptyCells(size)) {}
+    TBoardCells Mirror;
+    std::array<uint8_t, Cells> Known{};
+    std::array<std::array<uint64_t, Words>, Cells> Readers{};
+    std::vector<BoardPoint> Read;
 
-const ThreatBoard::Geometry& ThreatBoard::GeometryOf(int32_t size) {
-    static std::array<std::unique_ptr<Geometry>, MaxBoardSize + 1> made;
-    static std::array<std::once_flag, MaxBoardSize + 1> once;
-    std::call_once(once[size], [size] {
-        auto g = std::make_unique<Geometry>();
-        auto on = [size](int c) {
-            const BoardPoint p = PointOf(static_cast<Cell>(c));
-            return p.X >= 1 && p.X <= size && p.Y >= 1 && p.Y <= size;
-        };
-        auto valid = [&](int start, int d) {
-            for (int k = 0; k < 5; ++k) {
-                const int at = start + k * Steps[d];
-                if (at < 0 || at >= Cells || !on(at)) return false;
+    // A stone changed on c: every answer that read it is dropped.
+    void Changed(Cell c) {
+        Known[c] = 0;
+        for (int w = 0; w < Words; ++w) {
+            uint64_t bits = Readers[c][w];
+            while (bits) {
+                Known[w * 64 + std::countr_zero(bits)] = 0;
+                bits &= bits - 1;
             }
-            return true;
-        };
-        // Each cell's windows by direction, then by how far back they begin.
-        for (int c = 0; c < Cells; ++c)
-            for (int d = 0; d < 4; ++d)
-                for (int k = 0; k < 5; ++k) {
-                    const int start = c - k * Steps[d];
-                    if (start >= 0 && valid(start, d))
-                        g->Of[c][g->Count[c]++] = static_cast<int16_t>(start * 4 + d);
-                }
-        made[size] = std::move(g);
-    });
-    return *made[size];
-}
+            Readers[c][w] = 0;
+        }
+    }
+};
+static_assert(ThreatBoard::Cells % 64 == 0);
 
-ThreatBoard::ThreatBoard(const TBoardCells& cells, Rule rule)
-    : BoardSize(cells.Size), Played(rule), Shape(&GeometryOf(cells.Size)),
-      Mirror(EmptyCells(cells.Size)) {
-    for (const Side side : {Side::X, Side::O}) Exact[Index(side)] = !RowWins(rule, side, 6);
+ThreatBoard::ThreatBoard(const TBoardCells& cells, Rule rule, Side toMove,
+                         const WorthTable* worths)
+    : BoardSize(cells.Size), Played(rule), Table(&LineTable::Of(rule)), Worths(worths),
+      Threats(&ThreatsByCode()), Mover(toMove) {
     Stone.fill(Wall);
-    int32_t n = 0;
+    for (auto& side : SetPlace)
+        for (auto& level : side) level.fill(-1);
     for (int32_t y = 1; y <= BoardSize; ++y)
         for (int32_t x = 1; x <= BoardSize; ++x) {
             const Cell c = CellOf({x, y});
-            Stone[c] = Empty;
-            Order[n++] = c;
+            Stone[c] = Free;
+            Order.push_back(c);
         }
-    for (auto& side : Sets)
-        for (WindowSet& set : side) set.Place.fill(-1);
-    for (int32_t y = 1; y <= BoardSize; ++y)
-        for (int32_t x = 1; x <= BoardSize; ++x)
-            if (const std::optional<Side> side = SideOfSymbol(cells.At(x, y)))
-                Play(CellOf({x, y}), *side);
+    // Every key from the walls alone, then the stones one by one.
+    for (const Cell c : Order)
+        for (int d = 0; d < 4; ++d) {
+            LineKey key = 0;
+            for (int k = -Pad; k <= Pad; ++k)
+                if (k != 0 && Stone[c + k * Steps[d]] == Wall) key |= OffBoard << (2 * SlotOf(k));
+            LineKeys[c][d] = key;
+            Facts[c][d] = Table->At(key);
+        }
+    for (const Cell c : Order) {
+        Rescore(c);
+        Add(c);
+    }
+    if (rule == Rule::Renju) Forbidden = std::make_unique<ForbiddenCache>(BoardSize);
+    History.reserve(static_cast<size_t>(MaxPoints));
+    for (const Cell c : Order) {
+        const BoardPoint p = PointOf(c);
+        if (const std::optional<Side> side = SideOfSymbol(cells.At(p.X, p.Y))) {
+            SetStone(c, static_cast<uint8_t>(Index(*side) + 1));
+            StonesHash ^= KeyOf(c, *side);
+            SideHashes[Index(*side)] ^= KeyOf(c, *side);
+            ++StoneTotal;
+        }
+    }
+    for (const Side side : {Side::X, Side::O})
+        Fives[Index(side)] = static_cast<int16_t>(CountFives(side));
+}
+
+ThreatBoard::~ThreatBoard() = default;
+
+void ThreatBoard::Join(int side, int level, Cell c) {
+    PointSet& set = Sets[side][level];
+    SetPlace[side][level][c] = static_cast<int16_t>(set.Count);
+    set.Members[set.Count++] = c;
+}
+
+void ThreatBoard::Leave(int side, int level, Cell c) {
+    PointSet& set = Sets[side][level];
+    int16_t& at = SetPlace[side][level][c];
+    const Cell last = set.Members[--set.Count];
+    set.Members[at] = last;
+    SetPlace[side][level][last] = at;
+    at = -1;
+}
+
+void ThreatBoard::Rescore(Cell c) {
+    const std::array<LineFacts, 4>& f = Facts[c];
+    for (int s = 0; s < 2; ++s) {
+        const Side side = static_cast<Side>(s);
+        const int code = LinesCode(PatternIn(f[0], side), PatternIn(f[1], side),
+                                   PatternIn(f[2], side), PatternIn(f[3], side));
+        Codes[c][s] = static_cast<uint16_t>(code);
+        WindowCodes[c][s] =
+            static_cast<uint16_t>(WindowsIn(f[0], side) | WindowsIn(f[1], side) << 3 |
+                                  WindowsIn(f[2], side) << 6 | WindowsIn(f[3], side) << 9);
+        Threat[c][s] = (*Threats)[code];
+        Windows[c][s] = Folded(WindowCodes[c][s]);
+        Worth[c][s] = Worths ? (*Worths)[code] : 0;
+    }
+}
+
+void ThreatBoard::Update(Cell c, int d, LineFacts now) {
+    const unsigned diff = static_cast<unsigned>(Facts[c][d] ^ now);
+    Facts[c][d] = now;
+    for (int s = 0; s < 2; ++s) {
+        if (((diff >> (6 * s)) & 63) == 0) continue;
+        const Side side = static_cast<Side>(s);
+        const int shift = 3 * d;
+        const int code = (Codes[c][s] & ~(7 << shift)) | static_cast<int>(PatternIn(now, side))
+                                                              << shift;
+        Codes[c][s] = static_cast<uint16_t>(code);
+        const PointThreat threat = (*Threats)[code];
+        if (threat != Threat[c][s]) {
+            --Counts[s][static_cast<int>(Threat[c][s])];
+            ++Counts[s][static_cast<int>(threat)];
+            Threat[c][s] = threat;
+        }
+        const uint16_t windowCode =
+            static_cast<uint16_t>((WindowCodes[c][s] & ~(7 << shift)) | WindowsIn(now, side) << shift);
+        WindowCodes[c][s] = windowCode;
+        const uint8_t windows = Folded(windowCode);
+        if (const uint8_t changed = windows ^ Windows[c][s]) {
+            for (int level = 0; level < Levels; ++level)
+                if (changed & (1u << level)) {
+                    if (windows & (1u << level))
+                        Join(s, level, c);
+                    else
+                        Leave(s, level, c);
+                }
+            Windows[c][s] = windows;
+        }
+        if (Worths) {
+            const int32_t worth = (*Worths)[code];
+            Totals[s] += worth - Worth[c][s];
+            Worth[c][s] = worth;
+        }
+    }
+}
+
+void ThreatBoard::Remove(Cell c) {
+    for (int s = 0; s < 2; ++s) {
+        --Counts[s][static_cast<int>(Threat[c][s])];
+        Totals[s] -= Worth[c][s];
+        for (int level = 0; level < Levels; ++level)
+            if (Windows[c][s] & (1u << level)) Leave(s, level, c);
+    }
+}
+
+void ThreatBoard::Add(Cell c) {
+    for (int s = 0; s < 2; ++s) {
+        ++Counts[s][static_cast<int>(Threat[c][s])];
+        Totals[s] += Worth[c][s];
+        for (int level = 0; level < Levels; ++level)
+            if (Windows[c][s] & (1u << level)) Join(s, level, c);
+    }
+}
+
+void ThreatBoard::SetStone(Cell c, uint8_t code) {
+    const bool placing = code != Free;
+    if (placing) Remove(c);
+    Stone[c] = code;
+    for (int d = 0; d < 4; ++d) {
+        const int step = Steps[d];
+        for (const int sign : {-1, 1})
+            for (int k = 1; k <= Pad; ++k) {
+                const Cell n = static_cast<Cell>(c + sign * k * step);
+                if (Stone[n] == Wall) break;
+                // In n's key, c lies -sign * k cells away.
+                const int shift = 2 * SlotOf(-sign * k);
+                LineKey& key = LineKeys[n][d];
+                key = (key & ~(3u << shift)) | (uint32_t{code} << shift);
+                if (Stone[n] != Free) continue;
+                const LineFacts now = Table->At(key);
+                if (now != Facts[n][d]) Update(n, d, now);
+            }
+    }
+    const int near = placing ? 1 : -1;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const int n = c + dy * Width + dx;
+            Near[n] = static_cast<uint8_t>(Near[n] + near);
+        }
+    if (!placing) {
+        for (int d = 0; d < 4; ++d) Facts[c][d] = Table->At(LineKeys[c][d]);
+        Rescore(c);
+        Add(c);
+    }
+    if (Forbidden) {
+        const BoardPoint p = PointOf(c);
+        Forbidden->Mirror.At(p.X, p.Y) = placing ? Symbol(static_cast<Side>(code - 1)) : ' ';
+        Forbidden->Changed(c);
+    }
 }
 
 void ThreatBoard::Play(Cell c, Side side) {
-    assert(Stone[c] == Empty);
-    Stone[c] = static_cast<uint8_t>(Index(side) + 1);
-    ++StoneTotal;
+    assert(Stone[c] == Free);
+    const int s = Index(side);
+    History.push_back({c, Fives});
+    // The rows this stone completes: one a line whose pattern is a five. On
+    // a board that already has a five of the side (a game played past its
+    // end) the rows are counted again.
+    int made = 0;
+    for (int d = 0; d < 4; ++d) made += LineAt(c, d, side) == Pattern::Five;
+    SetStone(c, static_cast<uint8_t>(s + 1));
     StonesHash ^= KeyOf(c, side);
-    SideHashes[Index(side)] ^= KeyOf(c, side);
-    Change(c, side, 1);
-    if (Played == Rule::Renju) {
-        const BoardPoint p = PointOf(c);
-        Mirror.At(p.X, p.Y) = Symbol(side);
-    }
+    SideHashes[s] ^= KeyOf(c, side);
+    ++StoneTotal;
+    Fives[s] = static_cast<int16_t>(Fives[s] > 0 ? CountFives(side) : made);
+    Mover = ~side;
+    if constexpr (Checks) assert(Consistent());
 }
 
 void ThreatBoard::Undo(Cell c) {
+    assert(!History.empty() && History.back().At == c);
     assert(Stone[c] == 1 || Stone[c] == 2);
-    const Side side = Stone[c] == 1 ? Side::X : Side::O;
-    Stone[c] = Empty;
-    --StoneTotal;
+    const Side side = static_cast<Side>(Stone[c] - 1);
+    Fives = History.back().Fives;
+    History.pop_back();
+    SetStone(c, Free);
     StonesHash ^= KeyOf(c, side);
     SideHashes[Index(side)] ^= KeyOf(c, side);
-    Change(c, side, -1);
-    if (Played == Rule::Renju) {
-        const BoardPoint p = PointOf(c);
-        Mirror.At(p.X, p.Y) = ' ';
+    --StoneTotal;
+    Mover = side;
+    if constexpr (Checks) assert(Consistent());
+}
+
+void ThreatBoard::Undo() {
+    assert(!History.empty());
+    Undo(History.back().At);
+}
+
+int ThreatBoard::CountFives(Side side) const {
+    const uint8_t own = static_cast<uint8_t>(Index(side) + 1);
+    int rows = 0;
+    for (const Cell c : Order) {
+        if (Stone[c] != own) continue;
+        for (const int step : Steps) {
+            if (Stone[c - step] == own) continue; // not the row's first stone
+            int length = 1;
+            while (Stone[c + length * step] == own) ++length;
+            rows += RowWins(Played, side, length);
+        }
     }
+    return rows;
+}
+
+void ThreatBoard::Collect(Side side, Level level, Points& out) const {
+    const PointSet& set = Sets[Index(side)][level];
+    std::copy_n(set.Members.begin(), set.Count, out.At.begin());
+    out.Count = set.Count;
+}
+
+ThreatBoard::Cell ThreatBoard::FindThreat(Side side, PointThreat threat) const {
+    if (Count(side, threat) == 0) return NoCell;
+    for (const Cell c : Order)
+        if (Stone[c] == Free && Threat[c][Index(side)] == threat) return c;
+    return NoCell;
 }
 
 bool ThreatBoard::MayBeForbidden(Cell c) const {
@@ -116,102 +283,60 @@ bool ThreatBoard::MayBeForbidden(Cell c) const {
 }
 
 bool ThreatBoard::ForbiddenAtCell(Cell c) const {
-    return ForbiddenAtInPlace(Mirror, PointOf(c)) != ForbiddenKind::None;
-}
-
-void ThreatBoard::Change(Cell c, Side side, int delta) {
-    const int s = Index(side);
-    const int count = Shape->Count[c];
-    const std::array<int16_t, 20>& windows = Shape->Of[c];
-    for (int i = 0; i < count; ++i) {
-        const int window = windows[i];
-        uint8_t& own = Count[s][window];
-        const int before = own;
-        own = static_cast<uint8_t>(before + delta);
-        if (before == 5 || own == 5) Fives[s] += delta;
-        const uint8_t members = MembersTable[Count[0][window]][Count[1][window]];
-        if (const uint8_t changed = members ^ Member[window]) Apply(window, changed, members);
-    }
-}
-
-void ThreatBoard::Apply(int window, uint8_t changed, uint8_t members) {
-    for (int bit = 0; bit < 2 * Levels; ++bit) {
-        const uint8_t mask = static_cast<uint8_t>(1u << bit);
-        if (!(changed & mask)) continue;
-        WindowSet& set = Sets[bit / Levels][bit % Levels];
-        if (members & mask) {
-            set.Place[window] = static_cast<int16_t>(set.Count);
-            set.Members[set.Count++] = static_cast<int16_t>(window);
-        } else {
-            const int at = set.Place[window];
-            const int16_t last = set.Members[--set.Count];
-            set.Members[at] = last;
-            set.Place[last] = static_cast<int16_t>(at);
-            set.Place[window] = -1;
+    ForbiddenCache& cache = *Forbidden;
+    if (cache.Known[c] == 0) {
+        cache.Read.clear();
+        const bool barred =
+            ForbiddenAtWatched(cache.Mirror, PointOf(c), cache.Read) != ForbiddenKind::None;
+        for (const BoardPoint q : cache.Read) {
+            const Cell r = CellOf(q);
+            cache.Readers[r][c / 64] |= uint64_t{1} << (c % 64);
         }
+        cache.Known[c] = barred ? 2 : 1;
     }
-    Member[window] = members;
+    return cache.Known[c] == 2;
 }
 
-bool ThreatBoard::HasFive(Side side) const {
-    const int s = Index(side);
-    if (Fives[s] == 0) return false;
-    if (!Exact[s]) return true;
-    // A window of five of the side's stones: rare, as a five ends every line, so looked for.
-    for (int window = 0; window < Windows; ++window)
-        if (Count[s][window] == 5 && Counts(window, s)) return true;
-    return false;
-}
-
-void ThreatBoard::Collect(Side side, Level level, Points& out) const {
-    const int s = Index(side);
-    const WindowSet& set = Sets[s][level];
-    const bool exact = Exact[s];
-    out.Count = 0;
-    ++Stamp;
-    for (int i = 0; i < set.Count; ++i) {
-        const int window = set.Members[i];
-        if (exact && !Counts(window, s)) continue;
-        const int start = window / 4, step = Steps[window % 4];
-        for (int k = 0; k < 5; ++k) {
-            const int c = start + k * step;
-            if (Stone[c] != Empty || Seen[c] == Stamp) continue;
-            Seen[c] = Stamp;
-            out.At[out.Count++] = static_cast<Cell>(c);
+bool ThreatBoard::Consistent() const {
+    TBoardCells cells = EmptyCells(BoardSize);
+    for (const Cell c : Order)
+        if (Stone[c] == 1 || Stone[c] == 2) {
+            const BoardPoint p = PointOf(c);
+            cells.At(p.X, p.Y) = Symbol(static_cast<Side>(Stone[c] - 1));
         }
+    const auto fresh = std::make_unique<ThreatBoard>(cells, Played, Mover, Worths);
+    const ThreatBoard& f = *fresh;
+    if (f.StonesHash != StonesHash || f.SideHashes != SideHashes || f.StoneTotal != StoneTotal)
+        return false;
+    if (f.Counts != Counts || f.Totals != Totals) return false;
+    // A game played past a five counts its rows again; otherwise they are kept.
+    for (int s = 0; s < 2; ++s)
+        if ((f.Fives[s] > 0) != (Fives[s] > 0)) return false;
+    for (const Cell c : Order) {
+        if (f.Stone[c] != Stone[c] || f.Near[c] != Near[c] || f.LineKeys[c] != LineKeys[c])
+            return false;
+        if (Stone[c] != Free) continue;
+        if (f.Facts[c] != Facts[c] || f.Threat[c] != Threat[c] || f.Windows[c] != Windows[c] ||
+            f.Worth[c] != Worth[c])
+            return false;
+        for (int s = 0; s < 2; ++s)
+            for (int level = 0; level < Levels; ++level) {
+                const int16_t at = SetPlace[s][level][c];
+                const bool member = (Windows[c][s] >> level) & 1;
+                if (member != (at >= 0)) return false;
+                if (member && Sets[s][level].Members[at] != c) return false;
+            }
     }
-}
-
-void ThreatBoard::FivePoints(Side side, Points& out) const {
-    Collect(side, Four, out);
-}
-
-int ThreatBoard::FivePointCount(Side side) const {
-    const int s = Index(side);
-    const WindowSet& set = Sets[s][Four];
-    int first = -1;
-    for (int i = 0; i < set.Count; ++i) {
-        const int window = set.Members[i];
-        if (!Counts(window, s)) continue;
-        const int start = window / 4, step = Steps[window % 4];
-        for (int k = 0; k < 5; ++k) {
-            const int c = start + k * step;
-            if (Stone[c] != Empty) continue;
-            if (first == -1)
-                first = c;
-            else if (c != first)
-                return 2;
-        }
-    }
-    return first == -1 ? 0 : 1;
-}
-
-void ThreatBoard::FourMoves(Side side, Points& out) const {
-    Collect(side, Three, out);
-}
-
-void ThreatBoard::TwoWindowPoints(Side side, Points& out) const {
-    Collect(side, Two, out);
+    for (int s = 0; s < 2; ++s)
+        for (int level = 0; level < Levels; ++level)
+            if (Sets[s][level].Count != f.Sets[s][level].Count) return false;
+    if (Forbidden)
+        for (const Cell c : Order)
+            if (Forbidden->Known[c] != 0 &&
+                (Forbidden->Known[c] == 2) !=
+                    (ForbiddenAt(f.Forbidden->Mirror, PointOf(c)) != ForbiddenKind::None))
+                return false;
+    return true;
 }
 
 } // namespace fiverow

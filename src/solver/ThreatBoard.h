@@ -1,123 +1,212 @@
-// The board of the threat solver: stones played and taken back one at a time,
-// and for every window of five cells in a row the stones of each side in it,
-// kept up to date as the stones change. A window with four stones of a side
-// and none of the other holds that side's five point; one with three and none
-// of the other holds its four moves. The solver asks for these without
-// looking at the whole board.
+// The board of the threat solver and of every search of the levels: stones
+// played and taken back one at a time, and for every free point and side
+// what a stone there would make, kept up to date through the lines of the
+// changed point only.
 //
-// Under a rule where six in a row does not win for a side (standard for both,
-// renju for x), a window counts for that side only where the cells just
-// beyond its ends hold none of its stones: a five made there is exactly
-// five. Its five points, four moves and fives are those of such windows.
-// Under renju the board also tells black's forbidden points (Forbidden.h).
+// For each free point and side it keeps
+// - the pattern of each of its four lines (LinePattern.h), under the rule;
+// - what the four make together, the point's threat (five, open four, four
+//   with an open three, four, double three, open three, ...);
+// - its windows: whether a row of five cells through it holds four, three
+//   or two of the side's stones and nothing that blocks it, which makes the
+//   point a five point, a four move, or a point whose stone can make a three.
+// It counts the free points of each side and threat, keeps the five points,
+// four moves and three moves of each side as lists, the number of rows that
+// win on the board, the stones' hash, and, where a level hands in a table
+// of worths by the four patterns, each side's sum of its points' worths.
+//
+// Under a rule where six in a row does not win for a side (standard for
+// both, renju for x), its fives are exactly five (LinePattern.h). Under
+// renju the board also tells black's forbidden points (Forbidden.h): each is
+// found when asked and kept until a stone changes on a cell that its test
+// read, which the recursion of its threes takes further than the point's
+// own lines.
+//
+// Stones are taken back in the order opposite to their playing. Built with
+// FIVEROW_CHECKS, the board compares itself with one made from scratch
+// after every play and take-back.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
 
 #include "engine/Rule.h"
 #include "engine/Side.h"
 #include "engine/UGameArray.h"
 #include "engine/UTypes.h"
+#include "solver/LinePattern.h"
 #include "solver/Zobrist.h"
 
 namespace fiverow {
 
 class ThreatBoard {
 public:
-    // Cells in a padded grid, four cells of wall around the largest board.
-    static constexpr int Width = MaxBoardSize + 8;
+    // Cells in a padded grid, five cells of wall around the largest board:
+    // a line key reads five cells on each side of its point.
+    static constexpr int Pad = 5;
+    static constexpr int Width = MaxBoardSize + 2 * Pad;
     static constexpr int Cells = Width * Width;
-    static constexpr int Windows = Cells * 4; // a window: its first cell and a direction
+    static constexpr int Steps[4] = {1, Width, Width + 1, Width - 1};
     // The most points a query gives: every point of the largest board.
     static constexpr int MaxPoints = MaxBoardSize * MaxBoardSize;
 
     using Cell = int16_t;
+    static constexpr Cell NoCell = -1;
     struct Points {
         std::array<Cell, MaxPoints> At;
         int Count = 0;
     };
+    // A level's worth of a free point, by the code of its four patterns (LinesCode).
+    using WorthTable = std::array<int32_t, LineCodes>;
 
-    explicit ThreatBoard(const TBoardCells& cells, Rule rule = Rule::Freestyle);
+    // The position of cells under rule, toMove to play; worths, when given,
+    // must outlive the board.
+    explicit ThreatBoard(const TBoardCells& cells, Rule rule = Rule::Freestyle,
+                         Side toMove = Side::X, const WorthTable* worths = nullptr);
+    ~ThreatBoard();
+    ThreatBoard(const ThreatBoard&) = delete;
+    ThreatBoard& operator=(const ThreatBoard&) = delete;
 
     int32_t Size() const { return BoardSize; }
-    static Cell CellOf(BoardPoint p) { return static_cast<Cell>((p.Y + 3) * Width + p.X + 3); }
-    static BoardPoint PointOf(Cell c) { return {c % Width - 3, c / Width - 3}; }
-    bool IsEmpty(Cell c) const { return Stone[c] == Empty; }
+    static Cell CellOf(BoardPoint p) {
+        return static_cast<Cell>((p.Y + Pad - 1) * Width + p.X + Pad - 1);
+    }
+    static BoardPoint PointOf(Cell c) { return {c % Width - Pad + 1, c / Width - Pad + 1}; }
+    bool IsEmpty(Cell c) const { return Stone[c] == Free; }
     bool OnBoard(Cell c) const { return Stone[c] != Wall; }
+    // Whether c is free and within two points of a stone, in any direction.
+    bool IsCandidate(Cell c) const { return Stone[c] == Free && Near[c] > 0; }
+    // The cells of the board, empty or not, in scan order.
+    std::span<const Cell> BoardCells() const { return {Order.data(), Order.size()}; }
+    int32_t BoardCellCount() const { return BoardSize * BoardSize; }
 
-    // A stone of side on the empty cell c, and the stone on c taken back.
+    // A stone of side on the free cell c; the side to move is then the other.
     void Play(Cell c, Side side);
+    // The side to move plays on the free cell c.
+    void Play(Cell c) { Play(c, Mover); }
+    // The last stone taken back (it must be on c); its side is to move again.
     void Undo(Cell c);
+    void Undo();
 
     Rule RuleOf() const { return Played; }
-    // Whether side may not play the empty cell c: black's forbidden points
+    Side ToMove() const { return Mover; }
+    int32_t Stones() const { return StoneTotal; }
+
+    // Whether side may not play the free cell c: black's forbidden points
     // under renju; always false under the other rules and for white.
     bool ForbiddenFor(Side side, Cell c) const {
         return side == Side::X && Played == Rule::Renju && MayBeForbidden(c) && ForbiddenAtCell(c);
     }
 
     // Whether side has a row that wins under the rule.
-    bool HasFive(Side side) const;
+    bool HasFive(Side side) const { return Fives[Index(side)] > 0; }
     // The points where side would complete five, each once.
-    void FivePoints(Side side, Points& out) const;
+    void FivePoints(Side side, Points& out) const { Collect(side, FourLevel, out); }
     // The number of them, counting up to two: 0, 1, or 2 for two or more.
-    int FivePointCount(Side side) const;
+    int FivePointCount(Side side) const {
+        const int n = Sets[Index(side)][FourLevel].Count;
+        return n < 2 ? n : 2;
+    }
     // The moves that give side a five point (its fours and open fours), each once.
-    void FourMoves(Side side, Points& out) const;
-    // The empty points of the windows where side has two stones and the other
-    // side none: every move that can make a three is among them.
-    void TwoWindowPoints(Side side, Points& out) const;
-    // The empty points of the windows where side has three stones and the
-    // other side none: a stone of the other side that stops side's open four
-    // is among them.
+    void FourMoves(Side side, Points& out) const { Collect(side, ThreeLevel, out); }
+    // The free points of the windows where side has two stones and nothing
+    // blocks: every move that can make a three is among them.
+    void TwoWindowPoints(Side side, Points& out) const { Collect(side, TwoLevel, out); }
+    // The free points of the windows where side has three stones and nothing
+    // blocks: a stone of the other side that stops side's open four is among them.
     void ThreeWindowPoints(Side side, Points& out) const { FourMoves(side, out); }
 
-    int32_t Stones() const { return StoneTotal; }
+    // What a stone of side on the free cell c makes: in the line of
+    // direction (0 to 3, as Steps), and in all four together.
+    Pattern LineAt(Cell c, int direction, Side side) const {
+        return PatternIn(Facts[c][direction], side);
+    }
+    PointThreat ThreatAt(Cell c, Side side) const { return Threat[c][Index(side)]; }
+    // Whether a line through the free cell c holds a pattern of side at
+    // least as strong as p.
+    bool HasLineAtLeast(Cell c, Side side, Pattern p) const {
+        for (int d = 0; d < 4; ++d)
+            if (LineAt(c, d, side) >= p) return true;
+        return false;
+    }
+    // The free points where side's stone would make threat.
+    int32_t Count(Side side, PointThreat threat) const {
+        return Counts[Index(side)][static_cast<int>(threat)];
+    }
+    // The first free cell, in scan order, where side's stone makes threat.
+    Cell FindThreat(Side side, PointThreat threat) const;
+    // With a table of worths: a free point's worth to side, and the sum
+    // over side's free points.
+    int32_t WorthAt(Cell c, Side side) const { return Worth[c][Index(side)]; }
+    int32_t TotalWorth(Side side) const { return Totals[Index(side)]; }
+
     // The hash of the stones on the board: equal for equal positions however
     // they were reached.
     uint64_t Hash() const { return StonesHash; }
+    // And with the side to move.
+    uint64_t HashWithMover() const { return StonesHash ^ (Mover == Side::O ? MoverKey : 0); }
     // The hash of one side's stones alone.
     uint64_t SideHash(Side side) const { return SideHashes[Index(side)]; }
     // The key of a stone of side on c: the hash changes by it when the stone
     // is played or taken back.
     static uint64_t KeyOf(Cell c, Side side) { return Keys[Index(side)][c]; }
-    // The cells of the board, empty or not, in scan order.
-    const std::array<Cell, MaxPoints>& BoardCells() const { return Order; }
-    int32_t BoardCellCount() const { return BoardSize * BoardSize; }
+
+    // Whether everything kept up to date is what the stones give, the
+    // forbidden points kept among it (a check for the tests and the checked
+    // builds).
+    bool Consistent() const;
 
 private:
-    static constexpr uint8_t Empty = 0, Wall = 3;
-    static constexpr int Steps[4] = {1, Width, Width + 1, Width - 1};
-    static constexpr std::array<std::array<uint64_t, Cells>, 2> Keys = zobrist::StoneKeys<Cells>();
-    // The sets of windows kept per side: two, three or four of its stones and
-    // none of the other's.
-    enum Level { Two, Three, Four, Levels };
+    static constexpr uint8_t Free = 0, Wall = 3;
+    static constexpr uint64_t MoverKey = 0x5bd1e9955bd1e995ull;
+    // The keys of the stones: those of the grid of four cells of wall, so
+    // that a position hashes as it always has.
+    static constexpr std::array<std::array<uint64_t, Cells>, 2> Keys = [] {
+        constexpr int OldWidth = MaxBoardSize + 8;
+        const auto old = zobrist::StoneKeys<OldWidth * OldWidth>();
+        std::array<std::array<uint64_t, Cells>, 2> keys{};
+        for (int side = 0; side < 2; ++side)
+            for (int y = 1; y <= MaxBoardSize; ++y)
+                for (int x = 1; x <= MaxBoardSize; ++x)
+                    keys[side][(y + Pad - 1) * Width + x + Pad - 1] =
+                        old[side][(y + 3) * OldWidth + x + 3];
+        return keys;
+    }();
 
-    struct WindowSet {
-        std::array<int16_t, Windows> Members;
-        std::array<int16_t, Windows> Place; // -1: not a member
+    // The lists kept per side: the free points in a window of two, three or
+    // four of its stones.
+    enum Level { TwoLevel, ThreeLevel, FourLevel, Levels };
+    struct PointSet {
+        std::array<Cell, MaxPoints> Members;
         int Count = 0;
     };
-
-    // The windows of a board size: for every cell, the windows on the board
-    // that hold it (up to 20), made once for each size and shared.
-    struct Geometry {
-        std::array<uint8_t, Cells> Count{};
-        std::array<std::array<int16_t, 20>, Cells> Of{};
+    struct Move {
+        Cell At;
+        std::array<int16_t, 2> Fives; // the rows that won before it
     };
-    static const Geometry& GeometryOf(int32_t size);
+    struct ForbiddenCache;
 
-    void Change(Cell c, Side side, int delta);
-    void Apply(int window, uint8_t changed, uint8_t members);
     void Collect(Side side, Level level, Points& out) const;
-    // Whether a window counts for side under the rule.
-    bool Counts(int window, int side) const {
-        if (!Exact[side]) return true;
-        const int start = window / 4, step = Steps[window % 4];
-        const uint8_t own = static_cast<uint8_t>(side + 1);
-        return Stone[start - step] != own && Stone[start + 5 * step] != own;
+    // The stone on c set to code, and every free point whose lines run through c updated.
+    void SetStone(Cell c, uint8_t code);
+    // A free point's threats, windows and worths from its lines' facts, its
+    // part in the counts, lists and sums changed by the difference; and that
+    // part taken out (a stone on it) and put in (the stone taken back).
+    void Rescore(Cell c);                      // kept, not counted
+    void Update(Cell c, int d, LineFacts now); // line d's facts now; counted by the difference
+    // The windows of the four lines together, from their three bits each.
+    static uint8_t Folded(uint16_t windowCode) {
+        return static_cast<uint8_t>((windowCode | windowCode >> 3 | windowCode >> 6 | windowCode >> 9) & 7);
     }
+    void Remove(Cell c);
+    void Add(Cell c);
+    void Join(int side, int level, Cell c);
+    void Leave(int side, int level, Cell c);
+    // The rows of side that win on the board, counted from scratch.
+    int CountFives(Side side) const;
 
     // A cheap test before the full one: a forbidden point has three black
     // stones within four cells along one line, or two along each of two.
@@ -126,20 +215,30 @@ private:
 
     int32_t BoardSize;
     Rule Played;
-    std::array<bool, 2> Exact{}; // six in a row does not win for the side
-    const Geometry* Shape;
+    const LineTable* Table;
+    const WorthTable* Worths;
+    const std::array<PointThreat, LineCodes>* Threats;
+    Side Mover;
     int32_t StoneTotal = 0;
     uint64_t StonesHash = 0;
     std::array<uint64_t, 2> SideHashes{};
+    std::array<int16_t, 2> Fives{};
     std::array<uint8_t, Cells> Stone;
-    std::array<std::array<uint8_t, Windows>, 2> Count{};
-    std::array<std::array<WindowSet, Levels>, 2> Sets;
-    std::array<uint8_t, Windows> Member{}; // bit side * Levels + level
-    std::array<int, 2> Fives{};
-    std::array<Cell, MaxPoints> Order;
-    mutable std::array<uint32_t, Cells> Seen{};
-    mutable uint32_t Stamp = 0;
-    mutable TBoardCells Mirror; // under renju, the stones as the forbidden points' cells
+    std::array<uint8_t, Cells> Near{};
+    std::array<std::array<LineKey, 4>, Cells> LineKeys{};
+    std::array<std::array<LineFacts, 4>, Cells> Facts{};
+    std::array<std::array<uint16_t, 2>, Cells> Codes{};       // by side: the four patterns (LinesCode)
+    std::array<std::array<uint16_t, 2>, Cells> WindowCodes{}; // and the four lines' windows, alike
+    std::array<std::array<PointThreat, 2>, Cells> Threat{};
+    std::array<std::array<uint8_t, 2>, Cells> Windows{};
+    std::array<std::array<int32_t, 2>, Cells> Worth{};
+    std::array<std::array<std::array<int16_t, Cells>, Levels>, 2> SetPlace; // -1: not a member
+    std::array<std::array<PointSet, Levels>, 2> Sets;
+    std::array<std::array<int32_t, PointThreatCount>, 2> Counts{};
+    std::array<int32_t, 2> Totals{};
+    std::vector<Move> History;
+    std::vector<Cell> Order;
+    std::unique_ptr<ForbiddenCache> Forbidden; // under renju alone
 };
 
 } // namespace fiverow

@@ -13,9 +13,9 @@
 #include "formats/GameRecord.h"
 #include "formats/RecordFile.h"
 #include "play/Level.h"
-#include "play/PatternBoard.h"
 #include "play/StrongLevel.h"
 #include "solver/Forbidden.h"
+#include "solver/ThreatBoard.h"
 #include "solver/ThreatSolver.h"
 
 namespace {
@@ -51,7 +51,7 @@ TEST(StrongLevel, PlaysItsFiveAndKeepsItsWinByFours) {
     size_t fives = 0, wins = 0;
     EachFixturePosition([&](const TBoardCells& cells, Side own, const std::string& name) {
         if (FiveOwner(cells)) return;
-        const PatternBoard board(cells, own);
+        const ThreatBoard board(cells, Rule::Freestyle, own);
         const bool five = board.Count(own, PointThreat::Five) > 0;
         ThreatSolver solver(cells);
         if (!five && !solver.WinByFours(own).IsWin()) return;
@@ -74,14 +74,14 @@ TEST(StrongLevel, StopsAFiveAFourAndAnOpenThree) {
     size_t fives = 0, threes = 0;
     EachFixturePosition([&](const TBoardCells& cells, Side own, const std::string& name) {
         if (FiveOwner(cells)) return;
-        const PatternBoard board(cells, own);
+        const ThreatBoard board(cells, Rule::Freestyle, own);
         const Side other = ~own;
         if (board.Count(own, PointThreat::Five) > 0) return;
         if (board.Count(other, PointThreat::Five) == 1) {
             // His four: its five point is taken.
             ++fives;
             const LevelAnswer a = StrongDecision(cells, own, Quick);
-            EXPECT_EQ(PatternBoard::CellOf(PointOf(a)), board.FindThreat(other, PointThreat::Five))
+            EXPECT_EQ(ThreatBoard::CellOf(PointOf(a)), board.FindThreat(other, PointThreat::Five))
                 << name;
         } else if (board.Count(other, PointThreat::Five) == 0 &&
                    board.Count(other, PointThreat::OpenFour) > 0 &&
@@ -92,7 +92,7 @@ TEST(StrongLevel, StopsAFiveAFourAndAnOpenThree) {
             // with: after the move he has no open four to make.
             ++threes;
             const LevelAnswer a = StrongDecision(cells, own, Quick);
-            const PatternBoard after(Played(cells, PointOf(a), own), other);
+            const ThreatBoard after(Played(cells, PointOf(a), own), Rule::Freestyle, other);
             EXPECT_TRUE(after.Count(other, PointThreat::OpenFour) == 0 ||
                         a.Known == LevelAnswer::Outcome::Loss)
                 << name;
@@ -106,7 +106,7 @@ TEST(StrongLevel, FindsAMoveThatHoldsAgainstAWinByThreats) {
     size_t held = 0;
     EachFixturePosition([&](const TBoardCells& cells, Side own, const std::string& name) {
         if (FiveOwner(cells) || held >= 6) return;
-        const PatternBoard board(cells, own);
+        const ThreatBoard board(cells, Rule::Freestyle, own);
         if (board.Count(~own, PointThreat::Five) > 0 || board.Count(own, PointThreat::Five) > 0)
             return;
         ThreatSolver solver(cells, {.Fours = 20, .Threats = 8, .Nodes = 20000});

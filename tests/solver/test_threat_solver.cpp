@@ -409,7 +409,7 @@ TEST(ThreatSolver, ThePositionToldInAPlayersWords) {
     for (const Case& c : std::vector<Case>{
              {20, "unless x stops it, o wins by fours in 2: c10 g6\n"},
              {21, "o wins by fours in 2: c8 g8\n"},
-             {22, "o has an open four (h8 and c8): x cannot stop both\n"},
+             {22, "o has an open four (c8 and h8): x cannot stop both\n"},
              {23, "o completes five at c8\n"},
              {4, ""},
          }) {
