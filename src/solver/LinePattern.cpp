@@ -132,7 +132,8 @@ std::array<std::array<uint16_t, 1024>, 2> HalfStates() {
 }
 } // namespace
 
-LineTable::LineTable(Rule rule) : Narrow(rule == Rule::Freestyle) {
+LineTable::LineTable(Rule rule)
+    : Narrow(rule == Rule::Freestyle), Shift(Narrow ? 2 : 0), Mask(Narrow ? 0xffff : 0xfffff) {
     // Large (a table of every state each): kept off the stack.
     const auto exact = std::make_unique<Kind>(true), more = std::make_unique<Kind>(false);
     std::array<Kind*, 2> kinds{};

@@ -84,11 +84,13 @@ constexpr uint8_t WindowsIn(LineFacts facts, Side side) {
 class LineTable {
 public:
     static const LineTable& Of(Rule rule);
-    LineFacts At(LineKey key) const { return Facts[Narrow ? (key >> 2) & 0xffff : key]; }
+    LineFacts At(LineKey key) const { return Facts[(key >> Shift) & Mask]; }
 
 private:
     explicit LineTable(Rule rule);
     bool Narrow;
+    int Shift;     // 2 under freestyle: the farthest cell before the point left out
+    uint32_t Mask; // and the farthest after it
     std::vector<LineFacts> Facts;
 };
 

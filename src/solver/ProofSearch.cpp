@@ -38,6 +38,14 @@ uint32_t Widened(uint32_t second) {
 bool Contains(const std::vector<ThreatBoard::Cell>& cells, ThreatBoard::Cell c) {
     return std::find(cells.begin(), cells.end(), c) != cells.end();
 }
+
+// Whether a stone on a changes what a stone on b makes: b lies on a line
+// through a within five points of it.
+bool Reaches(ThreatBoard::Cell a, ThreatBoard::Cell b) {
+    const BoardPoint p = ThreatBoard::PointOf(a), q = ThreatBoard::PointOf(b);
+    const int32_t dx = std::abs(p.X - q.X), dy = std::abs(p.Y - q.Y);
+    return (dx == 0 || dy == 0 || dx == dy) && std::max(dx, dy) <= ThreatBoard::Pad;
+}
 } // namespace
 
 ProofSearch::ProofSearch(ThreatBoard& board, ProofTable& table, Side attacker, Question question,
@@ -155,10 +163,10 @@ void ProofSearch::OpenFourMoves(Points& out, Cell near) {
             const int32_t dx = std::abs(p.X - centre.X), dy = std::abs(p.Y - centre.Y);
             if ((dx != 0 && dy != 0 && dx != dy) || std::max(dx, dy) > 4) continue;
         }
-        if (Board.ForbiddenFor(Attacker, q)) continue;
-        Board.Play(q, Attacker);
-        if (Board.FivePointCount(Attacker) >= 2) out.At[out.Count++] = q;
-        Board.Undo(q);
+        // The attacker has no five point here: q's own lines tell whether
+        // its stone makes two.
+        if (Board.ThreatAt(q, Attacker) == PointThreat::OpenFour && !Board.ForbiddenFor(Attacker, q))
+            out.At[out.Count++] = q;
     }
 }
 
@@ -178,16 +186,24 @@ ProofSearch::Stopping ProofSearch::ThreeReplies(Cell near, std::vector<Cell>& re
     for (const Cell c : stops) {
         if (Contains(replies, c)) continue;
         // A stone of the defender makes no new open four move: c stops them
-        // all when none of the three's is one any more.
-        Board.Play(c, Defender);
+        // all when none of the three's is one any more. It changes only the
+        // points within five of it on its lines: one farther keeps its open four.
         bool stopped = true;
-        for (int q = 0; q < open.Count && stopped; ++q) {
-            if (open.At[q] == c || Board.ForbiddenFor(Attacker, open.At[q])) continue;
-            Board.Play(open.At[q], Attacker);
-            stopped = Board.FivePointCount(Attacker) < 2;
-            Board.Undo(open.At[q]);
+        for (int q = 0; q < open.Count && stopped; ++q)
+            stopped = open.At[q] == c || Reaches(c, open.At[q]);
+        if (!stopped) continue;
+        if (!MayBeBarred(Attacker)) {
+            for (int q = 0; q < open.Count && stopped; ++q)
+                stopped = open.At[q] == c ||
+                          Board.ThreatWith(open.At[q], Attacker, c, Defender) != PointThreat::OpenFour;
+        } else {
+            Board.Play(c, Defender);
+            for (int q = 0; q < open.Count && stopped; ++q) {
+                if (open.At[q] == c || Board.ForbiddenFor(Attacker, open.At[q])) continue;
+                stopped = Board.ThreatAt(open.At[q], Attacker) != PointThreat::OpenFour;
+            }
+            Board.Undo(c);
         }
-        Board.Undo(c);
         if (stopped) (Board.ForbiddenFor(Defender, c) ? barred : replies).push_back(c);
     }
     // No point stops the open four: any reply loses, these among them.
@@ -228,26 +244,30 @@ ProofSearch::Numbers ProofSearch::Visit(const Child& c, int32_t depth, uint32_t 
     return n;
 }
 
+bool ProofSearch::MayBeBarred(Side side) const {
+    return side == Side::X && Board.RuleOf() == Rule::Renju;
+}
+
 ProofSearch::Threat ProofSearch::Classify(Cell m, int32_t depth, Cell& reply) {
-    Threat threat = Threat::None;
     reply = -1;
-    Board.Play(m, Attacker);
-    Points made;
-    Board.FivePoints(Attacker, made);
-    if (made.Count >= 2) {
-        threat = Threat::OpenFour;
-    } else if (made.Count == 1) {
-        reply = made.At[0];
-        if (Board.ForbiddenFor(Defender, reply)) {
-            threat = Threat::ForbiddenReply;
-        } else {
-            Board.Play(reply, Defender);
-            if (!Board.HasFive(Defender)) threat = Threat::Four;
-            Board.Undo(reply);
-        }
-    } else if (Asked == Question::Threats && depth >= 3) {
-        threat = Threat::Three;
+    // The attacker has no five point when it moves: m's own lines tell how
+    // many its stone makes.
+    const PointThreat made = Board.ThreatAt(m, Attacker);
+    if (made == PointThreat::OpenFour) return Threat::OpenFour;
+    if (made != PointThreat::Four && made != PointThreat::FourThree)
+        return Asked == Question::Threats && depth >= 3 ? Threat::Three : Threat::None;
+    // One five point: the defender's only reply, which must make no five of
+    // his own with the attacker's stone on m.
+    reply = Board.FivePointOfFour(m, Attacker);
+    assert(reply >= 0);
+    if (!MayBeBarred(Defender)) {
+        return Board.ThreatWith(reply, Defender, m, Attacker) == PointThreat::Five ? Threat::None
+                                                                                 : Threat::Four;
     }
+    Board.Play(m, Attacker);
+    const Threat threat = Board.ForbiddenFor(Defender, reply) ? Threat::ForbiddenReply
+                          : Board.ThreatAt(reply, Defender) != PointThreat::Five ? Threat::Four
+                                                                                  : Threat::None;
     Board.Undo(m);
     return threat;
 }

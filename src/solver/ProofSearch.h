@@ -141,6 +141,9 @@ private:
     enum class Stopping { NoThree, Replies, NoneAllowed };
     Stopping ThreeReplies(Cell near, std::vector<Cell>& replies);
     void OpenFourMoves(ThreatBoard::Points& out, Cell near);
+    // Whether side may have forbidden points (black under renju): whether
+    // one is forbidden after a stone is asked of the board with the stone on it.
+    bool MayBeBarred(Side side) const;
     void Sorted(const ThreatBoard::Points& points, std::vector<Cell>& out) const;
 
     // Plays a child's stones and searches it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <cstring>
 
 #include "engine/Checks.h"
 #include "solver/Forbidden.h"
@@ -38,7 +39,8 @@ static_assert(ThreatBoard::Cells % 64 == 0);
 
 ThreatBoard::ThreatBoard(const TBoardCells& cells, Rule rule, Side toMove,
                          const WorthTable* worths)
-    : BoardSize(cells.Size), Played(rule), Table(&LineTable::Of(rule)), Worths(worths),
+    : BoardSize(cells.Size), Played(rule), Reach(rule == Rule::Freestyle ? Pad - 1 : Pad),
+      Table(&LineTable::Of(rule)), Worths(worths),
       Threats(&ThreatsByCode()), Mover(toMove) {
     Stone.fill(Wall);
     for (auto& side : SetPlace)
@@ -113,32 +115,32 @@ void ThreatBoard::Rescore(Cell c) {
 void ThreatBoard::Update(Cell c, int d, LineFacts now) {
     const unsigned diff = static_cast<unsigned>(Facts[c][d] ^ now);
     Facts[c][d] = now;
+    const int shift = 3 * d;
+    const unsigned clear = ~(7u << shift);
     for (int s = 0; s < 2; ++s) {
-        if (((diff >> (6 * s)) & 63) == 0) continue;
-        const Side side = static_cast<Side>(s);
-        const int shift = 3 * d;
-        const int code = (Codes[c][s] & ~(7 << shift)) | static_cast<int>(PatternIn(now, side))
-                                                              << shift;
+        const unsigned changed = (diff >> (6 * s)) & 63;
+        if (changed == 0) continue;
+        const unsigned facts = static_cast<unsigned>(now) >> (6 * s);
+        const unsigned code = (Codes[c][s] & clear) | (facts & 7) << shift;
         Codes[c][s] = static_cast<uint16_t>(code);
         const PointThreat threat = (*Threats)[code];
-        if (threat != Threat[c][s]) {
-            --Counts[s][static_cast<int>(Threat[c][s])];
-            ++Counts[s][static_cast<int>(threat)];
-            Threat[c][s] = threat;
-        }
-        const uint16_t windowCode =
-            static_cast<uint16_t>((WindowCodes[c][s] & ~(7 << shift)) | WindowsIn(now, side) << shift);
-        WindowCodes[c][s] = windowCode;
-        const uint8_t windows = Folded(windowCode);
-        if (const uint8_t changed = windows ^ Windows[c][s]) {
-            for (int level = 0; level < Levels; ++level)
-                if (changed & (1u << level)) {
-                    if (windows & (1u << level))
-                        Join(s, level, c);
-                    else
-                        Leave(s, level, c);
-                }
-            Windows[c][s] = windows;
+        --Counts[s][static_cast<int>(Threat[c][s])];
+        ++Counts[s][static_cast<int>(threat)];
+        Threat[c][s] = threat;
+        if (changed >> 3) {
+            const unsigned windowCode = (WindowCodes[c][s] & clear) | ((facts >> 3) & 7) << shift;
+            WindowCodes[c][s] = static_cast<uint16_t>(windowCode);
+            const uint8_t windows = Folded(static_cast<uint16_t>(windowCode));
+            if (const uint8_t moved = windows ^ Windows[c][s]) {
+                for (int level = 0; level < Levels; ++level)
+                    if (moved & (1u << level)) {
+                        if (windows & (1u << level))
+                            Join(s, level, c);
+                        else
+                            Leave(s, level, c);
+                    }
+                Windows[c][s] = windows;
+            }
         }
         if (Worths) {
             const int32_t worth = (*Worths)[code];
@@ -169,28 +171,43 @@ void ThreatBoard::Add(Cell c) {
 void ThreatBoard::SetStone(Cell c, uint8_t code) {
     const bool placing = code != Free;
     if (placing) Remove(c);
+    // The change of c's slot in a key: a stone on a free cell, or one taken off.
+    const uint32_t delta = placing ? code : Stone[c];
     Stone[c] = code;
+    const LineTable& table = *Table;
+    const auto touch = [&](Cell n, int d, int shift) {
+        LineKey& key = LineKeys[n][d];
+        key ^= delta << shift;
+        if (Stone[n] != Free) return;
+        const LineFacts now = table.At(key);
+        if (now != Facts[n][d]) Update(n, d, now);
+    };
     for (int d = 0; d < 4; ++d) {
         const int step = Steps[d];
-        for (const int sign : {-1, 1})
-            for (int k = 1; k <= Pad; ++k) {
-                const Cell n = static_cast<Cell>(c + sign * k * step);
-                if (Stone[n] == Wall) break;
-                // In n's key, c lies -sign * k cells away.
-                const int shift = 2 * SlotOf(-sign * k);
-                LineKey& key = LineKeys[n][d];
-                key = (key & ~(3u << shift)) | (uint32_t{code} << shift);
-                if (Stone[n] != Free) continue;
-                const LineFacts now = Table->At(key);
-                if (now != Facts[n][d]) Update(n, d, now);
-            }
-    }
-    const int near = placing ? 1 : -1;
-    for (int dy = -2; dy <= 2; ++dy)
-        for (int dx = -2; dx <= 2; ++dx) {
-            const int n = c + dy * Width + dx;
-            Near[n] = static_cast<uint8_t>(Near[n] + near);
+        // After c, c lies k cells before the point; before c, k cells after it.
+        Cell n = c;
+        for (int k = 1; k <= Reach; ++k) {
+            n = static_cast<Cell>(n + step);
+            if (Stone[n] == Wall) break;
+            touch(n, d, 2 * SlotOf(-k));
         }
+        n = c;
+        for (int k = 1; k <= Reach; ++k) {
+            n = static_cast<Cell>(n - step);
+            if (Stone[n] == Wall) break;
+            touch(n, d, 2 * SlotOf(k));
+        }
+    }
+    // The five cells of each of the five rows around c at once: no count
+    // passes 25, so no byte carries into the next.
+    constexpr uint64_t FiveOnes = 0x0101010101ull;
+    for (int dy = -2; dy <= 2; ++dy) {
+        uint8_t* row = &Near[c + dy * Width - 2];
+        uint64_t counts;
+        std::memcpy(&counts, row, sizeof counts);
+        counts = placing ? counts + FiveOnes : counts - FiveOnes;
+        std::memcpy(row, &counts, sizeof counts);
+    }
     if (!placing) {
         for (int d = 0; d < 4; ++d) Facts[c][d] = Table->At(LineKeys[c][d]);
         Rescore(c);
@@ -259,6 +276,44 @@ void ThreatBoard::Collect(Side side, Level level, Points& out) const {
     const PointSet& set = Sets[Index(side)][level];
     std::copy_n(set.Members.begin(), set.Count, out.At.begin());
     out.Count = set.Count;
+}
+
+PointThreat ThreatBoard::ThreatWith(Cell c, Side side, Cell other, Side otherSide) const {
+    const BoardPoint p = PointOf(c), q = PointOf(other);
+    const int32_t dx = q.X - p.X, dy = q.Y - p.Y;
+    // The line through both, and how many steps along it other lies.
+    const int d = dy == 0 ? 0 : dx == 0 ? 1 : dx == dy ? 2 : 3;
+    const int k = d == 0 ? dx : dy;
+    assert(k != 0 && k >= -Pad && k <= Pad && (d != 3 || dx == -dy));
+    const int shift = 2 * SlotOf(k);
+    const LineKey key = (LineKeys[c][d] & ~(3u << shift)) | CellCode(Index(otherSide)) << shift;
+    const int s = Index(side);
+    const int code = (Codes[c][s] & ~(7 << (3 * d))) |
+                     static_cast<int>(PatternIn(Table->At(key), side)) << (3 * d);
+    return (*Threats)[code];
+}
+
+ThreatBoard::Cell ThreatBoard::FivePointOfFour(Cell c, Side side) const {
+    const uint32_t own = CellCode(Index(side));
+    const bool exact = !RowWins(Played, side, 6);
+    for (int d = 0; d < 4; ++d) {
+        if (LineAt(c, d, side) != Pattern::Four) continue;
+        const LineKey key = LineKeys[c][d];
+        // The cell j steps away, with side's stones on c and on the point tried.
+        const auto code = [&](int j, int tried) {
+            return j == 0 || j == tried ? own : (key >> (2 * SlotOf(j))) & 3;
+        };
+        for (int k = -4; k <= 4; ++k) {
+            if (k == 0 || code(k, 99) != 0) continue;
+            for (int start = std::max(-4, k - 4); start <= std::min(0, k); ++start) {
+                bool five = true;
+                for (int j = start; j < start + 5 && five; ++j) five = code(j, k) == own;
+                if (five && exact) five = code(start - 1, k) != own && code(start + 5, k) != own;
+                if (five) return static_cast<Cell>(c + k * Steps[d]);
+            }
+        }
+    }
+    return NoCell;
 }
 
 ThreatBoard::Cell ThreatBoard::FindThreat(Side side, PointThreat threat) const {

@@ -132,6 +132,13 @@ public:
             if (LineAt(c, d, side) >= p) return true;
         return false;
     }
+    // What a stone of side on the free cell c would make, were the free cell
+    // other (on a line through c, within five of it) to hold a stone of
+    // otherSide: the other lines of c are as they are.
+    PointThreat ThreatWith(Cell c, Side side, Cell other, Side otherSide) const;
+    // Where side's stone on the free cell c makes a four (one five point) in
+    // exactly one line and an open four in none: that five point.
+    Cell FivePointOfFour(Cell c, Side side) const;
     // The free points where side's stone would make threat.
     int32_t Count(Side side, PointThreat threat) const {
         return Counts[Index(side)][static_cast<int>(threat)];
@@ -215,6 +222,9 @@ private:
 
     int32_t BoardSize;
     Rule Played;
+    // How far along a line a stone changes what the points see: under
+    // freestyle the fifth cell tells nothing (LinePattern.h).
+    int Reach;
     const LineTable* Table;
     const WorthTable* Worths;
     const std::array<PointThreat, LineCodes>* Threats;
