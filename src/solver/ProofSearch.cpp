@@ -244,6 +244,23 @@ ProofSearch::Numbers ProofSearch::Visit(const Child& c, int32_t depth, uint32_t 
     return n;
 }
 
+bool ProofSearch::OpensFour(Cell m) const {
+    if (MayBeBarred(Attacker)) return true; // its open four moves are asked of the board
+    for (int d = 0; d < 4; ++d)
+        for (int k = -4; k <= 4; ++k) {
+            const Cell q = static_cast<Cell>(m + k * ThreatBoard::Steps[d]);
+            if (k == 0 || !Board.IsEmpty(q)) continue;
+            // m's stone adds to q's line d alone: q makes an open four after
+            // it only where that line has a window with two or three of the
+            // attacker's stones, or another line of q has a four already.
+            if ((Board.WindowsAt(q, d, Attacker) & (InTwo | InThree)) == 0 &&
+                Board.ThreatAt(q, Attacker) < PointThreat::Four)
+                continue;
+            if (Board.ThreatWith(q, Attacker, m, Attacker) == PointThreat::OpenFour) return true;
+        }
+    return false;
+}
+
 bool ProofSearch::MayBeBarred(Side side) const {
     return side == Side::X && Board.RuleOf() == Rule::Renju;
 }
@@ -302,7 +319,7 @@ ProofSearch::Numbers ProofSearch::Or(int32_t depth, uint32_t thpn, uint32_t thdn
             const uint64_t after = played ^ ThreatBoard::KeyOf(reply, Defender);
             Stack.push_back(
                 {m, reply, false, forced, Lookup(KeyOf(Kind::Or, after), depth - 1, Kind::Or)});
-        } else if (threat == Threat::Three) {
+        } else if (threat == Threat::Three && (forced || OpensFour(m))) {
             Stack.push_back(
                 {m, -1, false, forced, Lookup(KeyOf(Kind::Three, played), depth - 1, Kind::Three)});
         }
@@ -495,7 +512,7 @@ std::vector<ProofSearch::Cell> ProofSearch::MainLine(int32_t length, std::vector
                 stepped = true;
                 break;
             }
-            if (threat == Threat::Three) {
+            if (threat == Threat::Three && (isForced || OpensFour(m))) {
                 const Child c{m, -1, false, isForced, {}};
                 if (!ChildProven(c, depth - 1)) continue;
                 // The defence that holds out longest.

@@ -144,6 +144,11 @@ private:
     // Whether side may have forbidden points (black under renju): whether
     // one is forbidden after a stone is asked of the board with the stone on it.
     bool MayBeBarred(Side side) const;
+    // Whether the attacker's stone on the free cell m (which makes no four)
+    // gives it an open four move in a row with m, within four points: a
+    // three, whose AND node has replies. A move that is no three is no
+    // child: its node would be disproven at once.
+    bool OpensFour(Cell m) const;
     void Sorted(const ThreatBoard::Points& points, std::vector<Cell>& out) const;
 
     // Plays a child's stones and searches it.

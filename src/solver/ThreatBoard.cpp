@@ -112,7 +112,7 @@ void ThreatBoard::Rescore(Cell c) {
     }
 }
 
-void ThreatBoard::Update(Cell c, int d, LineFacts now) {
+inline void ThreatBoard::Update(Cell c, int d, LineFacts now) {
     const unsigned diff = static_cast<unsigned>(Facts[c][d] ^ now);
     Facts[c][d] = now;
     const int shift = 3 * d;

@@ -125,6 +125,10 @@ public:
         return PatternIn(Facts[c][direction], side);
     }
     PointThreat ThreatAt(Cell c, Side side) const { return Threat[c][Index(side)]; }
+    // The windows of the free cell c for side in the line of direction.
+    uint8_t WindowsAt(Cell c, int direction, Side side) const {
+        return WindowsIn(Facts[c][direction], side);
+    }
     // Whether a line through the free cell c holds a pattern of side at
     // least as strong as p.
     bool HasLineAtLeast(Cell c, Side side, Pattern p) const {
@@ -203,7 +207,9 @@ private:
     // part in the counts, lists and sums changed by the difference; and that
     // part taken out (a stone on it) and put in (the stone taken back).
     void Rescore(Cell c);                      // kept, not counted
-    void Update(Cell c, int d, LineFacts now); // line d's facts now; counted by the difference
+    // Line d of c has the facts now: counted by the difference (inlined into
+    // the loop over a stone's lines, where the board spends most of its time).
+    [[gnu::always_inline]] inline void Update(Cell c, int d, LineFacts now);
     // The windows of the four lines together, from their three bits each.
     static uint8_t Folded(uint16_t windowCode) {
         return static_cast<uint8_t>((windowCode | windowCode >> 3 | windowCode >> 6 | windowCode >> 9) & 7);
