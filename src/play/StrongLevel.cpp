@@ -141,12 +141,19 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
     // still wins are left out, as far as the solver's share of time goes.
     if (!mustBlock) {
         WinAnswer threat = solver.WinByFours(opp);
-        bool byFours = threat.IsWin();
-        if (!byFours) threat = solver.WinByThreats(opp);
+        if (!threat.IsWin()) threat = solver.WinByThreats(opp);
         if (threat.IsWin()) {
-            std::vector<ThreatBoard::Cell> holding;
-            for (const ThreatBoard::Cell m : moves)
-                if (!winAfter(m, byFours).IsWin()) holding.push_back(m);
+            // The moves proven to hold against his wins by fours and by
+            // threats, else those the solver did not decide.
+            std::vector<ThreatBoard::Cell> holding, undecided;
+            for (const ThreatBoard::Cell m : moves) {
+                const WinAnswer after = winAfter(m, false);
+                if (after.Outcome == WinAnswer::Result::None)
+                    holding.push_back(m);
+                else if (after.Outcome == WinAnswer::Result::Undecided)
+                    undecided.push_back(m);
+            }
+            if (holding.empty()) holding = undecided;
             if (holding.empty()) {
                 answer.Known = LevelAnswer::Outcome::Loss;
                 answer.Proof = threat.Win;
