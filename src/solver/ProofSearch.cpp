@@ -136,7 +136,8 @@ bool ProofSearch::OrMoves(int32_t depth, std::vector<Cell>& moves, bool& depthCu
     if (Asked == Question::Threats) {
         if (depth >= 3) {
             const size_t fours = moves.size();
-            std::vector<Cell> twos;
+            Scratch borrowed(*this);
+            std::vector<Cell>& twos = borrowed.Cells;
             Board.TwoWindowPoints(Attacker, p);
             Sorted(p, twos);
             for (const Cell c : twos)
@@ -180,7 +181,9 @@ ProofSearch::Stopping ProofSearch::ThreeReplies(Cell near, std::vector<Cell>& re
     Sorted(p, replies);
     std::erase_if(replies, [this](Cell c) { return Board.ForbiddenFor(Defender, c); });
     const size_t fours = replies.size();
-    std::vector<Cell> stops, barred; // barred: stopping points the defender may not play
+    Scratch stopsHeld(*this), barredHeld(*this);
+    // barred: stopping points the defender may not play
+    std::vector<Cell>&stops = stopsHeld.Cells, &barred = barredHeld.Cells;
     Board.ThreeWindowPoints(Attacker, p);
     Sorted(p, stops);
     for (const Cell c : stops) {
@@ -300,7 +303,8 @@ ProofSearch::Numbers ProofSearch::Or(int32_t depth, uint32_t thpn, uint32_t thdn
     const Numbers known = Lookup(key, depth, Kind::Or);
     if (known.Pn == 0 || known.Dn == 0) return known;
 
-    std::vector<Cell> moves;
+    Scratch borrowed(*this);
+    std::vector<Cell>& moves = borrowed.Cells;
     bool depthCut = false;
     const bool forced = OrMoves(depth, moves, depthCut);
     const size_t begin = Stack.size();
@@ -401,7 +405,8 @@ ProofSearch::Numbers ProofSearch::Three(int32_t depth, uint32_t thpn, uint32_t t
     const uint64_t start = NodeCount;
     const Numbers known = Lookup(key, depth, Kind::Three);
     if (known.Pn == 0 || known.Dn == 0) return known;
-    std::vector<Cell> replies;
+    Scratch borrowed(*this);
+    std::vector<Cell>& replies = borrowed.Cells;
     if (ThreeReplies(near, replies) == Stopping::NoneAllowed) {
         // Every point that stops the open four is forbidden for the
         // defender: the attacker makes it and then five.

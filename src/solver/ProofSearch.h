@@ -38,6 +38,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "engine/Side.h"
@@ -167,6 +168,24 @@ private:
     bool Halted = false;
     std::vector<Child> Stack;   // the children of every node on the path
     std::vector<Cell> Sequence; // the attacker's moves on the path
+    // Lists of cells for the nodes on the path, kept from node to node so
+    // that a node allocates none: one is borrowed for a scope and given back.
+    std::deque<std::vector<Cell>> Lists;
+    size_t ListsUsed = 0;
+    struct Scratch {
+        explicit Scratch(ProofSearch& search) : Owner(search), Cells(search.Borrow()) {}
+        ~Scratch() { --Owner.ListsUsed; }
+        Scratch(const Scratch&) = delete;
+        Scratch& operator=(const Scratch&) = delete;
+        ProofSearch& Owner;
+        std::vector<Cell>& Cells;
+    };
+    std::vector<Cell>& Borrow() {
+        if (ListsUsed == Lists.size()) Lists.emplace_back();
+        std::vector<Cell>& cells = Lists[ListsUsed++];
+        cells.clear();
+        return cells;
+    }
     uint64_t OriginSalt = 0;    // the attacker's stones when the search began
 
     // Whether the budget or the stop ends the search at the next node.

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cassert>
 #include <cstring>
+#include <mutex>
 
 #include "engine/Checks.h"
 #include "solver/Forbidden.h"
@@ -37,11 +38,9 @@ struct ThreatBoard::ForbiddenCache {
 };
 static_assert(ThreatBoard::Cells % 64 == 0);
 
-ThreatBoard::ThreatBoard(const TBoardCells& cells, Rule rule, Side toMove,
-                         const WorthTable* worths)
-    : BoardSize(cells.Size), Played(rule), Reach(rule == Rule::Freestyle ? Pad - 1 : Pad),
-      Table(&LineTable::Of(rule)), Worths(worths),
-      Threats(&ThreatsByCode()), Mover(toMove) {
+ThreatBoard::ThreatBoard(Blank, int32_t size, Rule rule)
+    : BoardSize(size), Played(rule), Reach(rule == Rule::Freestyle ? Pad - 1 : Pad),
+      Table(&LineTable::Of(rule)), Worths(nullptr), Threats(&ThreatsByCode()), Mover(Side::X) {
     Stone.fill(Wall);
     for (auto& side : SetPlace)
         for (auto& level : side) level.fill(-1);
@@ -51,7 +50,7 @@ ThreatBoard::ThreatBoard(const TBoardCells& cells, Rule rule, Side toMove,
             Stone[c] = Free;
             Order.push_back(c);
         }
-    // Every key from the walls alone, then the stones one by one.
+    // Every key from the walls alone.
     for (const Cell c : Order)
         for (int d = 0; d < 4; ++d) {
             LineKey key = 0;
@@ -64,6 +63,40 @@ ThreatBoard::ThreatBoard(const TBoardCells& cells, Rule rule, Side toMove,
         Rescore(c);
         Add(c);
     }
+}
+
+const ThreatBoard& ThreatBoard::EmptyBoard(int32_t size, Rule rule) {
+    constexpr int Rules = 3;
+    static std::array<std::unique_ptr<ThreatBoard>, (MaxBoardSize + 1) * Rules> made;
+    static std::array<std::once_flag, (MaxBoardSize + 1) * Rules> once;
+    const size_t at = static_cast<size_t>(size) * Rules + static_cast<size_t>(rule);
+    std::call_once(once[at], [&] { made[at].reset(new ThreatBoard(Blank{}, size, rule)); });
+    return *made[at];
+}
+
+ThreatBoard::ThreatBoard(const TBoardCells& cells, Rule rule, Side toMove,
+                         const WorthTable* worths)
+    : BoardSize(cells.Size), Played(rule), Reach(rule == Rule::Freestyle ? Pad - 1 : Pad),
+      Table(&LineTable::Of(rule)), Worths(worths), Threats(&ThreatsByCode()), Mover(toMove) {
+    // The empty board of the size, made once, then the stones one by one.
+    const ThreatBoard& empty = EmptyBoard(BoardSize, rule);
+    Stone = empty.Stone;
+    LineKeys = empty.LineKeys;
+    Facts = empty.Facts;
+    Codes = empty.Codes;
+    WindowCodes = empty.WindowCodes;
+    Threat = empty.Threat;
+    Windows = empty.Windows;
+    SetPlace = empty.SetPlace;
+    Sets = empty.Sets;
+    Counts = empty.Counts;
+    Order = empty.Order;
+    if (Worths)
+        for (const Cell c : Order)
+            for (int s = 0; s < 2; ++s) {
+                Worth[c][s] = (*Worths)[Codes[c][s]];
+                Totals[s] += Worth[c][s];
+            }
     if (rule == Rule::Renju) Forbidden = std::make_unique<ForbiddenCache>(BoardSize);
     History.reserve(static_cast<size_t>(MaxPoints));
     for (const Cell c : Order) {

@@ -199,6 +199,11 @@ private:
         std::array<int16_t, 2> Fives; // the rows that won before it
     };
     struct ForbiddenCache;
+    // The empty board of a size under a rule, made from its walls, and kept
+    // once made for the boards of that size to begin from.
+    struct Blank {};
+    ThreatBoard(Blank, int32_t size, Rule rule);
+    static const ThreatBoard& EmptyBoard(int32_t size, Rule rule);
 
     void Collect(Side side, Level level, Points& out) const;
     // The stone on c set to code, and every free point whose lines run through c updated.
