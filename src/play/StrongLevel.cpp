@@ -141,19 +141,22 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
     // still wins are left out, as far as the solver's share of time goes.
     if (!mustBlock) {
         WinAnswer threat = solver.WinByFours(opp);
-        if (!threat.IsWin()) threat = solver.WinByThreats(opp);
+        const bool byFours = threat.IsWin();
+        if (!byFours) threat = solver.WinByThreats(opp);
         if (threat.IsWin()) {
-            // The moves proven to hold against his wins by fours and by
-            // threats, else those the solver did not decide.
-            std::vector<ThreatBoard::Cell> holding, undecided;
-            for (const ThreatBoard::Cell m : moves) {
-                const WinAnswer after = winAfter(m, false);
-                if (after.Outcome == WinAnswer::Result::None)
-                    holding.push_back(m);
-                else if (after.Outcome == WinAnswer::Result::Undecided)
-                    undecided.push_back(m);
+            // First the moves after which he has no win of the kind he
+            // threatens (those the solver did not decide among them); then,
+            // where his threat is by fours, those of them after which he
+            // wins by threats are left out too, as far as the share goes.
+            std::vector<ThreatBoard::Cell> holding;
+            for (const ThreatBoard::Cell m : moves)
+                if (!winAfter(m, byFours).IsWin()) holding.push_back(m);
+            if (byFours && !holding.empty()) {
+                std::vector<ThreatBoard::Cell> safer;
+                for (const ThreatBoard::Cell m : holding)
+                    if (!winAfter(m, false).IsWin()) safer.push_back(m);
+                if (!safer.empty()) holding = safer;
             }
-            if (holding.empty()) holding = undecided;
             if (holding.empty()) {
                 answer.Known = LevelAnswer::Outcome::Loss;
                 answer.Proof = threat.Win;

@@ -3,10 +3,10 @@
 // - on an empty board, the centre; a five where it has one;
 // - the first move of its win by fours, else of its win by threats, where
 //   the threat solver proves one;
-// - where the opponent, were it to pass, would win by fours or by threats,
-//   the solver leaves out every move after which he still wins by either:
-//   the moves it proves to hold are kept, else those it could not decide
-//   within its share;
+// - where the opponent, were it to pass, would win by fours (else by
+//   threats), the solver leaves out every move after which he still does,
+//   and where it is by fours, as far as its share of time goes, those after
+//   which he wins by threats (unless that leaves none);
 // - the best of the moves left by the search of StrongSearch.h, as deep as
 //   the time lets, or to a fixed depth or budget of nodes.
 // The player keeps its tables from move to move of a game; a fixed depth or

@@ -249,6 +249,18 @@ ProofSearch::Numbers ProofSearch::Visit(const Child& c, int32_t depth, uint32_t 
 
 bool ProofSearch::OpensFour(Cell m) const {
     if (MayBeBarred(Attacker)) return true; // its open four moves are asked of the board
+    // An open three in a line of m is a three: the point that makes its open
+    // four shares both its five points' windows with m. Without a three in
+    // any line, m makes no open four move of its own (one would make a four
+    // with m, whose line of m would then hold a three), and only one that
+    // was there before could be in a row with it.
+    bool three = false;
+    for (int d = 0; d < 4; ++d) {
+        const Pattern p = Board.LineAt(m, d, Attacker);
+        if (p == Pattern::OpenThree) return true;
+        three = three || p == Pattern::Three;
+    }
+    if (!three && Board.Count(Attacker, PointThreat::OpenFour) == 0) return false;
     for (int d = 0; d < 4; ++d)
         for (int k = -4; k <= 4; ++k) {
             const Cell q = static_cast<Cell>(m + k * ThreatBoard::Steps[d]);
