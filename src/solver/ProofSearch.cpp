@@ -250,29 +250,34 @@ ProofSearch::Numbers ProofSearch::Visit(const Child& c, int32_t depth, uint32_t 
 bool ProofSearch::OpensFour(Cell m) const {
     if (MayBeBarred(Attacker)) return true; // its open four moves are asked of the board
     // An open three in a line of m is a three: the point that makes its open
-    // four shares both its five points' windows with m. Without a three in
-    // any line, m makes no open four move of its own (one would make a four
-    // with m, whose line of m would then hold a three), and only one that
-    // was there before could be in a row with it.
-    bool three = false;
+    // four shares both its five points' windows with m.
+    std::array<bool, 4> three{};
+    bool anyThree = false;
     for (int d = 0; d < 4; ++d) {
         const Pattern p = Board.LineAt(m, d, Attacker);
         if (p == Pattern::OpenThree) return true;
-        three = three || p == Pattern::Three;
+        three[d] = p == Pattern::Three;
+        anyThree = anyThree || three[d];
     }
-    if (!three && Board.Count(Attacker, PointThreat::OpenFour) == 0) return false;
-    for (int d = 0; d < 4; ++d)
+    // A point q in a row with m makes an open four after m's stone where it
+    // made one before, or where m's line gives it a four through m (then
+    // that line of m holds a three) and q had a four already: in another
+    // line, or in that line through a window without m (else m's line
+    // would hold an open three).
+    const bool openBefore = Board.Count(Attacker, PointThreat::OpenFour) > 0;
+    if (!anyThree && !openBefore) return false;
+    for (int d = 0; d < 4; ++d) {
+        if (!three[d] && !openBefore) continue;
         for (int k = -4; k <= 4; ++k) {
             const Cell q = static_cast<Cell>(m + k * ThreatBoard::Steps[d]);
             if (k == 0 || !Board.IsEmpty(q)) continue;
-            // m's stone adds to q's line d alone: q makes an open four after
-            // it only where that line has a window with two or three of the
-            // attacker's stones, or another line of q has a four already.
-            if ((Board.WindowsAt(q, d, Attacker) & (InTwo | InThree)) == 0 &&
-                Board.ThreatAt(q, Attacker) < PointThreat::Four)
+            const PointThreat made = Board.ThreatAt(q, Attacker);
+            if (made == PointThreat::OpenFour) return true;
+            if (!three[d] || (made < PointThreat::Four && Board.LineAt(q, d, Attacker) < Pattern::Four))
                 continue;
             if (Board.ThreatWith(q, Attacker, m, Attacker) == PointThreat::OpenFour) return true;
         }
+    }
     return false;
 }
 
