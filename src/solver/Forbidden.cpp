@@ -19,10 +19,10 @@ struct Line {
 // what a change must touch for its answer to change.
 struct WatchedCells {
     TBoardCells& Cells;
-    std::vector<BoardPoint>& Read;
+    CellsRead& Read;
     int32_t Size;
     char& At(int32_t x, int32_t y) {
-        Read.push_back({x, y});
+        Read.Note(x, y);
         return Cells.At(x, y);
     }
 };
@@ -145,7 +145,8 @@ ForbiddenKind ForbiddenAtInPlace(TBoardCells& cells, BoardPoint p) {
     return ForbiddenIn(cells, p);
 }
 
-ForbiddenKind ForbiddenAtWatched(TBoardCells& cells, BoardPoint p, std::vector<BoardPoint>& read) {
+ForbiddenKind ForbiddenAtWatched(TBoardCells& cells, BoardPoint p, CellsRead& read) {
+    read.Begin();
     WatchedCells watched{cells, read, cells.Size};
     return ForbiddenIn(watched, p);
 }

@@ -26,6 +26,7 @@
 // white has no forbidden point.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -44,9 +45,38 @@ const char* ForbiddenName(ForbiddenKind kind);
 ForbiddenKind ForbiddenAt(const TBoardCells& cells, BoardPoint p);
 // The same on cells that it changes while it looks and leaves as they were.
 ForbiddenKind ForbiddenAtInPlace(TBoardCells& cells, BoardPoint p);
-// The same, with every point of the board whose cell it read added to read
-// (some more than once): a stone changed anywhere else leaves the answer as it is.
-ForbiddenKind ForbiddenAtWatched(TBoardCells& cells, BoardPoint p, std::vector<BoardPoint>& read);
+
+// The points of a board that a test read, each once.
+class CellsRead {
+public:
+    explicit CellsRead(int32_t size)
+        : Size(size), Marks(static_cast<size_t>(size) * static_cast<size_t>(size)) {}
+    // Everything forgotten, for the next test.
+    void Begin() {
+        Read.clear();
+        if (++Stamp == 0) {
+            std::fill(Marks.begin(), Marks.end(), 0u);
+            Stamp = 1;
+        }
+    }
+    void Note(int32_t x, int32_t y) {
+        uint32_t& mark = Marks[static_cast<size_t>((y - 1) * Size + x - 1)];
+        if (mark == Stamp) return;
+        mark = Stamp;
+        Read.push_back({x, y});
+    }
+    const std::vector<BoardPoint>& Points() const { return Read; }
+
+private:
+    int32_t Size;
+    uint32_t Stamp = 0;
+    std::vector<uint32_t> Marks;
+    std::vector<BoardPoint> Read;
+};
+
+// The same, with every point of the board whose cell it read noted in read
+// (begun anew): a stone changed anywhere else leaves the answer as it is.
+ForbiddenKind ForbiddenAtWatched(TBoardCells& cells, BoardPoint p, CellsRead& read);
 
 // Every forbidden point of cells, column by column, with what it makes.
 struct ForbiddenPoint {

@@ -195,7 +195,12 @@ ProofSearch::Stopping ProofSearch::ThreeReplies(Cell near, std::vector<Cell>& re
         for (int q = 0; q < open.Count && stopped; ++q)
             stopped = open.At[q] == c || Reaches(c, open.At[q]);
         if (!stopped) continue;
-        if (!MayBeBarred(Attacker)) {
+        // Where none of the open four moves may be forbidden for the
+        // attacker (the defender's stone cannot make one so), their lines tell.
+        bool barrable = false;
+        for (int q = 0; q < open.Count && !barrable; ++q)
+            barrable = Board.MayBeForbiddenFor(Attacker, open.At[q]);
+        if (!barrable) {
             for (int q = 0; q < open.Count && stopped; ++q)
                 stopped = open.At[q] == c ||
                           Board.ThreatWith(open.At[q], Attacker, c, Defender) != PointThreat::OpenFour;
@@ -248,7 +253,8 @@ ProofSearch::Numbers ProofSearch::Visit(const Child& c, int32_t depth, uint32_t 
 }
 
 bool ProofSearch::OpensFour(Cell m) const {
-    if (MayBeBarred(Attacker)) return true; // its open four moves are asked of the board
+    // Under renju an open four move of black's found here may be forbidden:
+    // then the move is taken for a three, and its AND node finds it none.
     // An open three in a line of m is a three: the point that makes its open
     // four shares both its five points' windows with m.
     std::array<bool, 4> three{};
@@ -281,10 +287,6 @@ bool ProofSearch::OpensFour(Cell m) const {
     return false;
 }
 
-bool ProofSearch::MayBeBarred(Side side) const {
-    return side == Side::X && Board.RuleOf() == Rule::Renju;
-}
-
 ProofSearch::Threat ProofSearch::Classify(Cell m, int32_t depth, Cell& reply) {
     reply = -1;
     // The attacker has no five point when it moves: m's own lines tell how
@@ -297,7 +299,9 @@ ProofSearch::Threat ProofSearch::Classify(Cell m, int32_t depth, Cell& reply) {
     // his own with the attacker's stone on m.
     reply = Board.FivePointOfFour(m, Attacker);
     assert(reply >= 0);
-    if (!MayBeBarred(Defender)) {
+    // Where the reply may not be forbidden (the attacker's stone cannot make
+    // it so), its lines tell.
+    if (!Board.MayBeForbiddenFor(Defender, reply)) {
         return Board.ThreatWith(reply, Defender, m, Attacker) == PointThreat::Five ? Threat::None
                                                                                  : Threat::Four;
     }

@@ -142,9 +142,6 @@ private:
     enum class Stopping { NoThree, Replies, NoneAllowed };
     Stopping ThreeReplies(Cell near, std::vector<Cell>& replies);
     void OpenFourMoves(ThreatBoard::Points& out, Cell near);
-    // Whether side may have forbidden points (black under renju): whether
-    // one is forbidden after a stone is asked of the board with the stone on it.
-    bool MayBeBarred(Side side) const;
     // Whether the attacker's stone on the free cell m (which makes no four)
     // gives it an open four move in a row with m, within four points: a
     // three, whose AND node has replies. A move that is no three is no

@@ -17,11 +17,11 @@ namespace fiverow {
 // read it, as bits, dropped when a stone changes there.
 struct ThreatBoard::ForbiddenCache {
     static constexpr int Words = Cells / 64;
-    explicit ForbiddenCache(int32_t size) : Mirror(EmptyCells(size)) {}
+    explicit ForbiddenCache(int32_t size) : Mirror(EmptyCells(size)), Read(size) {}
     TBoardCells Mirror;
     std::array<uint8_t, Cells> Known{};
     std::array<std::array<uint64_t, Words>, Cells> Readers{};
-    std::vector<BoardPoint> Read;
+    CellsRead Read;
 
     // A stone changed on c: every answer that read it is dropped.
     void Changed(Cell c) {
@@ -373,10 +373,9 @@ bool ThreatBoard::MayBeForbidden(Cell c) const {
 bool ThreatBoard::ForbiddenAtCell(Cell c) const {
     ForbiddenCache& cache = *Forbidden;
     if (cache.Known[c] == 0) {
-        cache.Read.clear();
         const bool barred =
             ForbiddenAtWatched(cache.Mirror, PointOf(c), cache.Read) != ForbiddenKind::None;
-        for (const BoardPoint q : cache.Read) {
+        for (const BoardPoint q : cache.Read.Points()) {
             const Cell r = CellOf(q);
             cache.Readers[r][c / 64] |= uint64_t{1} << (c % 64);
         }

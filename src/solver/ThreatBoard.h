@@ -101,6 +101,13 @@ public:
         return side == Side::X && Played == Rule::Renju && MayBeForbidden(c) && ForbiddenAtCell(c);
     }
 
+    // The cheap test before it: false where side's stone on c cannot be
+    // forbidden, whatever the other side plays (it tells by side's own
+    // stones around c).
+    bool MayBeForbiddenFor(Side side, Cell c) const {
+        return side == Side::X && Played == Rule::Renju && MayBeForbidden(c);
+    }
+
     // Whether side has a row that wins under the rule.
     bool HasFive(Side side) const { return Fives[Index(side)] > 0; }
     // The points where side would complete five, each once.
