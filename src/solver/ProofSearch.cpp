@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdlib>
 
+#include "engine/Checks.h"
 #include "solver/Zobrist.h"
 
 namespace fiverow {
@@ -298,7 +299,12 @@ ProofSearch::Threat ProofSearch::Classify(Cell m, int32_t depth, Cell& reply) {
     // One five point: the defender's only reply, which must make no five of
     // his own with the attacker's stone on m.
     reply = Board.FivePointOfFour(m, Attacker);
-    assert(reply >= 0);
+    if (reply < 0) {
+        // A four whose five point its line does not show: the board and its
+        // table disagree. The checked builds stop; the others see no four.
+        if constexpr (Checks) std::abort();
+        return Threat::None;
+    }
     // Where the reply may not be forbidden (the attacker's stone cannot make
     // it so), its lines tell.
     if (!Board.MayBeForbiddenFor(Defender, reply)) {

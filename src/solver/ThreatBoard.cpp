@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -255,6 +256,8 @@ void ThreatBoard::SetStone(Cell c, uint8_t code) {
 
 void ThreatBoard::Play(Cell c, Side side) {
     assert(Stone[c] == Free);
+    if constexpr (Checks)
+        if (Stone[c] != Free) std::abort();
     const int s = Index(side);
     History.push_back({c, Fives});
     // The rows this stone completes: one a line whose pattern is a five. On
@@ -268,12 +271,15 @@ void ThreatBoard::Play(Cell c, Side side) {
     ++StoneTotal;
     Fives[s] = static_cast<int16_t>(Fives[s] > 0 ? CountFives(side) : made);
     Mover = ~side;
-    if constexpr (Checks) assert(Consistent());
+    if constexpr (Checks)
+        if (!Consistent()) std::abort();
 }
 
 void ThreatBoard::Undo(Cell c) {
     assert(!History.empty() && History.back().At == c);
     assert(Stone[c] == 1 || Stone[c] == 2);
+    if constexpr (Checks)
+        if (History.empty() || History.back().At != c) std::abort(); // not the last stone played
     const Side side = static_cast<Side>(Stone[c] - 1);
     Fives = History.back().Fives;
     History.pop_back();
@@ -282,7 +288,8 @@ void ThreatBoard::Undo(Cell c) {
     SideHashes[Index(side)] ^= KeyOf(c, side);
     --StoneTotal;
     Mover = side;
-    if constexpr (Checks) assert(Consistent());
+    if constexpr (Checks)
+        if (!Consistent()) std::abort();
 }
 
 void ThreatBoard::Undo() {
