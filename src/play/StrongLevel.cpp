@@ -5,8 +5,8 @@
 #include "play/Deadline.h"
 #include "play/Evaluation.h"
 #include "play/MoveList.h"
-#include "solver/ThreatBoard.h"
 #include "play/StrongSearch.h"
+#include "solver/ThreatBoard.h"
 #include "solver/ThreatSolver.h"
 
 namespace fiverow {
@@ -56,7 +56,8 @@ LevelAnswer Winning(const ForcedWin& win, uint64_t nodes) {
 } // namespace
 
 StrongPlayer::StrongPlayer(const Weights& weights)
-    : Weigh(weights), Worths(PointWorths(weights)), Table(std::make_unique<SearchTable>()), Proofs(ProofTable::DefaultBytes) {}
+    : Weigh(weights), Worths(PointWorths(weights)), Table(std::make_unique<SearchTable>()),
+      Proofs(ProofTable::DefaultBytes) {}
 
 void StrongPlayer::Forget() {
     Table->Clear();

@@ -1,11 +1,10 @@
 // The strong level's search: iterative deepening of a principal variation
-// search (alpha-beta with null windows after the first move) over the
-// pattern board, with the table of positions, the move lists of MoveList.h,
-// late quiet moves searched shallower, and a forced reply searched without
-// using up depth. A node ends the search where its threats decide: a five
-// to play, two five points of the opponent, an open four to make, and at
-// the leaves a four that also makes an open three against an opponent with
-// no four of his own.
+// search (alpha-beta with null windows after the first move) over the board
+// of line patterns (solver/ThreatBoard.h), with the table of positions, the
+// move lists of MoveList.h, late quiet moves searched shallower, and a forced reply searched
+// without using up depth. A node ends the search where its threats decide: a five to play, two five
+// points of the opponent, an open four to make, and at the leaves a four that also makes an open
+// three against an opponent with no four of his own.
 #pragma once
 
 #include <cstdint>
@@ -13,10 +12,10 @@
 
 #include "play/Deadline.h"
 #include "play/MoveList.h"
-#include "solver/ThreatBoard.h"
 #include "play/SearchProgress.h"
 #include "play/SearchTable.h"
 #include "play/Weights.h"
+#include "solver/ThreatBoard.h"
 
 namespace fiverow {
 
@@ -34,8 +33,8 @@ public:
     };
 
     // board is played on and restored; nodes: a budget (0 none).
-    StrongSearch(ThreatBoard& board, SearchTable& table, Deadline& deadline,
-                 const Weights& weights, uint64_t nodes = 0);
+    StrongSearch(ThreatBoard& board, SearchTable& table, Deadline& deadline, const Weights& weights,
+                 uint64_t nodes = 0);
 
     // The best of moves (none empty) for the side to move, searched to
     // depth (or as deep as the deadline lets, up to MaxDepth, when 0).

@@ -39,8 +39,7 @@ template <class C> bool IsFree(C& cells, BoardPoint q) {
 
 // The black row along the line through its step k (black there): its first
 // and last steps.
-template <class C>
-std::pair<int32_t, int32_t> RowAround(C& cells, const Line& line, int32_t k) {
+template <class C> std::pair<int32_t, int32_t> RowAround(C& cells, const Line& line, int32_t k) {
     int32_t lo = k, hi = k;
     while (IsBlack(cells, line.At(lo - 1))) --lo;
     while (IsBlack(cells, line.At(hi + 1))) ++hi;

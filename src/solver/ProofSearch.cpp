@@ -167,7 +167,8 @@ void ProofSearch::OpenFourMoves(Points& out, Cell near) {
         }
         // The attacker has no five point here: q's own lines tell whether
         // its stone makes two.
-        if (Board.ThreatAt(q, Attacker) == PointThreat::OpenFour && !Board.ForbiddenFor(Attacker, q))
+        if (Board.ThreatAt(q, Attacker) == PointThreat::OpenFour &&
+            !Board.ForbiddenFor(Attacker, q))
             out.At[out.Count++] = q;
     }
 }
@@ -203,8 +204,8 @@ ProofSearch::Stopping ProofSearch::ThreeReplies(Cell near, std::vector<Cell>& re
             barrable = Board.MayBeForbiddenFor(Attacker, open.At[q]);
         if (!barrable) {
             for (int q = 0; q < open.Count && stopped; ++q)
-                stopped = open.At[q] == c ||
-                          Board.ThreatWith(open.At[q], Attacker, c, Defender) != PointThreat::OpenFour;
+                stopped = open.At[q] == c || Board.ThreatWith(open.At[q], Attacker, c, Defender) !=
+                                                 PointThreat::OpenFour;
         } else {
             Board.Play(c, Defender);
             for (int q = 0; q < open.Count && stopped; ++q) {
@@ -280,7 +281,8 @@ bool ProofSearch::OpensFour(Cell m) const {
             if (k == 0 || !Board.IsEmpty(q)) continue;
             const PointThreat made = Board.ThreatAt(q, Attacker);
             if (made == PointThreat::OpenFour) return true;
-            if (!three[d] || (made < PointThreat::Four && Board.LineAt(q, d, Attacker) < Pattern::Four))
+            if (!three[d] ||
+                (made < PointThreat::Four && Board.LineAt(q, d, Attacker) < Pattern::Four))
                 continue;
             if (Board.ThreatWith(q, Attacker, m, Attacker) == PointThreat::OpenFour) return true;
         }
@@ -309,12 +311,12 @@ ProofSearch::Threat ProofSearch::Classify(Cell m, int32_t depth, Cell& reply) {
     // it so), its lines tell.
     if (!Board.MayBeForbiddenFor(Defender, reply)) {
         return Board.ThreatWith(reply, Defender, m, Attacker) == PointThreat::Five ? Threat::None
-                                                                                 : Threat::Four;
+                                                                                   : Threat::Four;
     }
     Board.Play(m, Attacker);
     const Threat threat = Board.ForbiddenFor(Defender, reply) ? Threat::ForbiddenReply
                           : Board.ThreatAt(reply, Defender) != PointThreat::Five ? Threat::Four
-                                                                                  : Threat::None;
+                                                                                 : Threat::None;
     Board.Undo(m);
     return threat;
 }

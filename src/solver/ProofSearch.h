@@ -183,7 +183,7 @@ private:
         cells.clear();
         return cells;
     }
-    uint64_t OriginSalt = 0;    // the attacker's stones when the search began
+    uint64_t OriginSalt = 0; // the attacker's stones when the search began
 
     // Whether the budget or the stop ends the search at the next node.
     bool Ends();

@@ -75,8 +75,7 @@ const ThreatBoard& ThreatBoard::EmptyBoard(int32_t size, Rule rule) {
     return *made[at];
 }
 
-ThreatBoard::ThreatBoard(const TBoardCells& cells, Rule rule, Side toMove,
-                         const WorthTable* worths)
+ThreatBoard::ThreatBoard(const TBoardCells& cells, Rule rule, Side toMove, const WorthTable* worths)
     : BoardSize(cells.Size), Played(rule), Reach(rule == Rule::Freestyle ? Pad - 1 : Pad),
       Table(&LineTable::Of(rule)), Worths(worths), Threats(&ThreatsByCode()), Mover(toMove) {
     // The empty board of the size, made once, then the stones one by one.

@@ -218,13 +218,14 @@ private:
     // A free point's threats, windows and worths from its lines' facts, its
     // part in the counts, lists and sums changed by the difference; and that
     // part taken out (a stone on it) and put in (the stone taken back).
-    void Rescore(Cell c);                      // kept, not counted
+    void Rescore(Cell c); // kept, not counted
     // Line d of c has the facts now: counted by the difference (inlined into
     // the loop over a stone's lines, where the board spends most of its time).
     [[gnu::always_inline]] inline void Update(Cell c, int d, LineFacts now);
     // The windows of the four lines together, from their three bits each.
     static uint8_t Folded(uint16_t windowCode) {
-        return static_cast<uint8_t>((windowCode | windowCode >> 3 | windowCode >> 6 | windowCode >> 9) & 7);
+        return static_cast<uint8_t>(
+            (windowCode | windowCode >> 3 | windowCode >> 6 | windowCode >> 9) & 7);
     }
     void Remove(Cell c);
     void Add(Cell c);
@@ -255,7 +256,7 @@ private:
     std::array<uint8_t, Cells> Near{};
     std::array<std::array<LineKey, 4>, Cells> LineKeys{};
     std::array<std::array<LineFacts, 4>, Cells> Facts{};
-    std::array<std::array<uint16_t, 2>, Cells> Codes{};       // by side: the four patterns (LinesCode)
+    std::array<std::array<uint16_t, 2>, Cells> Codes{}; // by side: the four patterns (LinesCode)
     std::array<std::array<uint16_t, 2>, Cells> WindowCodes{}; // and the four lines' windows, alike
     std::array<std::array<PointThreat, 2>, Cells> Threat{};
     std::array<std::array<uint8_t, 2>, Cells> Windows{};

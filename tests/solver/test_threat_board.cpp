@@ -207,12 +207,12 @@ TEST(ThreatBoard, KeepsUpWithRandomGamesUnderEachRule) {
             Game g(size, rule);
             const int steps = size == 22 ? 60 : 3 * size * size / 2;
             for (int step = 0; step < steps; ++step) {
-                const std::string where = std::string(RuleName(rule)) + " " +
-                                          std::to_string(size) + " step " + std::to_string(step);
+                const std::string where = std::string(RuleName(rule)) + " " + std::to_string(size) +
+                                          " step " + std::to_string(step);
                 // Mostly plays, sometimes takes back, and fills a small board now and then.
-                const bool back = !g.Stones.empty() &&
-                                  (g.Stones.size() == static_cast<size_t>(size * size) ||
-                                   draw() % 3 == 0);
+                const bool back =
+                    !g.Stones.empty() &&
+                    (g.Stones.size() == static_cast<size_t>(size * size) || draw() % 3 == 0);
                 Cell changed;
                 if (back) {
                     changed = g.Stones.back();
@@ -236,7 +236,8 @@ TEST(ThreatBoard, KeepsUpWithRandomGamesUnderEachRule) {
                 // that answers are kept across it.
                 if (rule == Rule::Renju)
                     for (const Cell c : g.Board->BoardCells())
-                        if (g.Board->IsEmpty(c) && draw() % 2 == 0) g.Board->ForbiddenFor(Side::X, c);
+                        if (g.Board->IsEmpty(c) && draw() % 2 == 0)
+                            g.Board->ForbiddenFor(Side::X, c);
                 CheckAgainstPlain(g, Watched(g, ThreatBoard::PointOf(changed), draw), where);
                 if (HasFatalFailure()) return;
                 // The same position made from scratch hashes alike.
