@@ -391,44 +391,87 @@ bool ThreatBoard::ForbiddenAtCell(Cell c) const {
 }
 
 bool ThreatBoard::Consistent() const {
-    TBoardCells cells = EmptyCells(BoardSize);
-    for (const Cell c : Order)
-        if (Stone[c] == 1 || Stone[c] == 2) {
-            const BoardPoint p = PointOf(c);
-            cells.At(p.X, p.Y) = Symbol(static_cast<Side>(Stone[c] - 1));
-        }
-    const auto fresh = std::make_unique<ThreatBoard>(cells, Played, Mover, Worths);
-    const ThreatBoard& f = *fresh;
-    if (f.StonesHash != StonesHash || f.SideHashes != SideHashes || f.StoneTotal != StoneTotal)
-        return false;
-    if (f.Counts != Counts || f.Totals != Totals) return false;
-    // A game played past a five counts its rows again; otherwise they are kept.
-    for (int s = 0; s < 2; ++s)
-        if ((f.Fives[s] > 0) != (Fives[s] > 0)) return false;
+    // Everything again from the stones alone: each cell's keys and near
+    // count, each free point's facts, threats, windows and worths, and the
+    // counts, lists, sums, hashes and rows that win they make.
+    std::array<std::array<int32_t, PointThreatCount>, 2> counts{};
+    std::array<int32_t, 2> totals{};
+    std::array<std::array<int, Levels>, 2> members{};
+    uint64_t hash = 0;
+    std::array<uint64_t, 2> sideHashes{};
+    int32_t stones = 0;
     for (const Cell c : Order) {
-        if (f.Stone[c] != Stone[c] || f.Near[c] != Near[c] || f.LineKeys[c] != LineKeys[c])
-            return false;
-        if (Stone[c] != Free) continue;
-        if (f.Facts[c] != Facts[c] || f.Threat[c] != Threat[c] || f.Windows[c] != Windows[c] ||
-            f.Worth[c] != Worth[c])
-            return false;
-        for (int s = 0; s < 2; ++s)
-            for (int level = 0; level < Levels; ++level) {
-                const int16_t at = SetPlace[s][level][c];
-                const bool member = (Windows[c][s] >> level) & 1;
-                if (member != (at >= 0)) return false;
-                if (member && Sets[s][level].Members[at] != c) return false;
+        const uint8_t stone = Stone[c];
+        if (stone == 1 || stone == 2) {
+            const Side side = static_cast<Side>(stone - 1);
+            hash ^= KeyOf(c, side);
+            sideHashes[Index(side)] ^= KeyOf(c, side);
+            ++stones;
+        }
+        int near = 0;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const uint8_t n = Stone[c + dy * Width + dx];
+                near += n == 1 || n == 2;
             }
+        if (near != Near[c]) return false;
+        // The cells of a key beyond the board's reach are not kept (under
+        // freestyle the farthest on each side tell nothing).
+        const LineKey kept = Reach == Pad ? 0xfffff : 0x3fffc;
+        for (int d = 0; d < 4; ++d) {
+            LineKey key = 0;
+            for (int k = -Pad; k <= Pad; ++k)
+                if (k != 0) key |= uint32_t{Stone[c + k * Steps[d]]} << (2 * SlotOf(k));
+            if ((key ^ LineKeys[c][d]) & kept) return false;
+        }
+        if (stone != Free) continue;
+        for (int d = 0; d < 4; ++d)
+            if (Table->At(LineKeys[c][d]) != Facts[c][d]) return false;
+        for (int side = 0; side < 2; ++side) {
+            const Side of = static_cast<Side>(side);
+            int code = 0;
+            uint8_t windows = 0;
+            for (int d = 0; d < 4; ++d) {
+                code |= static_cast<int>(PatternIn(Facts[c][d], of)) << (3 * d);
+                windows |= WindowsIn(Facts[c][d], of);
+            }
+            const PointThreat threat = (*Threats)[code];
+            const int32_t worth = Worths ? (*Worths)[code] : 0;
+            if (code != Codes[c][side] || threat != Threat[c][side] ||
+                windows != Windows[c][side] || worth != Worth[c][side])
+                return false;
+            ++counts[side][static_cast<int>(threat)];
+            totals[side] += worth;
+            for (int level = 0; level < Levels; ++level) {
+                const int16_t at = SetPlace[side][level][c];
+                const bool member = (windows >> level) & 1;
+                if (member != (at >= 0) || (member && Sets[side][level].Members[at] != c))
+                    return false;
+                members[side][level] += member;
+            }
+        }
     }
-    for (int s = 0; s < 2; ++s)
+    if (hash != StonesHash || sideHashes != SideHashes || stones != StoneTotal) return false;
+    if (counts != Counts || totals != Totals) return false;
+    for (int side = 0; side < 2; ++side) {
         for (int level = 0; level < Levels; ++level)
-            if (Sets[s][level].Count != f.Sets[s][level].Count) return false;
-    if (Forbidden)
+            if (Sets[side][level].Count != members[side][level]) return false;
+        // A game played past a five counts its rows again; otherwise they are kept.
+        if ((CountFives(static_cast<Side>(side)) > 0) != (Fives[side] > 0)) return false;
+    }
+    if (Forbidden) {
+        TBoardCells cells = EmptyCells(BoardSize);
+        for (const Cell c : Order)
+            if (Stone[c] == 1 || Stone[c] == 2) {
+                const BoardPoint p = PointOf(c);
+                cells.At(p.X, p.Y) = Symbol(static_cast<Side>(Stone[c] - 1));
+            }
+        if (!(cells == Forbidden->Mirror)) return false;
         for (const Cell c : Order)
             if (Forbidden->Known[c] != 0 &&
-                (Forbidden->Known[c] == 2) !=
-                    (ForbiddenAt(f.Forbidden->Mirror, PointOf(c)) != ForbiddenKind::None))
+                (Forbidden->Known[c] == 2) != (ForbiddenAt(cells, PointOf(c)) != ForbiddenKind::None))
                 return false;
+    }
     return true;
 }
 
