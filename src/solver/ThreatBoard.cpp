@@ -270,8 +270,7 @@ void ThreatBoard::Play(Cell c, Side side) {
     ++StoneTotal;
     Fives[s] = static_cast<int16_t>(Fives[s] > 0 ? CountFives(side) : made);
     Mover = ~side;
-    if constexpr (Checks)
-        if (!Consistent()) std::abort();
+    if constexpr (Checks) Check(c);
 }
 
 void ThreatBoard::Undo(Cell c) {
@@ -287,8 +286,7 @@ void ThreatBoard::Undo(Cell c) {
     SideHashes[Index(side)] ^= KeyOf(c, side);
     --StoneTotal;
     Mover = side;
-    if constexpr (Checks)
-        if (!Consistent()) std::abort();
+    if constexpr (Checks) Check(c);
 }
 
 void ThreatBoard::Undo() {
@@ -390,10 +388,55 @@ bool ThreatBoard::ForbiddenAtCell(Cell c) const {
     return cache.Known[c] == 2;
 }
 
-bool ThreatBoard::Consistent() const {
-    // Everything again from the stones alone: each cell's keys and near
-    // count, each free point's facts, threats, windows and worths, and the
-    // counts, lists, sums, hashes and rows that win they make.
+bool ThreatBoard::NearConsistent(Cell c) const {
+    int near = 0;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const uint8_t n = Stone[c + dy * Width + dx];
+            near += n == 1 || n == 2;
+        }
+    return near == Near[c];
+}
+
+bool ThreatBoard::CellConsistent(Cell c) const {
+    // The cell's keys and near count from the stones around it, and for a
+    // free point its facts, threats, windows, worths and place in the lists.
+    if (!NearConsistent(c)) return false;
+    // The cells of a key beyond the board's reach are not kept (under
+    // freestyle the farthest on each side tell nothing).
+    const LineKey kept = Reach == Pad ? 0xfffff : 0x3fffc;
+    for (int d = 0; d < 4; ++d) {
+        LineKey key = 0;
+        for (int k = -Pad; k <= Pad; ++k)
+            if (k != 0) key |= uint32_t{Stone[c + k * Steps[d]]} << (2 * SlotOf(k));
+        if ((key ^ LineKeys[c][d]) & kept) return false;
+    }
+    if (Stone[c] != Free) return true;
+    for (int d = 0; d < 4; ++d)
+        if (Table->At(LineKeys[c][d]) != Facts[c][d]) return false;
+    for (int side = 0; side < 2; ++side) {
+        const Side of = static_cast<Side>(side);
+        int code = 0;
+        uint8_t windows = 0;
+        for (int d = 0; d < 4; ++d) {
+            code |= static_cast<int>(PatternIn(Facts[c][d], of)) << (3 * d);
+            windows |= WindowsIn(Facts[c][d], of);
+        }
+        if (code != Codes[c][side] || (*Threats)[code] != Threat[c][side] ||
+            windows != Windows[c][side] || (Worths ? (*Worths)[code] : 0) != Worth[c][side])
+            return false;
+        for (int level = 0; level < Levels; ++level) {
+            const int16_t at = SetPlace[side][level][c];
+            const bool member = (windows >> level) & 1;
+            if (member != (at >= 0) || (member && Sets[side][level].Members[at] != c)) return false;
+        }
+    }
+    return true;
+}
+
+bool ThreatBoard::TotalsConsistent() const {
+    // The counts, sums and lists of the free points' kept facts, the hashes
+    // and the rows that win.
     std::array<std::array<int32_t, PointThreatCount>, 2> counts{};
     std::array<int32_t, 2> totals{};
     std::array<std::array<int, Levels>, 2> members{};
@@ -401,54 +444,18 @@ bool ThreatBoard::Consistent() const {
     std::array<uint64_t, 2> sideHashes{};
     int32_t stones = 0;
     for (const Cell c : Order) {
-        const uint8_t stone = Stone[c];
-        if (stone == 1 || stone == 2) {
-            const Side side = static_cast<Side>(stone - 1);
+        if (Stone[c] != Free) {
+            const Side side = static_cast<Side>(Stone[c] - 1);
             hash ^= KeyOf(c, side);
             sideHashes[Index(side)] ^= KeyOf(c, side);
             ++stones;
+            continue;
         }
-        int near = 0;
-        for (int dy = -2; dy <= 2; ++dy)
-            for (int dx = -2; dx <= 2; ++dx) {
-                const uint8_t n = Stone[c + dy * Width + dx];
-                near += n == 1 || n == 2;
-            }
-        if (near != Near[c]) return false;
-        // The cells of a key beyond the board's reach are not kept (under
-        // freestyle the farthest on each side tell nothing).
-        const LineKey kept = Reach == Pad ? 0xfffff : 0x3fffc;
-        for (int d = 0; d < 4; ++d) {
-            LineKey key = 0;
-            for (int k = -Pad; k <= Pad; ++k)
-                if (k != 0) key |= uint32_t{Stone[c + k * Steps[d]]} << (2 * SlotOf(k));
-            if ((key ^ LineKeys[c][d]) & kept) return false;
-        }
-        if (stone != Free) continue;
-        for (int d = 0; d < 4; ++d)
-            if (Table->At(LineKeys[c][d]) != Facts[c][d]) return false;
         for (int side = 0; side < 2; ++side) {
-            const Side of = static_cast<Side>(side);
-            int code = 0;
-            uint8_t windows = 0;
-            for (int d = 0; d < 4; ++d) {
-                code |= static_cast<int>(PatternIn(Facts[c][d], of)) << (3 * d);
-                windows |= WindowsIn(Facts[c][d], of);
-            }
-            const PointThreat threat = (*Threats)[code];
-            const int32_t worth = Worths ? (*Worths)[code] : 0;
-            if (code != Codes[c][side] || threat != Threat[c][side] ||
-                windows != Windows[c][side] || worth != Worth[c][side])
-                return false;
-            ++counts[side][static_cast<int>(threat)];
-            totals[side] += worth;
-            for (int level = 0; level < Levels; ++level) {
-                const int16_t at = SetPlace[side][level][c];
-                const bool member = (windows >> level) & 1;
-                if (member != (at >= 0) || (member && Sets[side][level].Members[at] != c))
-                    return false;
-                members[side][level] += member;
-            }
+            ++counts[side][static_cast<int>(Threat[c][side])];
+            totals[side] += Worth[c][side];
+            for (int level = 0; level < Levels; ++level)
+                members[side][level] += (Windows[c][side] >> level) & 1;
         }
     }
     if (hash != StonesHash || sideHashes != SideHashes || stones != StoneTotal) return false;
@@ -459,6 +466,14 @@ bool ThreatBoard::Consistent() const {
         // A game played past a five counts its rows again; otherwise they are kept.
         if ((CountFives(static_cast<Side>(side)) > 0) != (Fives[side] > 0)) return false;
     }
+    return true;
+}
+
+bool ThreatBoard::Consistent() const {
+    // Everything again from the stones alone.
+    for (const Cell c : Order)
+        if (!CellConsistent(c)) return false;
+    if (!TotalsConsistent()) return false;
     if (Forbidden) {
         TBoardCells cells = EmptyCells(BoardSize);
         for (const Cell c : Order)
@@ -469,10 +484,33 @@ bool ThreatBoard::Consistent() const {
         if (!(cells == Forbidden->Mirror)) return false;
         for (const Cell c : Order)
             if (Forbidden->Known[c] != 0 &&
-                (Forbidden->Known[c] == 2) != (ForbiddenAt(cells, PointOf(c)) != ForbiddenKind::None))
+                (Forbidden->Known[c] == 2) !=
+                    (ForbiddenAt(cells, PointOf(c)) != ForbiddenKind::None))
                 return false;
     }
     return true;
+}
+
+bool ThreatBoard::ConsistentAround(Cell c) const {
+    if (!CellConsistent(c)) return false;
+    for (const int step : Steps)
+        for (int k = -Pad; k <= Pad; ++k) {
+            const Cell n = static_cast<Cell>(c + k * step);
+            if (k != 0 && Stone[n] != Wall && !CellConsistent(n)) return false;
+        }
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const Cell n = static_cast<Cell>(c + dy * Width + dx);
+            if (Stone[n] != Wall && !NearConsistent(n)) return false;
+        }
+    return true;
+}
+
+void ThreatBoard::Check(Cell c) const {
+    // The whole board from scratch every so often, the changed point's lines
+    // and neighbours every time: a full comparison after every stone made
+    // the checked builds' tests of the levels twenty times as long.
+    if (++Checked % FullCheckEvery == 0 ? !Consistent() : !ConsistentAround(c)) std::abort();
 }
 
 } // namespace fiverow

@@ -176,6 +176,9 @@ public:
     // forbidden points kept among it (a check for the tests and the checked
     // builds).
     bool Consistent() const;
+    // The same for the points on the lines of c alone (and the near counts
+    // around it): what a stone on c changes.
+    bool ConsistentAround(Cell c) const;
 
 private:
     static constexpr uint8_t Free = 0, Wall = 3;
@@ -233,6 +236,15 @@ private:
     void Leave(int side, int level, Cell c);
     // The rows of side that win on the board, counted from scratch.
     int CountFives(Side side) const;
+    // The checks of Consistent: one cell's own, and the board's totals.
+    bool CellConsistent(Cell c) const;
+    bool NearConsistent(Cell c) const;
+    bool TotalsConsistent() const;
+    // The checked builds' check after the stone on c changed (the program
+    // stops where it fails), the whole board every FullCheckEvery times.
+    static constexpr uint32_t FullCheckEvery = 64;
+    void Check(Cell c) const;
+    mutable uint32_t Checked = 0;
 
     // A cheap test before the full one: a forbidden point has three black
     // stones within four cells along one line, or two along each of two.
