@@ -23,8 +23,9 @@
 // own lines.
 //
 // Stones are taken back in the order opposite to their playing. Built with
-// FIVEROW_CHECKS, the board compares itself with one made from scratch
-// after every play and take-back.
+// FIVEROW_CHECKS, after every play and take-back the board computes the
+// points of the changed point's lines again from the stones and compares,
+// and every 64th time the whole board (Check).
 #pragma once
 
 #include <array>
