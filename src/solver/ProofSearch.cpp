@@ -20,6 +20,9 @@ constexpr std::array<uint64_t, 8> NodeSalts = [] {
     return salts;
 }();
 
+// What tells apart the children of an OR node whose threes its depth cuts.
+constexpr uint64_t CutSalt = zobrist::Mix(0x6375'7400);
+
 // And the rule: nothing for freestyle, so that its keys stay as they were.
 constexpr std::array<uint64_t, 3> RuleSalts = {0, zobrist::Mix(0x7275'6c65'0001),
                                                zobrist::Mix(0x7275'6c65'0002)};
@@ -332,15 +335,34 @@ ProofSearch::Numbers ProofSearch::Or(int32_t depth, uint32_t thpn, uint32_t thdn
     const Numbers known = Lookup(key, depth, Kind::Or);
     if (known.Pn == 0 || known.Dn == 0) return known;
 
+    const size_t begin = Stack.size();
+    // The children as a visit before made them, or made now and kept. They
+    // are the position's own (its attacker's stones since the search began
+    // are its moves on the path), but for threes, which depth cuts below 3.
+    const bool cut = Asked == Question::Threats && depth < 3;
+    const uint64_t made = cut ? key ^ CutSalt : key;
+    const auto push = [&](Cell m, Cell reply, bool forced) {
+        const uint64_t played = Board.Hash() ^ ThreatBoard::KeyOf(m, Attacker);
+        if (reply >= 0) {
+            const uint64_t after = played ^ ThreatBoard::KeyOf(reply, Defender);
+            Stack.push_back(
+                {m, reply, false, forced, Lookup(KeyOf(Kind::Or, after), depth - 1, Kind::Or)});
+        } else {
+            Stack.push_back(
+                {m, -1, false, forced, Lookup(KeyOf(Kind::Three, played), depth - 1, Kind::Three)});
+        }
+    };
+    if (const KeptChildren* kept = FindKept(made)) {
+        for (const KeptChild& c : kept->Children) push(c.Move, c.Reply, kept->Forced);
+        return Descend(key, depth, thpn, thdn, begin, true, kept->DepthCut, start);
+    }
     Scratch borrowed(*this);
     std::vector<Cell>& moves = borrowed.Cells;
     bool depthCut = false;
     const bool forced = OrMoves(depth, moves, depthCut);
-    const size_t begin = Stack.size();
     for (const Cell m : moves) {
         Cell reply = -1;
         const Threat threat = Classify(m, depth, reply);
-        const uint64_t played = Board.Hash() ^ ThreatBoard::KeyOf(m, Attacker);
         if (threat == Threat::OpenFour || threat == Threat::ForbiddenReply) {
             // The defender cannot take both five points, or may not take the one.
             const Numbers won{0, Infinite, 2, ProofTable::NoDisproof};
@@ -348,16 +370,36 @@ ProofSearch::Numbers ProofSearch::Or(int32_t depth, uint32_t thpn, uint32_t thdn
             Store(key, depth, won, NodeCount - start);
             return won;
         }
-        if (threat == Threat::Four) {
-            const uint64_t after = played ^ ThreatBoard::KeyOf(reply, Defender);
-            Stack.push_back(
-                {m, reply, false, forced, Lookup(KeyOf(Kind::Or, after), depth - 1, Kind::Or)});
-        } else if (threat == Threat::Three && (forced || OpensFour(m))) {
-            Stack.push_back(
-                {m, -1, false, forced, Lookup(KeyOf(Kind::Three, played), depth - 1, Kind::Three)});
-        }
+        if (threat == Threat::Four)
+            push(m, reply, forced);
+        else if (threat == Threat::Three && (forced || OpensFour(m)))
+            push(m, -1, forced);
     }
+    Keep(made, begin, forced, depthCut);
     return Descend(key, depth, thpn, thdn, begin, true, depthCut, start);
+}
+
+const ProofSearch::KeptChildren* ProofSearch::FindKept(uint64_t key) const {
+    if (Kept.empty()) return nullptr;
+    const KeptChildren& k = Kept[key & (KeptSlots - 1)];
+    return k.Used && k.Key == key ? &k : nullptr;
+}
+
+void ProofSearch::Keep(uint64_t key, size_t begin, bool forced, bool depthCut) {
+    // Kept once a search has grown past the first few nodes: a short one
+    // would spend more making room than it saves.
+    if (Kept.empty()) {
+        if (NodeCount < KeepAfterNodes) return;
+        Kept.resize(KeptSlots);
+    }
+    KeptChildren& k = Kept[key & (KeptSlots - 1)];
+    k.Used = true;
+    k.Key = key;
+    k.Forced = forced;
+    k.DepthCut = depthCut;
+    k.Children.clear();
+    for (size_t i = begin; i < Stack.size(); ++i)
+        k.Children.push_back({Stack[i].Move, Stack[i].Reply});
 }
 
 ProofSearch::Numbers ProofSearch::Summed(size_t begin, int32_t depth, bool orNode, bool depthCut,
