@@ -4,7 +4,7 @@ that each end at a five or a full board and that the review reads; the SPRT
 of bench/strong-match scores as the pentanomial model does (its Elo the
 inverse of the expected score, its log-likelihood ratio zero halfway between
 the bounds, below it under them and above it over them, and growing with the
-pairs).
+pairs), and a brain that fails loses its games.
 
     tests/tools/bench-tools.py PBRAIN FIVEROW REPOSITORY
 """
@@ -55,10 +55,24 @@ def check_sprt(repository):
     assert match.llr([0] * 5, -10, 0) == 0
 
 
+def check_failing_brain(brain, repository):
+    # A baseline that fails at once loses every game, and the games are named;
+    # two pairs are too few for a verdict.
+    run = subprocess.run([os.path.join(repository, "bench", "strong-match"), "--sprt", "0", "10",
+                          "--brain", brain, "--baseline", "/bin/false", "--pairs", "2",
+                          "--time", "0.05", "--jobs", "2"], capture_output=True, text=True)
+    assert run.returncode == 0, run.stderr
+    last = [l for l in run.stdout.splitlines() if l.startswith("SPRT [0, 10]:")]
+    assert last and "not decided after 2 pairs" in last[0], run.stdout
+    assert "outcomes [0, 0, 0, 0, 2]" in last[0] and "4 games failed" in last[0], last[0]
+    assert run.stdout.count("failed: pair") == 4, run.stdout
+
+
 def main():
     brain, fiverow, repository = sys.argv[1:4]
     check_play_games(brain, fiverow, repository)
     check_sprt(repository)
+    check_failing_brain(brain, repository)
     print("bench tools: play-games and the SPRT as expected")
     return 0
 
