@@ -154,12 +154,22 @@ inline void ThreatBoard::Update(Cell c, int d, LineFacts now) {
         const unsigned changed = (diff >> (6 * s)) & 63;
         if (changed == 0) continue;
         const unsigned facts = static_cast<unsigned>(now) >> (6 * s);
-        const unsigned code = (Codes[c][s] & clear) | (facts & 7) << shift;
-        Codes[c][s] = static_cast<uint16_t>(code);
-        const PointThreat threat = (*Threats)[code];
-        --Counts[s][static_cast<int>(Threat[c][s])];
-        ++Counts[s][static_cast<int>(threat)];
-        Threat[c][s] = threat;
+        if (changed & 7) {
+            // The line's pattern changed: the point's threat and worth may too.
+            const unsigned code = (Codes[c][s] & clear) | (facts & 7) << shift;
+            Codes[c][s] = static_cast<uint16_t>(code);
+            const PointThreat threat = (*Threats)[code];
+            if (threat != Threat[c][s]) {
+                --Counts[s][static_cast<int>(Threat[c][s])];
+                ++Counts[s][static_cast<int>(threat)];
+                Threat[c][s] = threat;
+            }
+            if (Worths) {
+                const int32_t worth = (*Worths)[code];
+                Totals[s] += worth - Worth[c][s];
+                Worth[c][s] = worth;
+            }
+        }
         if (changed >> 3) {
             const unsigned windowCode = (WindowCodes[c][s] & clear) | ((facts >> 3) & 7) << shift;
             WindowCodes[c][s] = static_cast<uint16_t>(windowCode);
@@ -174,11 +184,6 @@ inline void ThreatBoard::Update(Cell c, int d, LineFacts now) {
                     }
                 Windows[c][s] = windows;
             }
-        }
-        if (Worths) {
-            const int32_t worth = (*Worths)[code];
-            Totals[s] += worth - Worth[c][s];
-            Worth[c][s] = worth;
         }
     }
 }
