@@ -20,9 +20,6 @@ constexpr std::array<uint64_t, 8> NodeSalts = [] {
     return salts;
 }();
 
-// What tells apart the children of an OR node whose threes its depth cuts.
-constexpr uint64_t CutSalt = zobrist::Mix(0x6375'7400);
-
 // And the rule: nothing for freestyle, so that its keys stay as they were.
 constexpr std::array<uint64_t, 3> RuleSalts = {0, zobrist::Mix(0x7275'6c65'0001),
                                                zobrist::Mix(0x7275'6c65'0002)};
@@ -43,12 +40,12 @@ bool Contains(const std::vector<ThreatBoard::Cell>& cells, ThreatBoard::Cell c) 
     return std::find(cells.begin(), cells.end(), c) != cells.end();
 }
 
-// Whether a stone on a changes what a stone on b makes: b lies on a line
-// through a within five points of it.
-bool Reaches(ThreatBoard::Cell a, ThreatBoard::Cell b) {
+// Whether b lies in a row with a (on one of the four lines through it),
+// within reach points of it.
+bool InRow(ThreatBoard::Cell a, ThreatBoard::Cell b, int32_t reach) {
     const BoardPoint p = ThreatBoard::PointOf(a), q = ThreatBoard::PointOf(b);
     const int32_t dx = std::abs(p.X - q.X), dy = std::abs(p.Y - q.Y);
-    return (dx == 0 || dy == 0 || dx == dy) && std::max(dx, dy) <= ThreatBoard::Pad;
+    return (dx == 0 || dy == 0 || dx == dy) && std::max(dx, dy) <= reach;
 }
 } // namespace
 
@@ -79,13 +76,7 @@ void ProofSearch::Begin() {
 }
 
 bool ProofSearch::BuildsOnSequence(Cell c) const {
-    const BoardPoint p = ThreatBoard::PointOf(c);
-    for (const Cell s : Sequence) {
-        const BoardPoint q = ThreatBoard::PointOf(s);
-        const int32_t dx = std::abs(p.X - q.X), dy = std::abs(p.Y - q.Y);
-        if ((dx == 0 || dy == 0 || dx == dy) && std::max(dx, dy) <= 4) return true;
-    }
-    return false;
+    return std::any_of(Sequence.begin(), Sequence.end(), [c](Cell s) { return InRow(s, c, 4); });
 }
 
 ProofSearch::Numbers ProofSearch::Lookup(uint64_t key, int32_t depth, Kind kind) const {
@@ -160,14 +151,9 @@ void ProofSearch::OpenFourMoves(Points& out, Cell near) {
     Points moves;
     Board.FourMoves(Attacker, moves);
     out.Count = 0;
-    const BoardPoint centre = ThreatBoard::PointOf(near);
     for (int i = 0; i < moves.Count; ++i) {
         const Cell q = moves.At[i];
-        if (near >= 0) {
-            const BoardPoint p = ThreatBoard::PointOf(q);
-            const int32_t dx = std::abs(p.X - centre.X), dy = std::abs(p.Y - centre.Y);
-            if ((dx != 0 && dy != 0 && dx != dy) || std::max(dx, dy) > 4) continue;
-        }
+        if (near >= 0 && !InRow(near, q, 4)) continue;
         // The attacker has no five point here: q's own lines tell whether
         // its stone makes two.
         if (Board.ThreatAt(q, Attacker) == PointThreat::OpenFour &&
@@ -198,7 +184,7 @@ ProofSearch::Stopping ProofSearch::ThreeReplies(Cell near, std::vector<Cell>& re
         // points within five of it on its lines: one farther keeps its open four.
         bool stopped = true;
         for (int q = 0; q < open.Count && stopped; ++q)
-            stopped = open.At[q] == c || Reaches(c, open.At[q]);
+            stopped = open.At[q] == c || InRow(c, open.At[q], ThreatBoard::Pad);
         if (!stopped) continue;
         // Where none of the open four moves may be forbidden for the
         // attacker (the defender's stone cannot make one so), their lines tell.
@@ -336,11 +322,6 @@ ProofSearch::Numbers ProofSearch::Or(int32_t depth, uint32_t thpn, uint32_t thdn
     if (known.Pn == 0 || known.Dn == 0) return known;
 
     const size_t begin = Stack.size();
-    // The children as a visit before made them, or made now and kept. They
-    // are the position's own (its attacker's stones since the search began
-    // are its moves on the path), but for threes, which depth cuts below 3.
-    const bool cut = Asked == Question::Threats && depth < 3;
-    const uint64_t made = cut ? key ^ CutSalt : key;
     const auto push = [&](Cell m, Cell reply, bool forced) {
         const uint64_t played = Board.Hash() ^ ThreatBoard::KeyOf(m, Attacker);
         if (reply >= 0) {
@@ -352,10 +333,6 @@ ProofSearch::Numbers ProofSearch::Or(int32_t depth, uint32_t thpn, uint32_t thdn
                 {m, -1, false, forced, Lookup(KeyOf(Kind::Three, played), depth - 1, Kind::Three)});
         }
     };
-    if (const KeptChildren* kept = FindKept(made)) {
-        for (const KeptChild& c : kept->Children) push(c.Move, c.Reply, kept->Forced);
-        return Descend(key, depth, thpn, thdn, begin, true, kept->DepthCut, start);
-    }
     Scratch borrowed(*this);
     std::vector<Cell>& moves = borrowed.Cells;
     bool depthCut = false;
@@ -375,31 +352,7 @@ ProofSearch::Numbers ProofSearch::Or(int32_t depth, uint32_t thpn, uint32_t thdn
         else if (threat == Threat::Three && (forced || OpensFour(m)))
             push(m, -1, forced);
     }
-    Keep(made, begin, forced, depthCut);
     return Descend(key, depth, thpn, thdn, begin, true, depthCut, start);
-}
-
-const ProofSearch::KeptChildren* ProofSearch::FindKept(uint64_t key) const {
-    if (Kept.empty()) return nullptr;
-    const KeptChildren& k = Kept[key & (KeptSlots - 1)];
-    return k.Used && k.Key == key ? &k : nullptr;
-}
-
-void ProofSearch::Keep(uint64_t key, size_t begin, bool forced, bool depthCut) {
-    // Kept once a search has grown past the first few nodes: a short one
-    // would spend more making room than it saves.
-    if (Kept.empty()) {
-        if (NodeCount < KeepAfterNodes) return;
-        Kept.resize(KeptSlots);
-    }
-    KeptChildren& k = Kept[key & (KeptSlots - 1)];
-    k.Used = true;
-    k.Key = key;
-    k.Forced = forced;
-    k.DepthCut = depthCut;
-    k.Children.clear();
-    for (size_t i = begin; i < Stack.size(); ++i)
-        k.Children.push_back({Stack[i].Move, Stack[i].Reply});
 }
 
 ProofSearch::Numbers ProofSearch::Summed(size_t begin, int32_t depth, bool orNode, bool depthCut,

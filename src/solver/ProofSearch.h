@@ -165,23 +165,6 @@ private:
     bool Halted = false;
     std::vector<Child> Stack;   // the children of every node on the path
     std::vector<Cell> Sequence; // the attacker's moves on the path
-    // The children of OR nodes met before, by the node's key (with its
-    // threes cut or not): made once, and read again at every later visit.
-    // A slot's later node takes its place.
-    struct KeptChild {
-        Cell Move, Reply; // Reply -1: a three
-    };
-    struct KeptChildren {
-        uint64_t Key = 0;
-        bool Used = false, Forced = false, DepthCut = false;
-        std::vector<KeptChild> Children;
-    };
-    static constexpr size_t KeptSlots = size_t{1} << 13;
-    static constexpr uint64_t KeepAfterNodes = 256;
-    std::vector<KeptChildren> Kept; // empty until the search has grown
-    const KeptChildren* FindKept(uint64_t key) const;
-    // The children on the stack from begin, kept for key.
-    void Keep(uint64_t key, size_t begin, bool forced, bool depthCut);
     // Lists of cells for the nodes on the path, kept from node to node so
     // that a node allocates none: one is borrowed for a scope and given back.
     std::deque<std::vector<Cell>> Lists;

@@ -99,7 +99,7 @@ public:
     // Whether side may not play the free cell c: black's forbidden points
     // under renju; always false under the other rules and for white.
     bool ForbiddenFor(Side side, Cell c) const {
-        return side == Side::X && Played == Rule::Renju && MayBeForbidden(c) && ForbiddenAtCell(c);
+        return MayBeForbiddenFor(side, c) && ForbiddenAtCell(c);
     }
 
     // The cheap test before it: false where side's stone on c cannot be
