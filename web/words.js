@@ -72,6 +72,10 @@ function reviewed(m, size, five = false, engine = false) {
   const head = `Move ${m.move}, ${m.side}: ${answer(m.played, size)}`;
   if (five) return `${head}, five in a row: ${m.side} wins.`;
   if (m.scripted) return `${head}, an opening move the record set.`;
+  // Under renju the game ends at black's move on a forbidden point.
+  if (m.after_end) return `${head}, played after the game had ended on a forbidden point, so it is not reviewed.`;
+  if (m.losing_move && m.losing && m.losing.kind === 'forbidden')
+    return `${head}, the losing move: ${m.side} may not play there (a ${m.losing.forbidden}), so ${other(m.side)} wins.`;
   if (m.losing_move && m.losing) {
     const held = m.losing.held_by ? ` ${answer(m.losing.held_by, size)} would have held.` : '';
     const line = Array.isArray(m.losing.line)

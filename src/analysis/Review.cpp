@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 
 #include "platform/Parallel.h"
 #include "platform/Random.h"
 #include "play/RuleThreats.h"
+#include "solver/Forbidden.h"
 
 namespace fiverow {
 
@@ -42,7 +44,8 @@ void FiveFacts(ReviewedMove& r, const TBoardCells& before, Rule rule) {
 // One reviewed move: the decision on the position before it (under
 // freestyle, the engine's rule), and the facts of the five points under the
 // rule, and of a forbidden point under renju.
-ReviewedMove ReviewMove(const GameRecord& game, size_t move, Rule rule) {
+ReviewedMove ReviewMove(const GameRecord& game, size_t move, Rule rule,
+                        std::optional<size_t> ended) {
     const RecordMove& played = game.Moves[move - 1];
     ReviewedMove r;
     r.Move = move;
@@ -52,6 +55,10 @@ ReviewedMove ReviewMove(const GameRecord& game, size_t move, Rule rule) {
     r.Scripted = ScriptedNote(played.Note);
     if (rule != Rule::Freestyle) {
         r.Compared = false;
+        if (ended && move > *ended) {
+            r.AfterEnd = true;
+            return r;
+        }
         if (rule == Rule::Renju && played.Side == Side::X)
             r.Forbidden = ForbiddenAt(before, played.Point);
         if (r.Forbidden != ForbiddenKind::None) {
@@ -108,10 +115,14 @@ bool MissedWin(const GameReview& game, size_t k, ProofTable& table) {
         game.Played == Rule::Freestyle ? FiveOwner(after) : WinnerUnder(after, game.Played);
     if (!before.IsWin() || winner == played.Side || before.Win->Line.front() == played.Point)
         return false;
-    if (k < moves && game.Wins[k + 1].Outcome == WinAnswer::Result::None) return true;
+    if (game.EndedAt && k == *game.EndedAt) return true; // a forbidden point instead of the win
+    // The opponent's reply in the game tells only where the game went on
+    // after it (under renju it may be a forbidden point that ended it).
+    const bool replied = k < moves && !(game.EndedAt && k + 1 >= *game.EndedAt);
+    if (replied && game.Wins[k + 1].Outcome == WinAnswer::Result::None) return true;
     if (game.Wins[k].IsWin()) return true;
     std::vector<BoardPoint> first;
-    if (k < moves) first.push_back(game.Game.Moves[k].Point);
+    if (replied) first.push_back(game.Game.Moves[k].Point);
     for (const BoardPoint p : before.Win->Line) first.push_back(p);
     return Holding(after, ~played.Side, first, std::nullopt, table, game.Played).Outcome ==
            DefenceAnswer::Result::Holds;
@@ -158,7 +169,8 @@ void SolveFacts(GameReview& game, ProofTable& table) {
     std::vector<ReviewedMove*> reviewed(n + 1, nullptr);
     for (ReviewedMove& r : game.Moves) reviewed[r.Move] = &r;
     std::vector<bool> lost(n + 2, false); // the side to move after k moves is lost
-    for (size_t k = n; k >= 1; --k) {
+    // Nothing is told of the moves after the game's end.
+    for (size_t k = game.EndedAt.value_or(n); k >= 1; --k) {
         const RecordMove& played = game.Game.Moves[k - 1];
         const Side mover = played.Side;
         ReviewedMove* r = reviewed[k];
@@ -217,7 +229,7 @@ void Count(SideSummary& summary, const ReviewedMove& move) {
 // A move's place among the worst, if it has one: losing moves and missed
 // wins first, then the other moves that differ from the engine's answer.
 std::optional<WorstMove> WorstEntry(const ReviewedMove& move, size_t game) {
-    if (move.Scripted || move.AlreadyLost) return std::nullopt;
+    if (move.Scripted || move.AlreadyLost || move.AfterEnd) return std::nullopt;
     if (move.LosingMove) return WorstMove{game, move.Move, WorstWhy::LosingMove, move.Gap};
     if (move.MissedWin) return WorstMove{game, move.Move, WorstWhy::MissedWin, move.Gap};
     if (move.Agree || move.Opening || !move.Compared) return std::nullopt;
@@ -264,6 +276,20 @@ bool ScriptedNote(const std::string& note) {
     return lower.find("opening move") != std::string::npos;
 }
 
+std::optional<GameEnd> EndingMove(const GameRecord& game, Rule rule) {
+    if (rule != Rule::Renju) return std::nullopt;
+    TBoardCells cells = BoardAfter(game, 0);
+    for (size_t k = 1; k <= game.Moves.size(); ++k) {
+        const RecordMove& move = game.Moves[k - 1];
+        if (move.Side == Side::X)
+            if (const ForbiddenKind made = ForbiddenAt(cells, move.Point);
+                made != ForbiddenKind::None)
+                return GameEnd{k, made};
+        cells.At(move.Point.X, move.Point.Y) = Symbol(move.Side);
+    }
+    return std::nullopt;
+}
+
 std::optional<Side> WinHolder(const GameReview& game, size_t count) {
     if (count >= game.Wins.size() || !game.Wins[count].IsWin()) return std::nullopt;
     return SideAfter(game.Game, count);
@@ -293,6 +319,10 @@ FileReview ReviewFile(const RecordsRead& read, const ReviewOptions& options) {
         review.Game = *g.Game;
         review.Played = review.Game.NamedRule.value_or(options.Unnamed);
         review.Game.NamedRule = review.Played;
+        if (const std::optional<GameEnd> end = EndingMove(review.Game, review.Played)) {
+            review.EndedAt = end->Move;
+            review.EndedBy = end->Made;
+        }
         const size_t at = file.Games.size();
         for (size_t m = 1; m <= review.Game.Moves.size(); ++m)
             if (!options.Side || review.Game.Moves[m - 1].Side == *options.Side) {
@@ -313,7 +343,7 @@ FileReview ReviewFile(const RecordsRead& read, const ReviewOptions& options) {
                 ExplainSeeded(BoardAfter(review.Game, played), SideAfter(review.Game, played));
         } else {
             ReviewedMove& slot = review.Moves[tasks[i].Move - 1];
-            slot = ReviewMove(review.Game, slot.Move, review.Played);
+            slot = ReviewMove(review.Game, slot.Move, review.Played, review.EndedAt);
         }
     });
     // The solver's facts, a game a task: its positions in order, on one
@@ -322,7 +352,9 @@ FileReview ReviewFile(const RecordsRead& read, const ReviewOptions& options) {
         platform::ParallelFor(file.Games.size(), options.Jobs, [&](size_t g) {
             GameReview& review = file.Games[g];
             ProofTable table(ReviewTableBytes);
-            for (size_t k = 0; k < review.Wins.size(); ++k) {
+            // From the game's end on, no side has a win to find.
+            const size_t searched = std::min(review.Wins.size(), review.EndedAt.value_or(SIZE_MAX));
+            for (size_t k = 0; k < searched; ++k) {
                 ThreatSolver solver(BoardAfter(review.Game, k), ReviewLimits, &table,
                                     review.Played);
                 review.Wins[k] = solver.Win(SideAfter(review.Game, k));

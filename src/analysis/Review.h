@@ -95,6 +95,9 @@ struct ReviewedMove {
     // missed his win since its last one, at this move.
     std::optional<size_t> LosingAgainAfter;
     bool AlreadyLost = false; // every move of the mover lost: not blamed
+    // Played after the game had ended (under renju, after black's move on a
+    // forbidden point): no facts are told of it.
+    bool AfterEnd = false;
 };
 
 // Why a move is among a side's worst: it lost, it missed a win, or it
@@ -133,8 +136,14 @@ struct GameReview {
     std::vector<ReviewedMove> Moves;
     SideSummary X, O;
     std::optional<Explanation> Next; // after the last move, when the game is not over
+    // Under renju, the move of black's on a forbidden point that ended the
+    // game, where the record goes on after it: the moves after it are
+    // reviewed without facts, and no win is searched on their positions.
+    std::optional<size_t> EndedAt;
+    ForbiddenKind EndedBy = ForbiddenKind::None; // what that move made
     // The side to move's win on the position after each number of moves,
-    // from 0 to all of them (empty when the review ran without facts).
+    // from 0 to all of them (empty when the review ran without facts); none
+    // from EndedAt on.
     std::vector<WinAnswer> Wins;
 };
 
@@ -164,6 +173,15 @@ Explanation ExplainBefore(const GameRecord& game, size_t move);
 // The points where side would complete a row that wins under rule on cells.
 std::vector<BoardPoint> FivePoints(const TBoardCells& cells, Side side,
                                    Rule rule = Rule::Freestyle);
+
+// Under rule, the first move of game that ended it before its record ends:
+// under renju, black's first move on a forbidden point; none under the
+// other rules (a record's moves end with its five).
+struct GameEnd {
+    size_t Move = 0;
+    ForbiddenKind Made = ForbiddenKind::None;
+};
+std::optional<GameEnd> EndingMove(const GameRecord& game, Rule rule);
 
 // The side that holds a win on the position after the game's first count
 // moves: the side to move when it has one; none when neither is known to.

@@ -35,6 +35,7 @@ json MoveObject(const GameReview& game, const ReviewedMove& m) {
     if (m.LosingMove) facts.push_back("losing_move");
     if (m.Forbidden != ForbiddenKind::None) facts.push_back("forbidden");
     if (m.AlreadyLost) facts.push_back("already_lost");
+    if (m.AfterEnd) facts.push_back("after_end");
     json board = json::array();
     for (const std::string& row : BoardRows(BoardAfter(game.Game, m.Move - 1)))
         board.push_back(row);
@@ -66,6 +67,7 @@ json MoveObject(const GameReview& game, const ReviewedMove& m) {
         {"missed_win", m.MissedWin},
         {"losing_move", m.LosingMove},
         {"already_lost", m.AlreadyLost},
+        {"after_end", m.AfterEnd},
         {"losing", Losing(m, size)}};
 }
 
@@ -120,6 +122,7 @@ std::vector<json> ReviewJson(const FileReview& review) {
              {"x", SideObject(game.X, false)},
              {"o", SideObject(game.O, false)},
              {"next", NextObject(game)},
+             {"ended_at", game.EndedAt ? json(*game.EndedAt) : json(nullptr)},
              {"turning_points", {{"x", TurningPoints(game.X)}, {"o", TurningPoints(game.O)}}}});
     }
     out.push_back({{"type", "file"},

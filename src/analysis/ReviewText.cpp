@@ -42,6 +42,9 @@ struct Writer {
     std::string Facts(const ReviewedMove& m) const {
         std::vector<std::string> facts;
         if (m.Scripted) facts.push_back("scripted");
+        if (m.AfterEnd)
+            facts.push_back("after the end of the game at move " + std::to_string(*Game->EndedAt) +
+                            " (a forbidden point): not reviewed");
         if (m.Opening)
             facts.push_back("the engine opens at a random point of the middle of the board");
         if (m.LosingMove && m.Losing->Kind == WinKind::Forbidden) {
@@ -176,7 +179,12 @@ std::string ReviewText(const FileReview& review, Notation notation) {
             << w.TurningPoints(Side::X, game.X) << w.TurningPoints(Side::O, game.O)
             << "\nSummary of game " << game.Index << ":\n"
             << w.SideLine('x', game.X, false) << w.SideLine('o', game.O, false);
-        if (game.Next) {
+        if (game.EndedAt) {
+            out << "  the game ended at move " << *game.EndedAt
+                << ": x played a forbidden point, a " << ForbiddenName(game.EndedBy);
+            if (*game.EndedAt < g.Moves.size()) out << "; the moves after it are not reviewed";
+            out << "\n";
+        } else if (game.Next) {
             const Side next = game.Next->Own;
             out << "  after the last move, " << Symbol(next) << " to play: the engine would play "
                 << w.Name(game.Next->Answer);

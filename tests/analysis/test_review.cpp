@@ -286,6 +286,40 @@ TEST(Review, GamesAreJudgedUnderTheirRule) {
     EXPECT_NE(text.find("rule renju"), std::string::npos);
 }
 
+// Under renju black's move on a forbidden point ends the game: the record's
+// later moves are told as after the end, no win is searched after it, and no
+// earlier move loses to it (a win neither begins with nor passes through a
+// point that its side may not play).
+TEST(Review, UnderRenjuAForbiddenPointEndsTheGame) {
+    // x's g10 at move 13 makes two threes, g10 h10 i10 on row 10 and g10 h9
+    // i8 on a diagonal; the record goes on after it.
+    const RecordsRead read =
+        ReadMoveStrings("h8i9h9h7h10h11i8g8j8k8i10j9g10f11j10k10", {RowOrder::Bottom, 15});
+    ASSERT_TRUE(read.Games.front().Game);
+    const FileReview review = ReviewFile(read, {.Unnamed = Rule::Renju});
+    const GameReview& game = review.Games.front();
+    ASSERT_EQ(game.EndedAt, 13u);
+    EXPECT_EQ(game.EndedBy, ForbiddenKind::DoubleThree);
+    for (const ReviewedMove& m : game.Moves) {
+        SCOPED_TRACE("move " + std::to_string(m.Move));
+        EXPECT_EQ(m.AfterEnd, m.Move > 13);
+        EXPECT_EQ(m.LosingMove, m.Move == 13) << "the forbidden point is the one losing move";
+        if (m.Move > 13) EXPECT_FALSE(m.AlreadyLost || m.MissedWin || m.WinBefore.IsWin());
+    }
+    EXPECT_EQ(game.X.FirstLosingMove, 13u);
+    EXPECT_FALSE(game.O.FirstLosingMove) << "o lost nothing: black's g10 is no win for black";
+    for (size_t k = 13; k < game.Wins.size(); ++k)
+        EXPECT_FALSE(game.Wins[k].IsWin()) << "after " << k << " moves the game is over";
+    const std::string text = ReviewText(review, Notation::Players);
+    EXPECT_NE(text.find("the game ended at move 13: x played a forbidden point, a double three"),
+              std::string::npos)
+        << text;
+    // Under freestyle the same record goes on to its end, every move judged.
+    const FileReview free = ReviewFile(read, {.Unnamed = Rule::Freestyle});
+    EXPECT_FALSE(free.Games.front().EndedAt);
+    for (const ReviewedMove& m : free.Games.front().Moves) EXPECT_FALSE(m.AfterEnd);
+}
+
 TEST(Review, UnderStandardASixIsNoFiveAndTheGameGoesOn) {
     // x: c8 d8 f8 g8 h8, then e8 for a row of six; o on row 1, apart.
     const RecordsRead read = ReadMoveStrings("c8a1d8c1f8e1g8g1h8i1e8", {});
