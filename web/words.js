@@ -77,7 +77,10 @@ function reviewed(m, size, five = false, engine = false) {
   if (m.losing_move && m.losing && m.losing.kind === 'forbidden')
     return `${head}, the losing move: ${m.side} may not play there (a ${m.losing.forbidden}), so ${other(m.side)} wins.`;
   if (m.losing_move && m.losing) {
-    const held = m.losing.held_by ? ` ${answer(m.losing.held_by, size)} would have held.` : '';
+    // How far the review looked for a win after the move that holds.
+    const within = m.losing.held_within
+      ? `: ${other(m.side)} then has no win by threats within ${m.losing.held_within.threats} moves nor by fours within ${m.losing.held_within.fours}` : '';
+    const held = m.losing.held_by ? ` ${answer(m.losing.held_by, size)} would have held${within}.` : '';
     const line = Array.isArray(m.losing.line)
       ? `: ${lineWords(other(m.side), m.losing.line, size, m.losing.kind !== 'threats')}` : '';
     // A win the game played: a move that is no threat, after which every reply loses.

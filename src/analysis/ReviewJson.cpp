@@ -20,6 +20,10 @@ json Losing(const ReviewedMove& m, int32_t size) {
     json object = WinObject(*m.Losing, size);
     object["held_by"] = m.HeldBy ? json(FormatAnswer(*m.HeldBy)) : json(nullptr);
     object["held_by_name"] = m.HeldBy ? json(PointName(*m.HeldBy, size)) : json(nullptr);
+    // How far the solver looked for the opponent's win after that move.
+    object["held_within"] =
+        m.HeldBy ? json{{"threats", ReviewLimits.Threats}, {"fours", ReviewLimits.Fours}}
+                 : json(nullptr);
     object["again_after"] = m.LosingAgainAfter ? json(*m.LosingAgainAfter) : json(nullptr);
     return object;
 }

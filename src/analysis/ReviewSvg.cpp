@@ -196,7 +196,7 @@ std::vector<SvgMark> WorstMoveMarks(const GameReview& game, size_t move) {
         }
         if (m.HeldBy) {
             std::ostringstream held;
-            held << PointName(*m.HeldBy, size) << " would have held";
+            held << HoldSentence(*m.HeldBy, ~m.Side, ReviewLimits, size);
             marks.push_back({*m.HeldBy, "held", held.str(), "#008000"});
         }
     }

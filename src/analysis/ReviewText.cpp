@@ -29,6 +29,12 @@ struct Writer {
         return WinSentence(side, win, Game->Game.Size, Points);
     }
 
+    // What the move that would have held keeps the opponent from, within
+    // the review's limits.
+    std::string Held(const ReviewedMove& m) const {
+        return HoldSentence(*m.HeldBy, ~m.Side, ReviewLimits, Game->Game.Size, Points);
+    }
+
     // What a losing move let the opponent do: his win, or, for a forbidden
     // point, its reason.
     std::string Loss(const ReviewedMove& m) const {
@@ -56,7 +62,7 @@ struct Writer {
                                          std::to_string(*m.LosingAgainAfter) + ": then " +
                                          Win(~m.Side, *m.Losing)
                                    : "losing move: then " + Win(~m.Side, *m.Losing);
-            if (m.HeldBy) fact += "; " + Name(*m.HeldBy) + " would have held";
+            if (m.HeldBy) fact += "; " + Held(m);
             facts.push_back(fact);
         }
         if (m.MissedWin)
@@ -126,8 +132,7 @@ struct Writer {
             const ReviewedMove& m = *move(*s.FirstLosingMove);
             if (s.FirstMissedWin) text += "; ";
             text += "first losing move at move " + std::to_string(m.Move) + " (" + Name(m.Played) +
-                    "; " + Loss(m) + (m.HeldBy ? "; " + Name(*m.HeldBy) + " would have held" : "") +
-                    ")";
+                    "; " + Loss(m) + (m.HeldBy ? "; " + Held(m) : "") + ")";
         }
         return text + "\n";
     }

@@ -41,6 +41,15 @@ std::string WinSentence(Side side, const ForcedWin& win, int32_t size, Notation 
            std::to_string(win.Moves()) + ": " + moves;
 }
 
+std::string HoldSentence(BoardPoint held, Side side, const ThreatLimits& limits, int32_t size,
+                         Notation notation) {
+    std::string text =
+        PointName(held, size, notation) + " would have held: " + Symbol(side) + " then has no win";
+    if (limits.Threats > 0)
+        text += " by threats within " + std::to_string(limits.Threats) + " moves nor";
+    return text + " by fours within " + std::to_string(limits.Fours);
+}
+
 std::string ThreatReport(const TBoardCells& cells, Side side) {
     const int32_t n = cells.Size;
     const char own = Symbol(side), other = Symbol(~side);

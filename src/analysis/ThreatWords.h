@@ -30,6 +30,12 @@ std::string LineText(const std::vector<BoardPoint>& line, int32_t size,
 std::string WinSentence(Side side, const ForcedWin& win, int32_t size,
                         Notation notation = Notation::Players);
 
+// What a move that holds against side's win says, as far as the solver
+// searched: "g12 would have held: o then has no win by threats within 4
+// moves nor by fours within 20" (the limits' lengths, in the side's moves).
+std::string HoldSentence(BoardPoint held, Side side, const ThreatLimits& limits, int32_t size,
+                         Notation notation = Notation::Players);
+
 // What a position holds for the side to move, in a player's words, a line
 // each: the opponent's four ("o has a four at h8: x must take it"), the side's
 // forced win ("x wins by fours in 3: h8 (g7) j10 (k11) l12"), or the opponent's if the

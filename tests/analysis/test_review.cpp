@@ -60,6 +60,11 @@ TEST(Review, FactsOfEveryMove) {
     EXPECT_EQ(lost.Losing->Line, (std::vector<BoardPoint>{{12, 8}}));
     ASSERT_TRUE(lost.HeldBy);
     EXPECT_EQ(*lost.HeldBy, (BoardPoint{12, 8}));
+    // The words say how far the solver looked after the move that holds.
+    const std::string held = "l8 would have held: x then has no win by threats within " +
+                             std::to_string(ReviewLimits.Threats) + " moves nor by fours within " +
+                             std::to_string(ReviewLimits.Fours);
+    EXPECT_NE(ReviewText(review, Notation::Players).find(held), std::string::npos) << held;
     EXPECT_EQ(game.O.FirstLosingMove, 8u);
     EXPECT_EQ(game.X.FirstMissedWin, 9u);
     ASSERT_FALSE(game.X.Worst.empty());
