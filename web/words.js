@@ -98,7 +98,8 @@ function reviewed(m, size, five = false, engine = false) {
       'and missed it.';
   if (m.already_lost) return `${head}; ${m.side} was already lost.`;
   if (m.opening) return `${head}. On the empty board the classic engine opens at a random point of ${openingArea(size)}.`;
-  const win = m.win_before && m.win_before.line ? ` ${m.side} holds a win by ${m.win_before.kind}.` : '';
+  const win = m.win_before && m.win_before.line ? ` ${m.side} holds a win by ${m.win_before.kind}.`
+    : m.win_before === 'undecided' ? ` Whether ${m.side} has a win is undecided: the solver's budget ran out.` : '';
   if (engine) return `${head}, the engine's move.${win}`;
   if (m.agree) return `${head}, as the classic engine would play.${win}`;
   return `${head}; the classic engine would play ${answer(m.engine, size)}.${win}`;

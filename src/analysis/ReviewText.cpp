@@ -72,6 +72,10 @@ struct Writer {
                 (m.WinBefore.Win->Line.front() == m.Played ? "plays its win: " : "had a win: ") +
                 Win(m.Side, *m.WinBefore.Win));
         if (m.AlreadyLost) facts.push_back("already lost: every move lost");
+        if (m.WinBefore.Outcome == WinAnswer::Result::Undecided)
+            facts.push_back(std::string("undecided: the solver's budget ran out before it knew "
+                                        "whether ") +
+                            Symbol(m.Side) + " has a win");
         if (m.MissedFive) facts.push_back("missed a five");
         if (m.LeftFour) facts.push_back("left a four open");
         std::string text;

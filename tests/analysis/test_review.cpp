@@ -325,6 +325,18 @@ TEST(Review, UnderRenjuAForbiddenPointEndsTheGame) {
     for (const ReviewedMove& m : free.Games.front().Moves) EXPECT_FALSE(m.AfterEnd);
 }
 
+// A move whose win before it the solver left undecided on its budget says so.
+TEST(Review, AnUndecidedWinIsToldAsUndecided) {
+    FileReview review = ReviewFile(Top15(LeftOpen), {});
+    GameReview& game = review.Games.front();
+    ReviewedMove& third = game.Moves.at(2);
+    ASSERT_FALSE(third.WinBefore.IsWin());
+    const std::string told = "undecided: the solver's budget ran out before it knew whether x";
+    EXPECT_EQ(ReviewText(review, Notation::Players).find(told), std::string::npos);
+    third.WinBefore = {WinAnswer::Result::Undecided, std::nullopt};
+    EXPECT_NE(ReviewText(review, Notation::Players).find(told), std::string::npos);
+}
+
 TEST(Review, UnderStandardASixIsNoFiveAndTheGameGoesOn) {
     // x: c8 d8 f8 g8 h8, then e8 for a row of six; o on row 1, apart.
     const RecordsRead read = ReadMoveStrings("c8a1d8c1f8e1g8g1h8i1e8", {});

@@ -111,6 +111,8 @@ test('the threats and a reviewed move are told plainly; an agreeing move is no m
       'Move 9, x: c9, the losing move: x may not play there (a double three), so o wins.'],
     ['after a forbidden point ended the game', { ...move, agree: false, after_end: true },
       'Move 9, x: c9, played after the game had ended on a forbidden point, so it is not reviewed.'],
+    ['undecided', { ...move, win_before: 'undecided' },
+      'Move 9, x: c9, as the classic engine would play. Whether x has a win is undecided: the solver\'s budget ran out.'],
     ['scripted', { ...move, scripted: true }, 'Move 9, x: c9, an opening move the record set.'],
     ['opening', { ...move, move: 1, played: [7, 7], engine: [5, 7], agree: false, opening: true },
       'Move 1, x: h8. On the empty board the classic engine opens at a random point of the middle half of the board (columns e to k, rows 5 to 11).'],
