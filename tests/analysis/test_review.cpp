@@ -309,7 +309,9 @@ TEST(Review, UnderRenjuAForbiddenPointEndsTheGame) {
         SCOPED_TRACE("move " + std::to_string(m.Move));
         EXPECT_EQ(m.AfterEnd, m.Move > 13);
         EXPECT_EQ(m.LosingMove, m.Move == 13) << "the forbidden point is the one losing move";
-        if (m.Move > 13) EXPECT_FALSE(m.AlreadyLost || m.MissedWin || m.WinBefore.IsWin());
+        if (m.Move > 13) {
+            EXPECT_FALSE(m.AlreadyLost || m.MissedWin || m.WinBefore.IsWin());
+        }
     }
     EXPECT_EQ(game.X.FirstLosingMove, 13u);
     EXPECT_FALSE(game.O.FirstLosingMove) << "o lost nothing: black's g10 is no win for black";
