@@ -163,7 +163,12 @@ std::string ReviewText(const FileReview& review, Notation notation) {
         out << "Game " << game.Index << ": " << Player(g.Black, "black") << " (x) against "
             << Player(g.White, "white") << " (o), " << g.Size << " by " << g.Size << ", "
             << g.Moves.size() << (g.Moves.size() == 1 ? " move" : " moves");
-        if (!g.Result.empty()) out << ", result " << g.Result;
+        // "?": a record that ended without a winning row (a .psq record of a
+        // game lost on time, say).
+        if (g.Result == "?")
+            out << ", ended without a five";
+        else if (!g.Result.empty())
+            out << ", result " << g.Result;
         if (game.Played != Rule::Freestyle) out << ", rule " << RuleName(game.Played);
         out << "\n\n move  side  played  engine  agrees   greedy difference  facts\n";
         for (const ReviewedMove& m : game.Moves) {

@@ -24,6 +24,7 @@ struct RecordMove {
     BoardPoint Point;
     fiverow::Side Side = Side::X; // x is black, o white
     std::string Note;
+    std::optional<int64_t> TimeMs{}; // the time the move took, where the record gives it
     bool operator==(const RecordMove&) const = default;
 };
 
@@ -36,6 +37,10 @@ struct GameRecord {
     std::string Result;
     std::string Date;                       // as the record gives it (SGF's DT), or empty
     std::optional<fiverow::Rule> NamedRule; // the rule the record names (SGF's RU), or none
+    // A .psq record's first line and the lines after its moves, kept as read
+    // so that it is written back alike (empty for the other forms).
+    std::string PsqHeader;
+    std::vector<std::string> PsqTrailer;
     bool operator==(const GameRecord&) const = default;
     // The rule the game is judged by: the record's, else freestyle.
     fiverow::Rule Played() const { return NamedRule.value_or(fiverow::Rule::Freestyle); }

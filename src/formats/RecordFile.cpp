@@ -1,5 +1,6 @@
 #include "formats/RecordFile.h"
 
+#include "formats/Psq.h"
 #include "formats/Sgf.h"
 #include "platform/TextFile.h"
 
@@ -7,13 +8,22 @@ namespace fiverow {
 
 RecordForm FormOf(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3); // a UTF-8 byte order mark
+    if (LooksLikePsq(text)) return RecordForm::Psq;
     const size_t first = text.find_first_not_of(" \t\r\n");
     return first != std::string_view::npos && text[first] == '(' ? RecordForm::Sgf
                                                                  : RecordForm::MoveStrings;
 }
 
 RecordsRead ReadRecords(std::string_view text, const MoveStringOptions& options) {
-    return FormOf(text) == RecordForm::Sgf ? ReadSgf(text) : ReadMoveStrings(text, options);
+    switch (FormOf(text)) {
+    case RecordForm::Sgf:
+        return ReadSgf(text);
+    case RecordForm::Psq:
+        return ReadPsq(text);
+    case RecordForm::MoveStrings:
+        break;
+    }
+    return ReadMoveStrings(text, options);
 }
 
 Result<RecordsRead> ReadRecordFile(const std::string& fileName, const MoveStringOptions& options) {

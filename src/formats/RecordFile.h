@@ -1,6 +1,7 @@
-// A file of game records in either form, told apart by its content: a text
-// whose first character other than white space is '(' is SGF; any other text
-// is one move string a line.
+// A file of game records in any of its forms, told apart by its content: a
+// text that begins "Piskvorky NxN" is a .psq record (one game); one whose
+// first character other than white space is '(' is SGF; any other text is
+// one move string a line.
 #pragma once
 
 #include <string>
@@ -11,7 +12,7 @@
 
 namespace fiverow {
 
-enum class RecordForm { Sgf, MoveStrings };
+enum class RecordForm { Sgf, Psq, MoveStrings };
 
 RecordForm FormOf(std::string_view text);
 

@@ -144,7 +144,27 @@ TEST(ReviewCommand, RefusedGamesAndBadUsageHaveAMessageAndAStatus) {
          good,
          {"--convert", "game.sgf", "--to", "png"},
          2,
-         "--to sgf or --to moves"},
+         "--to sgf, --to moves or --to psq"},
+        {"convert many games into one .psq record",
+         good + good,
+         {"--convert", "game.sgf", "--to", "psq"},
+         2,
+         "a .psq record holds one game and the file holds 2: give --out DIR"},
+        {"--out without psq",
+         good,
+         {"--convert", "game.sgf", "--to", "sgf", "--out", "d"},
+         2,
+         "--out DIR is for --to psq"},
+        {"a broken .psq move",
+         "Piskvorky 15x15, 11:11, 0\r\n8,8,0\r\n9,\r\n",
+         {"--review", "game.sgf"},
+         3,
+         "game.sgf: game 1: line 3: \"9,\" is not a move (column,row,time)"},
+        {"a .psq record of Caro",
+         "Piskvorky 15x15, 11:11, 0\n8,8,0\nfirst\nsecond\n-1\n1,Caro\n",
+         {"--review", "game.sgf"},
+         3,
+         "line 6: Caro (the league Caro) is a rule not played here"},
         {"convert setup stones",
          "(;SZ[15]AB[aa];W[hh])",
          {"--convert", "game.sgf", "--to", "moves"},
@@ -239,6 +259,40 @@ TEST(ReviewCommand, LargeAndDeepRecordsAreReadWithoutHarm) {
     const ProcessResult deep = RunProcess(FiverowBinary(), {"--review", "deep.sgf"}, dir.Path);
     EXPECT_EQ(deep.Status, 3);
     EXPECT_NE(deep.Err.find("game 1: unbalanced brackets"), std::string::npos) << deep.Err;
+}
+
+// The games of a file as .psq records, one file a game, reviewed as the
+// games they came from.
+TEST(ConvertCommand, SgfToPsqFilesGivesTheSameReview) {
+    const std::filesystem::path file = RecordFiles().front();
+    TempDir dir;
+    const ProcessResult psq = RunProcess(
+        FiverowBinary(), {"--convert", file.string(), "--to", "psq", "--out", "games"}, dir.Path);
+    ASSERT_EQ(psq.Status, 0) << psq.Err;
+    const ProcessResult whole =
+        RunProcess(FiverowBinary(), {"--review", file.string(), "--json"}, dir.Path);
+    ASSERT_EQ(whole.Status, 0) << whole.Err;
+    std::vector<nlohmann::json> expected;
+    for (const auto& l : JsonLines(whole.Out))
+        if (l["type"] == "move") expected.push_back(l);
+    size_t at = 0;
+    for (size_t game = 1; at < expected.size(); ++game) {
+        const std::string name = "games/game-" + std::to_string(game) + ".psq";
+        ASSERT_TRUE(std::filesystem::exists(dir.Path / name)) << name;
+        const ProcessResult one =
+            RunProcess(FiverowBinary(), {"--review", name, "--json"}, dir.Path);
+        ASSERT_EQ(one.Status, 0) << one.Err;
+        for (const auto& l : JsonLines(one.Out)) {
+            if (l["type"] != "move") continue;
+            ASSERT_LT(at, expected.size());
+            SCOPED_TRACE(name + " move " + l["move"].dump());
+            for (const char* key :
+                 {"played", "engine", "facts", "scripted", "losing", "win_before"})
+                EXPECT_EQ(l[key], expected[at][key]) << key;
+            ++at;
+        }
+    }
+    EXPECT_EQ(at, expected.size());
 }
 
 TEST(ConvertCommand, SgfToMovesAndBackGivesTheSameGames) {
