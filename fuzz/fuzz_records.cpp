@@ -1,12 +1,15 @@
-// Any bytes as a record file (SGF or move strings), with a round trip: every
-// game read and written reads back to the same game, in SGF and, where it has
-// one, as a move string. The first byte chooses the move strings' options.
+// Any bytes as a record file (SGF, a .psq record or move strings), with a
+// round trip: every game read and written reads back to the same game in
+// SGF (but for what only a .psq record keeps: its times and its own lines),
+// and to the same moves as a move string and as a .psq record, where the
+// game has one. The first byte chooses the move strings' options.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
 
 #include "formats/MoveString.h"
+#include "formats/Psq.h"
 #include "formats/RecordFile.h"
 #include "formats/Sgf.h"
 
@@ -29,9 +32,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const GameRead& g : read.Games) {
         if (g.Game.Ok() != g.Game.Error().empty()) __builtin_trap();
         if (!g.Game) continue;
+        GameRecord kept = *g.Game;
+        kept.PsqHeader.clear();
+        kept.PsqTrailer.clear();
+        for (RecordMove& m : kept.Moves) m.TimeMs.reset();
         const RecordsRead sgf = ReadSgf(WriteSgf(*g.Game, g.Index));
-        if (sgf.Games.size() != 1 || !sgf.Games[0].Game || !(*sgf.Games[0].Game == *g.Game))
+        if (sgf.Games.size() != 1 || !sgf.Games[0].Game || !(*sgf.Games[0].Game == kept))
             Differ("SGF", g.Index);
+        if (const Result<std::string> psq = WritePsq(*g.Game)) {
+            const RecordsRead again = ReadPsq(*psq);
+            if (again.Games.size() != 1 || !again.Games[0].Game) Differ("a .psq record", g.Index);
+            const GameRecord& p = *again.Games[0].Game;
+            if (p.Played() != g.Game->Played() || p.Moves.size() != g.Game->Moves.size())
+                Differ("a .psq record", g.Index);
+            for (size_t i = 0; i < p.Moves.size(); ++i)
+                if (p.Moves[i].Point != g.Game->Moves[i].Point) Differ("a .psq record", g.Index);
+        }
         const Result<std::string> moves = WriteMoveString(*g.Game, options.Rows);
         if (!moves) continue;
         const RecordsRead back = ReadMoveStrings(*moves, {options.Rows, g.Game->Size});

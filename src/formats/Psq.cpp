@@ -214,11 +214,15 @@ Result<std::string> WritePsq(const GameRecord& game) {
         for (const std::string& line : game.PsqTrailer) text += line + "\r\n";
         return Result<std::string>::Success(std::move(text));
     }
+    // A player's line reads back as a name: no line end, no comma, not a number.
     const auto name = [](const std::string& player, const char* none) {
-        std::string line = player.empty() ? none : player;
+        std::string line = player;
         for (char& c : line)
-            if (c == '\r' || c == '\n') c = ' ';
-        return line;
+            if (c == '\r' || c == '\n' || c == ',') c = ' ';
+        const std::string_view trimmed = Trimmed(line);
+        int64_t number = 0;
+        return trimmed.empty() || ParseWhole(trimmed, number) ? std::string(none)
+                                                              : std::string(trimmed);
     };
     text += name(game.Black, "black") + "\r\n" + name(game.White, "white") + "\r\n-1\r\n";
     const Rule rule = game.Played();
