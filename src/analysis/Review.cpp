@@ -316,6 +316,7 @@ FileReview ReviewFile(const RecordsRead& read, const ReviewOptions& options) {
         }
         GameReview review;
         review.Index = g.Index;
+        review.Source = g.Source;
         review.Game = *g.Game;
         review.Played = review.Game.NamedRule.value_or(options.Unnamed);
         review.Game.NamedRule = review.Played;

@@ -130,7 +130,8 @@ struct SideSummary {
 constexpr size_t WorstMovesShown = 3;
 
 struct GameReview {
-    size_t Index = 0; // the game's place in its file, from 1
+    size_t Index = 0;   // the game's place in its file, from 1
+    std::string Source; // read from a folder of records: the game's file
     GameRecord Game;
     Rule Played = Rule::Freestyle; // the rule the game is judged under
     std::vector<ReviewedMove> Moves;

@@ -46,6 +46,7 @@ json MoveObject(const GameReview& game, const ReviewedMove& m) {
     return {
         {"type", "move"},
         {"game", game.Index},
+        {"file", game.Source.empty() ? json(nullptr) : json(game.Source)},
         {"move", m.Move},
         {"side", std::string(1, Symbol(m.Side))},
         {"played", FormatAnswer(m.Played)},
@@ -117,6 +118,7 @@ std::vector<json> ReviewJson(const FileReview& review) {
         out.push_back(
             {{"type", "game"},
              {"game", game.Index},
+             {"file", game.Source.empty() ? json(nullptr) : json(game.Source)},
              {"size", game.Game.Size},
              {"black", game.Game.Black},
              {"white", game.Game.White},

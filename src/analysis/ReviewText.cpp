@@ -160,9 +160,11 @@ std::string ReviewText(const FileReview& review, Notation notation) {
     for (const GameReview& game : review.Games) {
         w.Game = &game;
         const GameRecord& g = game.Game;
-        out << "Game " << game.Index << ": " << Player(g.Black, "black") << " (x) against "
-            << Player(g.White, "white") << " (o), " << g.Size << " by " << g.Size << ", "
-            << g.Moves.size() << (g.Moves.size() == 1 ? " move" : " moves");
+        out << "Game " << game.Index;
+        if (!game.Source.empty()) out << " (" << game.Source << ")";
+        out << ": " << Player(g.Black, "black") << " (x) against " << Player(g.White, "white")
+            << " (o), " << g.Size << " by " << g.Size << ", " << g.Moves.size()
+            << (g.Moves.size() == 1 ? " move" : " moves");
         // "?": a record that ended without a winning row (a .psq record of a
         // game lost on time, say).
         if (g.Result == "?")

@@ -1,5 +1,7 @@
 #include "cli/RecordInput.h"
 
+#include <filesystem>
+
 #include "cli/ErrorLine.h"
 
 namespace fiverow {
@@ -14,8 +16,13 @@ bool TellReading(const std::string& fileName, const RecordsRead& read, std::ostr
     bool any = false;
     for (const GameRead& game : read.Games)
         if (!game.Game) {
-            ErrorLine(err) << fileName << ": game " << game.Index << ": " << game.Game.Error()
-                           << "\n";
+            // A game of a folder is named by its file.
+            if (game.Source.empty())
+                ErrorLine(err) << fileName << ": game " << game.Index << ": " << game.Game.Error()
+                               << "\n";
+            else
+                ErrorLine(err) << (std::filesystem::path(fileName) / game.Source).string() << ": "
+                               << game.Game.Error() << "\n";
             any = true;
         }
     return any;

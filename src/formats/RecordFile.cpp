@@ -26,7 +26,32 @@ RecordsRead ReadRecords(std::string_view text, const MoveStringOptions& options)
     return ReadMoveStrings(text, options);
 }
 
+namespace {
+Result<RecordsRead> ReadFolder(const std::string& dirName) {
+    const auto files = platform::FilesIn(dirName, ".psq");
+    if (!files) return Result<RecordsRead>::Failure(dirName + ": " + files.Error());
+    if (files->empty())
+        return Result<RecordsRead>::Failure(dirName + ": the folder holds no .psq file");
+    RecordsRead read;
+    for (const std::filesystem::path& path : *files) {
+        const std::string name = path.filename().string();
+        const size_t index = read.Games.size() + 1;
+        const Result<std::string> text = platform::ReadWholeFile(path);
+        if (!text) {
+            read.Games.push_back({index, Result<GameRecord>::Failure(text.Error()), name});
+            continue;
+        }
+        RecordsRead one = ReadPsq(*text);
+        for (const std::string& warning : one.Warnings)
+            read.Warnings.push_back(name + ": " + warning);
+        read.Games.push_back({index, std::move(one.Games.front().Game), name});
+    }
+    return Result<RecordsRead>::Success(std::move(read));
+}
+} // namespace
+
 Result<RecordsRead> ReadRecordFile(const std::string& fileName, const MoveStringOptions& options) {
+    if (platform::IsDirectory(fileName)) return ReadFolder(fileName);
     const Result<std::string> file = platform::ReadWholeFile(fileName);
     if (!file) return Result<RecordsRead>::Failure(fileName + ": " + file.Error());
     RecordsRead read = ReadRecords(*file, options);

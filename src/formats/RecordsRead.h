@@ -14,6 +14,7 @@ namespace fiverow {
 struct GameRead {
     size_t Index = 0;        // the game's place in the text, from 1
     Result<GameRecord> Game; // the game, or what is wrong with it
+    std::string Source{};    // read from a folder of records: the game's file
 };
 
 struct RecordsRead {

@@ -1,5 +1,7 @@
 #include "platform/TextFile.h"
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -151,6 +153,32 @@ Result<void> MakeDirectories(const std::filesystem::path& path) {
     std::filesystem::create_directories(path, ec);
     if (IsDirectory(path)) return Result<void>::Success();
     return Result<void>::Failure(ec ? ec.message() : "not a directory");
+}
+
+Result<std::vector<std::filesystem::path>> FilesIn(const std::filesystem::path& dir,
+                                                   std::string_view suffix) {
+    using Files = std::vector<std::filesystem::path>;
+    const auto lower = [](std::string text) {
+        for (char& c : text)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return text;
+    };
+    const std::string wanted = lower(std::string(suffix));
+    std::error_code ec;
+    std::filesystem::directory_iterator it(dir, ec);
+    if (ec) return Result<Files>::Failure(ec.message());
+    Files files;
+    for (const std::filesystem::directory_entry& entry : it) {
+        const std::string name = lower(entry.path().filename().string());
+        if (name.size() < wanted.size() ||
+            name.compare(name.size() - wanted.size(), wanted.size(), wanted) != 0)
+            continue;
+        if (IsRegularFile(entry.path())) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
+        return a.filename().string() < b.filename().string();
+    });
+    return Result<Files>::Success(std::move(files));
 }
 
 bool IsDirectory(const std::filesystem::path& path) {

@@ -36,6 +36,12 @@ Result<void> ReplaceFileAtomically(const std::filesystem::path& path, std::strin
 // Makes the directory path and its parents where missing (it may exist).
 Result<void> MakeDirectories(const std::filesystem::path& path);
 
+// The regular files of the directory dir whose names end in suffix (in any
+// letter case), in the byte order of their names; an error when dir cannot
+// be listed.
+Result<std::vector<std::filesystem::path>> FilesIn(const std::filesystem::path& dir,
+                                                   std::string_view suffix);
+
 // Whether path names an existing directory.
 bool IsDirectory(const std::filesystem::path& path);
 // Whether path names an existing regular file.

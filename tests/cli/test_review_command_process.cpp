@@ -3,6 +3,8 @@
 // message and a status, and the output is the same for every number of jobs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -293,6 +295,49 @@ TEST(ConvertCommand, SgfToPsqFilesGivesTheSameReview) {
         }
     }
     EXPECT_EQ(at, expected.size());
+}
+
+// A folder of .psq records is read one game a file, in the byte order of
+// the names, each game named by its file; a bad file is refused naming
+// itself and its line, and the others are reviewed as they are alone.
+TEST(ReviewCommand, AFolderOfPsqRecordsIsReviewedFileByFile) {
+    TempDir dir;
+    const ProcessResult psq = RunProcess(
+        FiverowBinary(),
+        {"--convert", RecordFiles().front().string(), "--to", "psq", "--out", "games"}, dir.Path);
+    ASSERT_EQ(psq.Status, 0) << psq.Err;
+    WriteFile(dir.Path / "games" / "game-0.psq", "Piskvorky 15x15, 11:11, 0\n8,8,0\n16,1,4\n");
+    WriteFile(dir.Path / "games" / "notes.txt", "not a record");
+    const ProcessResult folder =
+        RunProcess(FiverowBinary(), {"--review", "games", "--json"}, dir.Path);
+    EXPECT_EQ(folder.Status, 3) << folder.Err;
+    EXPECT_NE(folder.Err.find("game-0.psq: move 2 (line 3, \"16,1,4\") is off the 15 by 15"),
+              std::string::npos)
+        << folder.Err;
+    std::vector<std::string> files;
+    for (const auto& l : JsonLines(folder.Out))
+        if (l["type"] == "game") files.push_back(l["file"]);
+    // Byte order: game-1, game-2 ... (a tenth game would come after game-1).
+    ASSERT_FALSE(files.empty());
+    EXPECT_TRUE(std::is_sorted(files.begin(), files.end()));
+    EXPECT_EQ(files.front(), "game-1.psq");
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        const ProcessResult one =
+            RunProcess(FiverowBinary(), {"--review", "games/" + file, "--json"}, dir.Path);
+        ASSERT_EQ(one.Status, 0) << one.Err;
+        std::vector<nlohmann::json> alone, within;
+        for (const auto& l : JsonLines(one.Out))
+            if (l["type"] == "move") alone.push_back(l["facts"]);
+        for (const auto& l : JsonLines(folder.Out))
+            if (l["type"] == "move" && l["file"] == file) within.push_back(l["facts"]);
+        EXPECT_EQ(within, alone);
+    }
+    const ProcessResult text = RunProcess(FiverowBinary(), {"--review", "games"}, dir.Path);
+    EXPECT_NE(text.Out.find("Game 2 (game-1.psq): "), std::string::npos) << text.Out;
+    const ProcessResult empty = RunProcess(FiverowBinary(), {"--review", "."}, dir.Path);
+    EXPECT_EQ(empty.Status, 2);
+    EXPECT_NE(empty.Err.find("the folder holds no .psq file"), std::string::npos) << empty.Err;
 }
 
 TEST(ConvertCommand, SgfToMovesAndBackGivesTheSameGames) {
