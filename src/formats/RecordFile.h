@@ -22,7 +22,8 @@ RecordsRead ReadRecords(std::string_view text, const MoveStringOptions& options 
 // The games of the record file; a file that cannot be read or holds no game
 // fails, naming the file. A folder gives the games of its .psq files, one a
 // file, in the byte order of their names, each game named by its file
-// (GameRead::Source); a folder without one fails.
+// (GameRead::Source); a folder without one fails. A zip archive gives its
+// .psq files alike, by their paths inside it.
 Result<RecordsRead> ReadRecordFile(const std::string& fileName, const MoveStringOptions& options);
 
 } // namespace fiverow

@@ -340,6 +340,38 @@ TEST(ReviewCommand, AFolderOfPsqRecordsIsReviewedFileByFile) {
     EXPECT_NE(empty.Err.find("the folder holds no .psq file"), std::string::npos) << empty.Err;
 }
 
+// A zip of .psq records is read as the folder of the same files: the same
+// review, word for word, and the same conversion; a damaged archive is
+// refused with its name.
+TEST(ReviewCommand, AZipOfPsqRecordsIsReviewedAsItsFolder) {
+    if (UnderWine()) GTEST_SKIP() << "the Windows build reads no zip archives";
+    const std::string data = std::string(FIVEROW_SOURCE_DIR) + "/tests/data/";
+    TempDir dir;
+    for (const char* form : {"--review", "--convert"}) {
+        SCOPED_TRACE(form);
+        std::vector<std::string> extra;
+        if (std::string(form) == "--convert") extra = {"--to", "sgf"};
+        std::vector<std::string> zipArgs = {form, data + "psq-games.zip"};
+        std::vector<std::string> folderArgs = {form, data + "psq-games"};
+        zipArgs.insert(zipArgs.end(), extra.begin(), extra.end());
+        folderArgs.insert(folderArgs.end(), extra.begin(), extra.end());
+        const ProcessResult zip = RunProcess(FiverowBinary(), zipArgs, dir.Path);
+        const ProcessResult folder = RunProcess(FiverowBinary(), folderArgs, dir.Path);
+        ASSERT_EQ(zip.Status, 0) << zip.Err;
+        ASSERT_EQ(folder.Status, 0) << folder.Err;
+        EXPECT_EQ(zip.Out, folder.Out);
+        EXPECT_EQ(std::count(zip.Out.begin(), zip.Out.end(), '\n') > 3, true);
+    }
+    const ProcessResult text =
+        RunProcess(FiverowBinary(), {"--review", data + "psq-games.zip"}, dir.Path);
+    EXPECT_NE(text.Out.find("Game 3 (game-3.psq): "), std::string::npos) << text.Out;
+    WriteFile(dir.Path / "bad.zip", std::string("PK\x03\x04", 4) + "not an archive");
+    const ProcessResult bad = RunProcess(FiverowBinary(), {"--review", "bad.zip"}, dir.Path);
+    EXPECT_EQ(bad.Status, 2);
+    EXPECT_NE(bad.Err.find("bad.zip: not a zip archive that can be read"), std::string::npos)
+        << bad.Err;
+}
+
 TEST(ConvertCommand, SgfToMovesAndBackGivesTheSameGames) {
     for (const auto& file : RecordFiles()) {
         SCOPED_TRACE(file.string());
