@@ -31,7 +31,7 @@ export function recordMeta() {
 // A file the browser saves: text under a name.
 export function download(text, name) {
   const a = Object.assign(document.createElement('a'), {
-    href: URL.createObjectURL(new Blob([text], { type: 'application/x-go-sgf' })), download: name });
+    href: URL.createObjectURL(new Blob([text], { type: name.endsWith('.sgf') ? 'application/x-go-sgf' : 'text/plain' })), download: name });
   document.body.appendChild(a);
   a.click();
   a.remove();
@@ -85,12 +85,14 @@ export function initRecords() {
       $('record-status').textContent = 'The move string of the game is in the text field (the browser did not let the page copy it).';
     }
   });
-  $('export-sgf').addEventListener('click', async () => {
-    const r = await Records.write(call, state.game, 'sgf', recordMeta());
-    if (r.error) { $('record-status').textContent = r.error; return; }
-    download(r.text, 'fiverow-game.sgf');
-    $('record-status').textContent = 'The game was saved as fiverow-game.sgf.';
-  });
+  // SGF, or the .psq record of tournament managers (one game, its players and rule).
+  for (const [button, form, name] of [['export-sgf', 'sgf', 'fiverow-game.sgf'], ['export-psq', 'psq', 'fiverow-game.psq']])
+    $(button).addEventListener('click', async () => {
+      const r = await Records.write(call, state.game, form, recordMeta());
+      if (r.error) { $('record-status').textContent = r.error; return; }
+      download(r.text, name);
+      $('record-status').textContent = `The game was saved as ${name}.`;
+    });
   $('copy-link').addEventListener('click', async () => {
     const link = location.href;
     try {

@@ -14,6 +14,7 @@
 #include "analysis/ReviewJson.h"
 #include "formats/BenchPositions.h"
 #include "formats/BoardText.h"
+#include "formats/Psq.h"
 #include "formats/RecordFile.h"
 #include "formats/Sgf.h"
 #include "play/Level.h"
@@ -394,7 +395,8 @@ std::string WriteRecordJson(std::string_view game, std::string_view form,
     try {
         const Result<RecordChoices> choices = ChoicesOf(options);
         if (!choices) return Error(choices.Error());
-        if (form != "sgf" && form != "moves") return Error("the form is \"sgf\" or \"moves\"");
+        if (form != "sgf" && form != "moves" && form != "psq")
+            return Error("the form is \"sgf\", \"moves\" or \"psq\"");
         const json doc = json::parse(game, nullptr, false);
         if (doc.is_discarded() || !doc.is_object() || !doc.contains("size") ||
             !doc["size"].is_number_integer() || !doc.contains("moves") || !doc["moves"].is_array())
@@ -425,6 +427,11 @@ std::string WriteRecordJson(std::string_view game, std::string_view form,
         const Result<void> checked = CheckGame(record);
         if (!checked) return Error("game 1: " + checked.Error());
         if (form == "sgf") return Text(json{{"text", WriteSgf(record, 1)}});
+        if (form == "psq") {
+            const Result<std::string> psq = WritePsq(record);
+            if (!psq) return Error("game 1: " + psq.Error());
+            return Text(json{{"text", *psq}});
+        }
         const Result<std::string> moves = WriteMoveString(record, choices->Strings.Rows);
         if (!moves) return Error("game 1: " + moves.Error());
         return Text(json{{"text", *moves}});

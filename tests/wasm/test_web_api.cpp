@@ -178,6 +178,26 @@ TEST(WebApi, RecordsKeepThePlayersTheResultAndTheDate) {
             .contains("error"));
 }
 
+// A game is written as a .psq record and read back from one: its moves, its
+// players and its rule.
+TEST(WebApi, PsqRecordsBothWays) {
+    const std::string game = R"({"size": 15, "moves": [[7, 7], [8, 8], [6, 6]], "black": "You",
+        "white": "fiverow strong", "rule": "renju"})";
+    const auto psq = nlohmann::json::parse(WriteRecordJson(game, "psq", ""));
+    ASSERT_TRUE(psq.contains("text")) << psq.dump();
+    const std::string text = psq["text"];
+    EXPECT_EQ(text.rfind("Piskvorky 15x15", 0), 0u) << text;
+    const auto read = nlohmann::json::parse(ReadRecordJson(text, ""));
+    const auto& first = read["games"][0];
+    EXPECT_EQ(first["moves"].size(), 3u);
+    EXPECT_EQ(first["black"], "You");
+    EXPECT_EQ(first["white"], "fiverow strong");
+    EXPECT_EQ(first["rule"], "renju");
+    EXPECT_NE(
+        nlohmann::json::parse(WriteRecordJson(game, "png", "")).value("error", "").find("psq"),
+        std::string::npos);
+}
+
 TEST(WebApi, TheRuleOfTheGameChoosesTheLevelAndTheForbiddenPoints) {
     // x's double four at e5 (0-based 4, 4), o's four pointing at it.
     const std::string board = "---------\n"

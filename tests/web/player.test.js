@@ -358,6 +358,15 @@ test('a player\'s paths through the page', async () => {
     await settled(page);
     const mine = await download();
     assert.match(mine, /PB\[You\]PW\[fiverow classic\]DT\[\d{4}-\d\d-\d\d\]/);
+    // "Download .psq": the tournament managers' record of the same game.
+    const psqFile = path.join(downloads, 'fiverow-game.psq');
+    fs.rmSync(psqFile, { force: true });
+    await page.click('#export-psq');
+    for (let i = 0; i < 100 && !fs.existsSync(psqFile); ++i) await new Promise((r) => setTimeout(r, 50));
+    const psq = fs.readFileSync(psqFile, 'latin1').split('\r\n');
+    assert.strictEqual(psq[0], 'Piskvorky 15x15, 11:11, 0');
+    assert.strictEqual(psq[1].split(',').slice(0, 2).join(','), '8,8', 'your stone at h8, column 8 and row 8 from the top');
+    assert.ok(psq.includes('You'), psq.join('|'));
 
     // The review's turning points are the native review's.
     let withTurn = null, moves = null;
