@@ -91,6 +91,13 @@ bool HeaderSize(std::string_view header, int32_t& columns, int32_t& rows) {
            ParseWhole(size.substr(x + 1), rows);
 }
 
+// A match tool's note of a move's time, "250ms"; 0 where the note is none.
+int64_t NotedTime(std::string_view note) {
+    int64_t ms = 0;
+    if (note.size() < 3 || note.substr(note.size() - 2) != "ms") return 0;
+    return ParseWhole(note.substr(0, note.size() - 2), ms) && ms >= 0 ? ms : 0;
+}
+
 } // namespace
 
 bool LooksLikePsq(std::string_view text) {
@@ -203,10 +210,13 @@ Result<std::string> WritePsq(const GameRecord& game) {
             return Result<std::string>::Failure(
                 "move " + std::to_string(i + 1) +
                 " is not the other side's: a .psq record's moves alternate, x first");
-        // A scripted move is the opening (time 0); a move whose time is not
-        // known is written as 1 ms, so that it is not read back as opening.
+        // A scripted move is the opening (time 0). A move's time is its own,
+        // or the one a match tool notes in SGF ("250ms"); a move after the
+        // opening is written as at least 1 ms, so that it is not read back
+        // as part of the opening.
         opening = opening && m.Note == OpeningNote;
-        const int64_t time = opening ? 0 : std::max<int64_t>(m.TimeMs.value_or(1), 1);
+        const int64_t time =
+            opening ? 0 : std::max<int64_t>(m.TimeMs.value_or(NotedTime(m.Note)), 1);
         text += std::to_string(m.Point.X) + "," + std::to_string(m.Point.Y) + "," +
                 std::to_string(time) + "\r\n";
     }

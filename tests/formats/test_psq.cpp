@@ -3,12 +3,14 @@
 // a round trip through SGF.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "formats/Psq.h"
 #include "formats/RecordFile.h"
 #include "formats/Sgf.h"
+#include "platform/TextFile.h"
 
 using namespace fiverow;
 
@@ -143,4 +145,45 @@ TEST(Psq, WrittenAndReadBackThroughSgf) {
     GameRecord setup;
     setup.Setup.push_back({{3, 3}, Side::X, {}});
     EXPECT_FALSE(WritePsq(setup));
+}
+
+// Every game of the match tool's SGF files, and the same game under each
+// rule, through a .psq record and back to SGF: every move, its side and
+// whether it was the opening, the players and the rule.
+TEST(Psq, SgfToPsqToSgfKeepsEveryMoveAndTheRule) {
+    const std::filesystem::path dir = std::string(FIVEROW_SOURCE_DIR) + "/tests/data/records";
+    size_t games = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const Result<std::string> text = platform::ReadWholeFile(entry.path());
+        ASSERT_TRUE(text) << entry.path();
+        for (const GameRead& g : ReadSgf(*text).Games) {
+            ASSERT_TRUE(g.Game) << g.Game.Error();
+            for (const std::optional<Rule> rule :
+                 {std::optional<Rule>{}, std::optional<Rule>{Rule::Freestyle},
+                  std::optional<Rule>{Rule::Standard}, std::optional<Rule>{Rule::Renju}}) {
+                SCOPED_TRACE(entry.path().filename().string() + " game " + std::to_string(g.Index));
+                GameRecord game = *g.Game;
+                game.NamedRule = rule;
+                const Result<std::string> psq = WritePsq(game);
+                ASSERT_TRUE(psq) << psq.Error();
+                const RecordsRead back = ReadPsq(*psq);
+                ASSERT_TRUE(back.Games.at(0).Game) << back.Games[0].Game.Error() << "\n" << *psq;
+                const GameRecord again = *ReadSgf(WriteSgf(*back.Games[0].Game)).Games.at(0).Game;
+                // A game without a rule is written with freestyle's league.
+                EXPECT_EQ(again.Played(), rule.value_or(Rule::Freestyle));
+                ASSERT_EQ(again.Moves.size(), game.Moves.size());
+                for (size_t i = 0; i < game.Moves.size(); ++i) {
+                    EXPECT_EQ(again.Moves[i].Point, game.Moves[i].Point) << "move " << i + 1;
+                    EXPECT_EQ(again.Moves[i].Side, game.Moves[i].Side) << "move " << i + 1;
+                    EXPECT_EQ(again.Moves[i].Note == "opening move",
+                              game.Moves[i].Note == "opening move")
+                        << "move " << i + 1;
+                }
+                EXPECT_EQ(again.Black, game.Black);
+                EXPECT_EQ(again.White, game.White);
+                ++games;
+            }
+        }
+    }
+    EXPECT_GT(games, 0u);
 }
