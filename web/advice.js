@@ -31,14 +31,14 @@ async function hint() {
   let advice = `Hint: ${chooser} would play ${at} for ${side}.`;
   if (!strong && d.explanation.reason === 'opening')
     advice = `Hint: on an empty board the engine opens at a random point of ${Words.openingArea(game.size)}; here ${at}.`;
-  if (!t.error && Array.isArray(t.win)) advice += ` ${who === 'you' ? 'You win' : `${side} wins`} by fours: ` +
-    `${Words.lineWords(side, t.win, game.size)}.`;
+  if (!t.error && Array.isArray(t.win)) advice += ` ${who === 'you' ? 'You win' : `${side} wins`} by ${t.win_kind || 'fours'}: ` +
+    `${Words.lineWords(side, t.win, game.size, t.win_kind !== 'threats')}.`;
   else if (!t.error && (t.five[you].length || Array.isArray(t.threat))) {
     // Whether the move told stops the opponent's win by fours.
     const after = await call('threats', game.textWith(state.hint[0], state.hint[1], side), you);
     if (moved()) return;
     advice += !after.error && Array.isArray(after.win)
-      ? ` It does not stop ${you}: ${Words.winByFours(you, after.win, game.size)}.`
+      ? ` It does not stop ${you}: ${Words.winByFours(you, after.win, game.size, after.win_kind || 'fours')}.`
       : ` ${you} threatens to win: ${who === 'you' ? 'you' : side} must stop it, and ${at} does.`;
   }
   state.message = advice;

@@ -58,7 +58,7 @@ function lines(e, size, threats, after) {
         : `${at} makes a four: ${you} must answer it.`);
     }
     else if (Array.isArray(threats.threat))
-      out.push(`${you} had a win by fours (${Words.lineWords(you, threats.threat, size)}); ${at} is the engine's answer to it.`);
+      out.push(`${you} had a win by ${threats.threat_kind || 'fours'} (${Words.lineWords(you, threats.threat, size, threats.threat_kind !== 'threats')}); ${at} is the engine's answer to it.`);
   }
   if (e.reason === 'greedy_only') out.push(`At the beginner level the engine plays the point that looks best right now, ${at}, without looking ahead.`);
   else if (e.strength_gate_decided) out.push(`${at} looked far stronger than any other point at once, so the engine played it without looking further.`);

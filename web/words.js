@@ -44,9 +44,11 @@ function lineWords(side, line, size, forced = true) {
   return out.join(' ');
 }
 
-// "x wins by fours: h8 (o i7) j6" for a line of [c, r] points.
-function winByFours(side, line, size) {
-  return `${side} wins by fours: ${lineWords(side, line, size)}`;
+// "x wins by fours: h8 (o i7) j6" for a line of [c, r] points; "x wins by
+// threats: h8 j10 k11" for a win with threes, whose replies are the
+// opponent's choice.
+function winByFours(side, line, size, kind = 'fours') {
+  return `${side} wins by ${kind}: ${lineWords(side, line, size, kind !== 'threats')}`;
 }
 
 // The threats of a position for the side to move, a sentence each.
@@ -57,9 +59,9 @@ function threats(t, toMove, size) {
       out.push(`${side} makes five at ${t.five[side].map((p) => named(p, size)).join(' or ')}` +
         (side === toMove ? '.' : `: ${toMove} must stop it.`));
   // The other side's five point is his win by fours already: told once.
-  if (Array.isArray(t.win)) out.push(`${winByFours(toMove, t.win, size)}.`);
-  else if (Array.isArray(t.threat) && !t.five[other(toMove)].length) out.push(`${other(toMove)} has a win by fours if ${toMove} lets it: ` +
-    `${lineWords(other(toMove), t.threat, size)}; ${toMove} must stop it.`);
+  if (Array.isArray(t.win)) out.push(`${winByFours(toMove, t.win, size, t.win_kind || 'fours')}.`);
+  else if (Array.isArray(t.threat) && !t.five[other(toMove)].length) out.push(`${other(toMove)} has a win by ${t.threat_kind || 'fours'} if ${toMove} lets it: ` +
+    `${lineWords(other(toMove), t.threat, size, t.threat_kind !== 'threats')}; ${toMove} must stop it.`);
   if (!out.length) out.push('Neither side has a five to make or a win by fours.');
   return out;
 }

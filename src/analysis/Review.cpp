@@ -347,19 +347,18 @@ FileReview ReviewFile(const RecordsRead& read, const ReviewOptions& options) {
             slot = ReviewMove(review.Game, slot.Move, review.Played, review.EndedAt);
         }
     });
-    // The solver's facts, a game a task: its positions in order, on one
-    // table, so that the answers do not depend on the number of jobs.
+    // The solver's facts, a game a task: each position's win as ProvenWin
+    // answers it everywhere, then the defences in order on one table, so
+    // that the answers do not depend on the number of jobs.
     if (options.Facts)
         platform::ParallelFor(file.Games.size(), options.Jobs, [&](size_t g) {
             GameReview& review = file.Games[g];
             ProofTable table(ReviewTableBytes);
             // From the game's end on, no side has a win to find.
             const size_t searched = std::min(review.Wins.size(), review.EndedAt.value_or(SIZE_MAX));
-            for (size_t k = 0; k < searched; ++k) {
-                ThreatSolver solver(BoardAfter(review.Game, k), ReviewLimits, &table,
-                                    review.Played);
-                review.Wins[k] = solver.Win(SideAfter(review.Game, k));
-            }
+            for (size_t k = 0; k < searched; ++k)
+                review.Wins[k] =
+                    ProvenWin(BoardAfter(review.Game, k), SideAfter(review.Game, k), review.Played);
             SolveFacts(review, table);
         });
     for (GameReview& review : file.Games) {

@@ -27,6 +27,7 @@
 #include "engine/UTypes.h"
 #include "formats/GameRecord.h"
 #include "formats/RecordsRead.h"
+#include "solver/ProvenWin.h"
 #include "solver/ThreatSolver.h"
 
 namespace fiverow {
@@ -42,13 +43,13 @@ struct ReviewOptions {
     Rule Unnamed = Rule::Freestyle;      // the rule of a game whose record names none
 };
 
-// The limits of the solver in a review: a position it does not decide within
-// them is "undecided". Wins by fours of up to 20 moves; wins by threats of up
-// to 4, because a win by threats searched in full grows too fast with its
-// length for every position of every game to be decided (at 6 moves, a
-// tenth of the positions of self-play games are left undecided). The
-// searches of one game share a table of this size.
-constexpr ThreatLimits ReviewLimits{.Fours = 20, .Threats = 4, .Nodes = 2000};
+// The limits of the solver in a review: the one answer's (ProvenWin.h),
+// which each position's win is. A win by threats searched in full grows too
+// fast with its length for every position of every game to be decided (at
+// 8 moves and this budget, a sixth of the moves of self-play games are left
+// undecided). The defences of one game (the moves that hold, the wins
+// missed) share a table of this size.
+constexpr ThreatLimits ReviewLimits = ProofLimits;
 constexpr size_t ReviewTableBytes = size_t{2} << 20;
 
 // Whether a record's note marks its move as scripted, as a match tool marks

@@ -4,6 +4,7 @@
 #include "analysis/ThreatWords.h"
 #include "analysis/WinJson.h"
 #include "play/StrongLevel.h"
+#include "solver/ProvenWin.h"
 
 namespace fiverow {
 
@@ -22,9 +23,8 @@ RuleExplanation ExplainUnderRule(const TBoardCells& cells, Side own, Rule rule) 
     e.Size = cells.Size;
     if (rule == Rule::Renju) e.Forbidden = ForbiddenPoints(cells);
     if (!WinnerUnder(cells, rule)) {
-        ThreatSolver solver(cells, {}, nullptr, rule);
-        e.Win = solver.Win(own);
-        e.Threat = solver.Win(~own);
+        e.Win = ProvenWin(cells, own, rule);
+        e.Threat = ProvenWin(cells, ~own, rule);
         e.Strong = StrongDecision(cells, own, {.Depth = RuleExplanationDepth, .Played = rule});
     }
     return e;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "formats/MoveString.h"
-#include "solver/ThreatMap.h"
+#include "solver/ProvenWin.h"
 
 namespace fiverow {
 
@@ -75,11 +75,10 @@ std::string ThreatReport(const TBoardCells& cells, Side side) {
                 PointName(ThreatBoard::PointOf(five.At[0]), n) + " and " +
                 PointName(ThreatBoard::PointOf(five.At[1]), n) + "): " + own +
                 " cannot stop both\n";
-    ThreatSolver solver(cells, MapLimits);
-    const WinAnswer win = solver.Win(side);
+    const WinAnswer win = ProvenWin(cells, side);
     if (win.IsWin()) return text + WinSentence(side, *win.Win, n) + "\n";
     if (five.Count > 0) return text;
-    const WinAnswer threat = solver.WinByFours(~side);
+    const WinAnswer threat = ProvenWin(cells, ~side);
     if (threat.IsWin())
         text += "unless " + std::string(1, own) + " stops it, " +
                 WinSentence(~side, *threat.Win, n) + "\n";

@@ -18,7 +18,7 @@ std::vector<BoardPoint> PointsOf(const ThreatBoard::Points& points) {
 }
 } // namespace
 
-ThreatMap MapThreats(const TBoardCells& cells, Side toMove, ThreatLimits limits) {
+ThreatMap MapThreats(const TBoardCells& cells, Side toMove) {
     ThreatMap map;
     {
         // The board is large (its windows): kept off the stack, as the solver's.
@@ -34,9 +34,8 @@ ThreatMap MapThreats(const TBoardCells& cells, Side toMove, ThreatLimits limits)
     }
     // A board with a five is over: nobody moves on it.
     if (FiveOwner(cells)) return map;
-    auto solver = std::make_unique<ThreatSolver>(cells, limits);
-    map.Win = solver->WinByFours(toMove);
-    map.Threat = solver->WinByFours(~toMove);
+    map.Win = ProvenWin(cells, toMove);
+    map.Threat = ProvenWin(cells, ~toMove);
     return map;
 }
 

@@ -231,6 +231,12 @@ json WinOf(const WinAnswer& answer) {
 }
 } // namespace
 
+// "fours" or "threats" for a win; null otherwise.
+json KindOf(const WinAnswer& answer) {
+    if (!answer.IsWin()) return nullptr;
+    return answer.Win->Kind == WinKind::Fours ? "fours" : "threats";
+}
+
 std::string DecideJson(std::string_view board, std::string_view symbol, std::string_view level,
                        int thinkMs, std::string_view rule) {
     try {
@@ -302,7 +308,9 @@ std::string ThreatsJson(std::string_view board, std::string_view symbol) {
         return Text(json{{"five", {{"x", PointList(map.Fives[0])}, {"o", PointList(map.Fives[1])}}},
                          {"four", {{"x", PointList(map.Fours[0])}, {"o", PointList(map.Fours[1])}}},
                          {"win", WinOf(map.Win)},
-                         {"threat", WinOf(map.Threat)}});
+                         {"win_kind", KindOf(map.Win)},
+                         {"threat", WinOf(map.Threat)},
+                         {"threat_kind", KindOf(map.Threat)}});
     } catch (...) {
         return Error("the threats cannot be found");
     }

@@ -89,6 +89,10 @@ test('the threats and a reviewed move are told plainly; an agreeing move is no m
   assert.deepStrictEqual(Words.threats(threats({ threat: [[7, 7], [8, 8], [9, 9]] }), 'x', 15),
     ['o has a win by fours if x lets it: h8 (x i7) j6; x must stop it.']);
   assert.deepStrictEqual(Words.threats(threats({ win: [[7, 7], [8, 8], [9, 9]] }), 'x', 15), ['x wins by fours: h8 (o i7) j6.']);
+  // A win with threes: the opponent's replies are his choice, and left out.
+  assert.deepStrictEqual(Words.threats(threats({ win: [[7, 7], [8, 8], [9, 9]], win_kind: 'threats' }), 'x', 15), ['x wins by threats: h8 j6.']);
+  assert.deepStrictEqual(Words.threats(threats({ threat: [[7, 7], [8, 8], [9, 9]], threat_kind: 'threats' }), 'x', 15),
+    ['o has a win by threats if x lets it: h8 j6; x must stop it.']);
   const move = { move: 9, side: 'x', played: [2, 6], engine: [2, 6], agree: true, scripted: false, opening: false,
     losing_move: false, missed_win: false, already_lost: false, win_before: null, losing: null, gap: 109 };
   const rows = [
