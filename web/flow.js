@@ -48,7 +48,7 @@ export async function extras({ record = null } = {}) {
   // The winning line drawn: a turning point's of the review, else the side to move's own.
   const shownLine = state.reviewLines.get(shown);
   state.threats = wantThreats && !here.error ? { ...here, line: shownLine ? shownLine.line : Array.isArray(here.win) ? here.win : null,
-    lineSide: shownLine ? shownLine.side : toMove, forced: shownLine ? shownLine.forced : true } : null;
+    lineSide: shownLine ? shownLine.side : toMove, forced: shownLine ? shownLine.forced : here.win_kind !== 'threats' } : null;
   if (wantReasons && last.search) {
     state.reasons = { search: last.search, side: last.stone };
   } else if (wantReasons && freestyle) {
