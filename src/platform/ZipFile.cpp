@@ -10,6 +10,13 @@
 
 namespace fiverow::platform {
 
+bool LooksLikeZip(std::string_view bytes) {
+    return bytes.substr(0, 4) == std::string_view("PK\x03\x04", 4) ||
+           bytes.substr(0, 4) == std::string_view("PK\x05\x06", 4);
+}
+
+#ifdef FIVEROW_HAVE_MINIZIP
+
 namespace {
 bool EndsWith(std::string name, std::string_view suffix) {
     if (name.size() < suffix.size()) return false;
@@ -20,14 +27,8 @@ bool EndsWith(std::string name, std::string_view suffix) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return name.compare(name.size() - wanted.size(), wanted.size(), wanted) == 0;
 }
+
 } // namespace
-
-bool LooksLikeZip(std::string_view bytes) {
-    return bytes.substr(0, 4) == std::string_view("PK\x03\x04", 4) ||
-           bytes.substr(0, 4) == std::string_view("PK\x05\x06", 4);
-}
-
-#ifdef FIVEROW_HAVE_MINIZIP
 
 bool ReadsZip() {
     return true;
