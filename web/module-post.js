@@ -23,9 +23,10 @@
   const functions = {
     decide: decision('decide'),
     move: decision('move'),
-    threats(board, symbol) {
-      if (!text(board) || !text(symbol)) return error('threats(board, symbol) takes strings');
-      return Module['threatsText'](board, symbol);
+    threats(board, symbol, rule) {
+      if (!text(board) || !text(symbol) || (rule !== undefined && !text(rule)))
+        return error('threats(board, symbol[, rule]) takes strings');
+      return Module['threatsText'](board, symbol, rule === undefined ? 'freestyle' : rule);
     },
     forbidden(board) {
       if (!text(board)) return error('forbidden(board) takes a string');

@@ -1,6 +1,8 @@
 // Who is winning the position shown, worked out by the second worker after
-// the engine's stone, from the strong level's search: the solver's proof
-// where there is one, else its value in words, and x's share of the bar. A
+// the engine's stone: the proven win where there is one, the same answer as
+// the review's (the module's threats), else the strong level's search, its
+// value in words or the win it sees, told as its judgement; and x's share of
+// the bar. A
 // new position, the engine's turn, or the switch turned off ends the work
 // under way. It begins a moment after the position is shown, so that a
 // quick click is answered with both cores free.
@@ -35,6 +37,15 @@ export async function askStanding() {
   if (!asked.is(id)) return;
   words.textContent = 'Working out who is winning ...';
   const toMove = game.toMove();
+  const proof = await ask('threats', game.text(), toMove, game.rule);
+  if (!asked.is(id) || proof.stopped) return;
+  if (!proof.error && Array.isArray(proof.win)) {
+    const s = Words.proven(proof.win, proof.win_kind, toMove, game.size);
+    words.textContent = s.text;
+    words.title = s.text;
+    bar.style.width = `${Math.round(100 * s.x)}%`;
+    return;
+  }
   const r = await ask('move', game.text(), toMove, 'strong', standingMs, game.rule);
   if (!asked.is(id) || r.stopped) return;
   if (r.error || !r.search) { words.textContent = ''; return; }

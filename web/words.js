@@ -147,6 +147,17 @@ function valueWords(valueForX) {
 // level's search of it: the solver's proof first ("x wins by fours: ..."),
 // then a win the search sees, then its value in words. {text, x}: x's
 // share of the bar.
+// The side to move's proven win, as the review proves it (the module's
+// threats): "x wins by threats: h8 j10 k11."
+function proven(line, kind, toMove, size) {
+  const how = kind === 'threats' ? 'threats' : 'fours';
+  return { text: `${toMove} wins by ${how}: ${lineWords(toMove, line, size, how === 'fours')}.`,
+    x: toMove === 'x' ? 1 : 0 };
+}
+
+// The strong level's view: a win or a loss its search sees (with the line
+// its own solver found, which may reach beyond what the review proves), or
+// its value; a judgement, and said so.
 function standing(s, toMove, size) {
   if (s.outcome && s.proof) {
     const winner = s.outcome === 'win' ? toMove : other(toMove);
@@ -154,9 +165,10 @@ function standing(s, toMove, size) {
     const line = lineWords(winner, s.proof.line, size, s.proof.kind === 'fours');
     // A loss: the opponent's line after one of the side's moves (each loses), or were it to pass.
     const after = s.proof.after ? `after ${toMove} ${named(s.proof.after, size)}: ${line}` : `${line} if ${toMove} does nothing`;
-    const text = s.outcome === 'win' ? `${winner} wins by ${how}: ${line}`
-      : `${winner} wins: whatever ${toMove} plays, ${winner} has a win by ${how} (${after})`;
-    return { text: `${text}.`, x: winner === 'x' ? 1 : 0 };
+    const sees = s.outcome === 'win' ? `a win by ${how}: ${line}`
+      : `that whatever ${toMove} plays, ${winner} has a win by ${how} (${after})`;
+    return { text: `${winner} should win: the strong level sees ${sees}, beyond what the review proves.`,
+      x: winner === 'x' ? 0.95 : 0.05 };
   }
   if (s.outcome) {
     const winner = s.outcome === 'win' ? toMove : other(toMove);
@@ -175,4 +187,4 @@ function forbidden(why, point, size) {
 }
 
 export const Words = { colour, other, ending, openingArea, lineWords, winByFours, threats, reviewed, reviewSummary,
-  search, standing, forbidden };
+  search, proven, standing, forbidden };

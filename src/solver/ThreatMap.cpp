@@ -18,11 +18,11 @@ std::vector<BoardPoint> PointsOf(const ThreatBoard::Points& points) {
 }
 } // namespace
 
-ThreatMap MapThreats(const TBoardCells& cells, Side toMove) {
+ThreatMap MapThreats(const TBoardCells& cells, Side toMove, Rule rule) {
     ThreatMap map;
     {
         // The board is large (its windows): kept off the stack, as the solver's.
-        const auto board = std::make_unique<ThreatBoard>(cells);
+        const auto board = std::make_unique<ThreatBoard>(cells, rule);
         const auto points = std::make_unique<ThreatBoard::Points>();
         for (const Side side : {Side::X, Side::O}) {
             const size_t at = side == Side::X ? 0 : 1;
@@ -33,9 +33,9 @@ ThreatMap MapThreats(const TBoardCells& cells, Side toMove) {
         }
     }
     // A board with a five is over: nobody moves on it.
-    if (FiveOwner(cells)) return map;
-    map.Win = ProvenWin(cells, toMove);
-    map.Threat = ProvenWin(cells, ~toMove);
+    if (WinnerUnder(cells, rule)) return map;
+    map.Win = ProvenWin(cells, toMove, rule);
+    map.Threat = ProvenWin(cells, ~toMove, rule);
     return map;
 }
 

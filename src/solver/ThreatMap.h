@@ -22,6 +22,7 @@ struct ThreatMap {
     WinAnswer Threat; // the other side's, were the side to move to pass
 };
 
-ThreatMap MapThreats(const TBoardCells& cells, Side toMove);
+// Under rule: its five points (exact fives where six does not win), and its wins.
+ThreatMap MapThreats(const TBoardCells& cells, Side toMove, Rule rule = Rule::Freestyle);
 
 } // namespace fiverow

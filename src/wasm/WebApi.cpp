@@ -300,11 +300,12 @@ std::string ForbiddenJson(std::string_view board) {
     }
 }
 
-std::string ThreatsJson(std::string_view board, std::string_view symbol) {
+std::string ThreatsJson(std::string_view board, std::string_view symbol, std::string_view rule) {
     try {
-        const Result<DecisionInput> in = DecisionInputOf(board, symbol, "classic");
+        // The level only lets the rule through: the map asks no level.
+        const Result<DecisionInput> in = DecisionInputOf(board, symbol, "strong", rule);
         if (!in) return Error(in.Error());
-        const ThreatMap map = MapThreats(in->Cells, in->Own);
+        const ThreatMap map = MapThreats(in->Cells, in->Own, in->Played);
         return Text(json{{"five", {{"x", PointList(map.Fives[0])}, {"o", PointList(map.Fives[1])}}},
                          {"four", {{"x", PointList(map.Fours[0])}, {"o", PointList(map.Fours[1])}}},
                          {"win", WinOf(map.Win)},

@@ -44,12 +44,15 @@ std::string MoveJson(std::string_view board, std::string_view symbol, std::strin
 // or "double four" or "double three"], ...]}.
 std::string ForbiddenJson(std::string_view board);
 
-// What the position threatens, symbol the side to move: {"five": {"x":
-// [[c, r], ...], "o": [...]}, "four": {...}, "win": the side to move's win by
-// fours, "threat": the other side's were the side to pass}. A win is its line
-// [[c, r], ...] (the side's moves with the replies between, ending with the
-// five), null for none, or "undecided". Points 0-based.
-std::string ThreatsJson(std::string_view board, std::string_view symbol);
+// What the position threatens under rule, symbol the side to move: {"five":
+// {"x": [[c, r], ...], "o": [...]}, "four": {...}, "win": the side to move's
+// proven win (ProvenWin.h: the review's answer), "win_kind": "fours" or
+// "threats", "threat" and "threat_kind": the other side's were the side to
+// pass}. A win is its line [[c, r], ...] (the side's moves with the replies
+// between, ending with the five), null for none, or "undecided". Points
+// 0-based.
+std::string ThreatsJson(std::string_view board, std::string_view symbol,
+                        std::string_view rule = "freestyle");
 
 // {"positions": N, "signature": "...", "nodes": N, "milliseconds": T}, as fiverow --bench.
 std::string BenchJson();

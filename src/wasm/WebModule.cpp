@@ -30,8 +30,9 @@ std::string MoveText(const std::string& board, const std::string& symbol, const 
 std::string ForbiddenText(const std::string& board) {
     return fiverow::ForbiddenJson(board);
 }
-std::string ThreatsText(const std::string& board, const std::string& symbol) {
-    return fiverow::ThreatsJson(board, symbol);
+std::string ThreatsText(const std::string& board, const std::string& symbol,
+                        const std::string& rule) {
+    return fiverow::ThreatsJson(board, symbol, rule);
 }
 std::string ReviewText(const std::string& record, const std::string& options) {
     return fiverow::ReviewJsonText(record, options);

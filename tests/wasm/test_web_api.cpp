@@ -158,6 +158,21 @@ TEST(WebApi, ThreatsTellFivePointsFoursAndWins) {
                                   "\n");
     EXPECT_TRUE(nlohmann::json::parse(ThreatsJson(five, "o"))["threat"].is_null());
     EXPECT_TRUE(nlohmann::json::parse(ThreatsJson(four, "b")).contains("error"));
+    EXPECT_EQ(x["win_kind"], "fours");
+    EXPECT_TRUE(x["threat_kind"].is_null());
+    // Under standard a six is no five: x's four with a stone beyond its end.
+    const std::string six = Join(RowsOf(CellsWith({{8, 10, 'x'},
+                                                   {9, 10, 'x'},
+                                                   {10, 10, 'x'},
+                                                   {11, 10, 'x'},
+                                                   {13, 10, 'x'},
+                                                   {3, 3, 'o'}})),
+                                 "\n");
+    EXPECT_EQ(nlohmann::json::parse(ThreatsJson(six, "o"))["five"]["x"],
+              nlohmann::json::parse("[[6, 9], [11, 9]]"));
+    EXPECT_EQ(nlohmann::json::parse(ThreatsJson(six, "o", "standard"))["five"]["x"],
+              nlohmann::json::parse("[[6, 9]]"));
+    EXPECT_TRUE(nlohmann::json::parse(ThreatsJson(six, "o", "caro")).contains("error"));
 }
 
 TEST(WebApi, RecordsKeepThePlayersTheResultAndTheDate) {

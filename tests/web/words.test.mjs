@@ -209,16 +209,19 @@ test('a winning line names the side\'s moves, with the replies only where they a
 });
 
 
-test('who is winning reads the proof first, then a win the search sees, then its value from x\'s side', () => {
+test('who is winning tells the review\'s proof as proven, the strong level\'s own as its judgement, then its value', () => {
+  // The proven win, as the review proves it (the module's threats).
+  assert.deepStrictEqual(Words.proven([[7, 7], [8, 8], [9, 9]], 'fours', 'x', 15), { text: 'x wins by fours: h8 (o i7) j6.', x: 1 });
+  assert.deepStrictEqual(Words.proven([[7, 7], [8, 8], [9, 9]], 'threats', 'o', 15), { text: 'o wins by threats: h8 j6.', x: 0 });
   const win = { kind: 'fours', moves: 2, line: [[7, 7], [8, 8], [9, 9]], forced: [false, true, false] };
   const threatWin = { kind: 'threats', moves: 3, line: [[7, 7], [8, 8], [9, 9], [1, 1], [2, 2]], forced: [false, false, false, false, false] };
   const rows = [
-    ['x to move, proven', { outcome: 'win', proof: win, value: 30000, depth: 1 }, 'x',
-      'x wins by fours: h8 (o i7) j6.', 1],
-    ['o to move, lost to a proof', { outcome: 'loss', proof: threatWin, value: -30000, depth: 1 }, 'o',
-      'x wins: whatever o plays, x has a win by threats in 3 (h8 j6 c13 if o does nothing).', 1],
+    ['x to move, a win of the strong level\'s solver', { outcome: 'win', proof: win, value: 30000, depth: 1 }, 'x',
+      'x should win: the strong level sees a win by fours: h8 (o i7) j6, beyond what the review proves.', 0.95],
+    ['o to move, lost to its proof', { outcome: 'loss', proof: threatWin, value: -30000, depth: 1 }, 'o',
+      'x should win: the strong level sees that whatever o plays, x has a win by threats in 3 (h8 j6 c13 if o does nothing), beyond what the review proves.', 0.95],
     ['o to move, lost after each of its moves', { outcome: 'loss', proof: { ...win, after: [6, 7] }, value: -30000, depth: 1 }, 'o',
-      'x wins: whatever o plays, x has a win by fours (after o g8: h8 (o i7) j6).', 1],
+      'x should win: the strong level sees that whatever o plays, x has a win by fours (after o g8: h8 (o i7) j6), beyond what the review proves.', 0.95],
     ['o to move, a win seen', { outcome: 'win', proof: null, value: 29990, depth: 9 }, 'o',
       'o should win: the strong level\'s search sees a win, not yet proven.', 0.05],
     ['even', { outcome: null, proof: null, value: 12, depth: 6 }, 'x', 'The game is about even, as the strong level sees it 6 moves ahead.', null],
