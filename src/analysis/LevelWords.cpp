@@ -21,11 +21,20 @@ std::string SearchOutcome(const LevelAnswer& answer, Side own) {
 }
 } // namespace
 
+bool TellsAWin(const LevelAnswer& answer) {
+    return answer.Why == LevelAnswer::Reason::PlaysWin && answer.Proof.has_value();
+}
+
 std::string LevelWords(Level level, const LevelAnswer& answer, Side own, int32_t size,
-                       Notation notation) {
+                       Notation notation, const WinAnswer* proven) {
     const std::string name = std::string(LevelName(level)) + " level: ";
-    if (answer.Why == LevelAnswer::Reason::PlaysWin && answer.Proof)
+    if (TellsAWin(answer)) {
+        if (proven && proven->IsWin()) return name + WinSentence(own, *proven->Win, size, notation);
+        if (proven)
+            return name + "plays a win that its solver finds beyond what the review proves: " +
+                   WinSentence(own, *answer.Proof, size, notation);
         return name + WinSentence(own, *answer.Proof, size, notation);
+    }
     if (answer.Why == LevelAnswer::Reason::StopsWins)
         return name + "stops every win by fours of " + std::string(1, Symbol(~own)) + " at " +
                (notation == Notation::Protocol ? FormatAnswer(answer.Move)
@@ -33,8 +42,9 @@ std::string LevelWords(Level level, const LevelAnswer& answer, Side own, int32_t
     if (answer.Why != LevelAnswer::Reason::Search) return "";
     std::string words = name;
     if (answer.Known == LevelAnswer::Outcome::Loss && answer.Proof)
-        words += "lost: " + WinSentence(~own, *answer.Proof, size, notation) + " whatever " +
-                 Symbol(own) + " plays; ";
+        words +=
+            "lost, as its solver sees it: " + WinSentence(~own, *answer.Proof, size, notation) +
+            " whatever " + Symbol(own) + " plays; ";
     else if (answer.Score > WinBound || answer.Score < -WinBound)
         words += SearchOutcome(answer, own) + "; ";
     words += "depth " + std::to_string(answer.Depth) + ", " + std::to_string(answer.Nodes) +

@@ -53,7 +53,7 @@ std::string RuleExplanationText(const RuleExplanation& e) {
     text += "Were " + std::string(1, Symbol(e.Own)) + " to pass: " + win(other, e.Threat) + ".\n";
     text += "The strong level at depth " + std::to_string(RuleExplanationDepth) + " plays " +
             PointName({e.Strong.Move.X, e.Strong.Move.Y}, e.Size) + " (" +
-            LevelWords(Level::Strong, e.Strong, e.Own, e.Size) + ").\n";
+            LevelWords(Level::Strong, e.Strong, e.Own, e.Size, Notation::Players, &e.Win) + ").\n";
     return text;
 }
 

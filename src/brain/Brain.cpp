@@ -11,6 +11,7 @@
 #include "brain/MoveMessage.h"
 #include "engine/Decision.h"
 #include "play/EngineLevels.h"
+#include "solver/ProvenWin.h"
 
 namespace fiverow {
 
@@ -226,8 +227,11 @@ MoveRecord Brain::DecideFor(Side own, SearchObserver* extra) {
         const double ms = static_cast<double>(Clock.NowUs() - start) / 1000.0;
         char time[32];
         std::snprintf(time, sizeof time, ", %.2f ms", ms);
-        const std::string words =
-            LevelWords(player.Plays(), answer, own, Stones.Size(), Notation::Protocol);
+        // A win the level plays is told as the review proves it (asked only then).
+        std::optional<WinAnswer> proven;
+        if (TellsAWin(answer)) proven = ProvenWin(Stones.CellsFor(own), own, limits.Played);
+        const std::string words = LevelWords(player.Plays(), answer, own, Stones.Size(),
+                                             Notation::Protocol, proven ? &*proven : nullptr);
         Reply("MESSAGE " +
               (words.empty() ? message.Text(answer.Move, lookAhead, ms) : words + time));
     }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "analysis/LevelWords.h"
 #include "analysis/Review.h"
 #include "analysis/RuleExplanation.h"
 #include "analysis/ThreatWords.h"
@@ -70,4 +71,29 @@ TEST(OneAnswer, TheReviewTheMapAndTheExplanationsAgreeOnEveryPosition) {
             }
         EXPECT_GT(wins, 0u) << "the games hold wins to compare";
     }
+}
+
+// A win a level plays is told as the review proves it; where the review's
+// answer is no win, the level's deeper proof is told as its solver's.
+TEST(OneAnswer, ALevelsWinIsToldAsTheReviewProvesIt) {
+    LevelAnswer answer;
+    answer.Why = LevelAnswer::Reason::PlaysWin;
+    answer.Proof = ForcedWin{.Kind = WinKind::Threats,
+                             .Line = {{3, 3}, {9, 9}, {4, 4}, {9, 10}, {5, 5}, {9, 11}, {6, 6}},
+                             .Forced = std::vector<bool>(7, false),
+                             .Length = 4};
+    const ForcedWin review{.Kind = WinKind::Fours,
+                           .Line = {{3, 3}, {9, 9}, {4, 4}},
+                           .Forced = {false, true, false},
+                           .Length = 2};
+    const WinAnswer proven{WinAnswer::Result::Win, review};
+    const WinAnswer none{WinAnswer::Result::None, std::nullopt};
+    EXPECT_EQ(LevelWords(Level::Strong, answer, Side::X, 15, Notation::Players, &proven),
+              "strong level: " + WinSentence(Side::X, review, 15));
+    const std::string beyond =
+        LevelWords(Level::Strong, answer, Side::X, 15, Notation::Players, &none);
+    EXPECT_NE(
+        beyond.find("beyond what the review proves: " + WinSentence(Side::X, *answer.Proof, 15)),
+        std::string::npos)
+        << beyond;
 }
