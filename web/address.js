@@ -5,7 +5,7 @@
 import { $, state } from './state.js';
 import { call, latest } from './engine-calls.js';
 import { render } from './render.js';
-import { goToEntry, start, chooseGame } from './flow.js';
+import { page } from './page.js';
 import { Records } from './records.js';
 
 // The moves of a game as a key: a history entry's game is this game's when
@@ -46,15 +46,15 @@ export async function openLink(shown = null) {
     }
     return;
   }
-  if (link === null) { $('games').replaceChildren(); return start(+$('size').value, [], {}, null, false); }
+  if (link === null) { $('games').replaceChildren(); return page.start(+$('size').value, [], {}, null, false); }
   // A malformed link: its message and an empty board, with the first move yours.
   if (link.error) {
     $('side').value = 'x';
-    start(+$('size').value, [], {}, null, false);
+    page.start(+$('size').value, [], {}, null, false);
     state.message = link.error;
     return render();
   }
-  if (!link.moves) return start(link.size, [], {}, null, false, null, link.rule);
+  if (!link.moves) return page.start(link.size, [], {}, null, false, null, link.rule);
 }
 
 async function openMoves(link, id, shown) {
@@ -63,7 +63,7 @@ async function openMoves(link, id, shown) {
   state.linkOpening = false;
   if (read.error) {
     $('side').value = 'x';
-    start(link.size, [], {}, null, false, null, link.rule);
+    page.start(link.size, [], {}, null, false, null, link.rule);
     state.message = `The link's game cannot be read: ${read.error}`;
     return render();
   }
@@ -73,9 +73,9 @@ async function openMoves(link, id, shown) {
   const by = entry && typeof entry.by === 'string' && entry.by.length === read.game.moves.length ? entry.by : '';
   const moves = read.game.moves.map((m, i) => ({ ...m, by: byOfKey[by[i]] || 'record' }));
   const at = shown === null ? moves.length : shown;
-  chooseGame(link.size, at % 2 === 0 ? 'x' : 'o'); // you go on from the position shown
+  page.chooseGame(link.size, at % 2 === 0 ? 'x' : 'o'); // you go on from the position shown
   // A game kept among the saved games stays that entry.
-  start(link.size, moves, {}, at, false, by && typeof entry.kept === 'string' ? entry.kept : null, link.rule);
+  page.start(link.size, moves, {}, at, false, by && typeof entry.kept === 'string' ? entry.kept : null, link.rule);
 }
 
 export function initAddress() {
@@ -85,7 +85,7 @@ export function initAddress() {
     const entry = event.state, { game } = state;
     if (entry && entry.fiverow === state.gameId && typeof entry.moves === 'string' &&
         movesKey(game.moves).startsWith(entry.moves) && entry.shown <= game.moves.length) {
-      goToEntry(entry.shown);
+      page.goToEntry(entry.shown);
       return;
     }
     openLink(entry && Number.isInteger(entry.shown) ? entry.shown : null);

@@ -6,6 +6,7 @@
 // reasons when their switches are on, the saved game, the address, and who
 // is winning.
 import { $, state, view } from './state.js';
+import { page } from './page.js';
 import { call, callTelling, latest, stopMove, strongMoveUnderWay } from './engine-calls.js';
 import { drawBoard, render, showStatus, canPlay } from './render.js';
 import { holdStanding, askStanding, standingWaits } from './standing.js';
@@ -235,6 +236,8 @@ async function playBlack(x, y) {
 }
 
 export function initFlow() {
+  // The flow leads: what the panels, the address and the drawing may ask of it.
+  Object.assign(page, { goTo, goToEntry, start, chooseGame, extras, underway });
   state.chosen = { size: $('size').value, side: $('side').value, level: $('level').value, rule: $('rule').value };
   $('board').addEventListener('click', (event) => {
     const b = event.target.closest('.point');

@@ -4,7 +4,7 @@
 // share link copied.
 import { $, state } from './state.js';
 import { call } from './engine-calls.js';
-import { start, chooseGame } from './flow.js';
+import { page } from './page.js';
 import { Game } from './game.js';
 import { Records } from './records.js';
 
@@ -42,8 +42,8 @@ function playRecord(g) {
     (Records.players(g) ? `, ${Records.players(g)}` : '') +
     (Records.result(g.result) ? `, ${Records.result(g.result)}` : '') + (g.date ? `, ${g.date}` : '') + '.';
   state.message = '';
-  chooseGame(g.size, g.moves.length % 2 === 0 ? 'x' : 'o'); // you go on from the last move
-  start(g.size, g.moves, { black: g.black, white: g.white, result: g.result, date: g.date }, null, true, null, g.rule);
+  page.chooseGame(g.size, g.moves.length % 2 === 0 ? 'x' : 'o'); // you go on from the last move
+  page.start(g.size, g.moves, { black: g.black, white: g.white, result: g.result, date: g.date }, null, true, null, g.rule);
 }
 
 async function load(text) {

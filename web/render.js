@@ -7,7 +7,7 @@ import { Moves } from './moves.js';
 import { Notation } from './notation.js';
 import { Reasons } from './reasons.js';
 import { Words } from './words.js';
-import { goTo } from './flow.js';
+import { page } from './page.js';
 
 const status = $('status');
 
@@ -57,7 +57,7 @@ export function showStatus() {
 
 export function render() {
   drawBoard();
-  Moves.render($('moves'), state.game, goTo);
+  Moves.render($('moves'), state.game, (k) => page.goTo(k));
   renderReasons();
   renderThreats();
   showStatus();

@@ -4,7 +4,7 @@
 import { $, state } from './state.js';
 import { call } from './engine-calls.js';
 import { render } from './render.js';
-import { extras, goTo } from './flow.js';
+import { page } from './page.js';
 import { keep } from './controls.js';
 import { recordMeta } from './records-panel.js';
 import { Chart } from './chart.js';
@@ -26,15 +26,15 @@ function turningLine(move) {
   if (!m) return;
   if (m.losing_move && m.losing && Array.isArray(m.losing.line)) {
     state.reviewLines.set(move, { line: m.losing.line, side: Words.other(m.side), forced: m.losing.kind !== 'threats' });
-    goTo(move);
+    page.goTo(move);
     if (m.losing.held_by) state.hint = m.losing.held_by;
   } else if (m.missed_win && m.win_before && m.win_before.line) {
     state.reviewLines.set(move - 1, { line: m.win_before.line, side: m.side, forced: m.win_before.kind !== 'threats' });
-    goTo(move - 1);
+    page.goTo(move - 1);
   }
   $('threats').checked = true;
   keep();
-  extras();
+  page.extras();
   $('board-frame').scrollIntoView({ block: 'nearest' });
 }
 
@@ -56,7 +56,7 @@ async function reviewGame() {
   const moves = objects.filter((o) => o.type === 'move');
   const summary = objects.find((o) => o.type === 'game');
   Chart.draw($('review-chart'), moves, game.moves.length, summary.turning_points, (k) => {
-    goTo(k);
+    page.goTo(k);
     $('board-frame').scrollIntoView({ block: 'nearest' });
   }, turningLine, (k) => game.moves[k - 1].by === 'engine');
   // In a game played on the page, the engine's side is told its facts alone.

@@ -3,7 +3,7 @@
 import { $, state } from './state.js';
 import { call } from './engine-calls.js';
 import { byKey, byOfKey } from './address.js';
-import { start, underway, chooseGame } from './flow.js';
+import { page } from './page.js';
 import { recordMeta, download, resultOf } from './records-panel.js';
 import { Game } from './game.js';
 import { Records } from './records.js';
@@ -49,14 +49,14 @@ export function renderSaved(note = '') {
 const savedMoves = (g) => g.moves.map(([x, y], i) => ({ x, y, by: byOfKey[g.by[i]] || 'record' }));
 
 function openSaved(g) {
-  if (g.id !== state.savedId && underway() && !window.confirm('Open the saved game? The game on the board ends ' +
+  if (g.id !== state.savedId && page.underway() && !window.confirm('Open the saved game? The game on the board ends ' +
     '(it stays among the saved games if you played a move in it).')) return;
   state.message = '';
   $('games').replaceChildren();
   // You play the side of your moves; in a game with none of yours, the side to move.
   const yours = [...g.by].findIndex((b) => b === 'y');
-  chooseGame(g.size, yours >= 0 ? (yours % 2 === 0 ? 'x' : 'o') : (g.moves.length % 2 === 0 ? 'x' : 'o'));
-  start(g.size, savedMoves(g), { black: g.black, white: g.white, date: g.saved.slice(0, 10) }, null, true, g.id,
+  page.chooseGame(g.size, yours >= 0 ? (yours % 2 === 0 ? 'x' : 'o') : (g.moves.length % 2 === 0 ? 'x' : 'o'));
+  page.start(g.size, savedMoves(g), { black: g.black, white: g.white, date: g.saved.slice(0, 10) }, null, true, g.id,
     g.rule || 'freestyle');
 }
 
