@@ -45,7 +45,9 @@ class BoardView {
         b.className = 'point';
         b.dataset.x = x;
         b.dataset.y = y;
-        b.tabIndex = x === 0 && y === 0 ? 0 : -1;
+        // The keyboard comes to the centre first (then to the last move: update).
+        const centre = Math.floor((size - 1) / 2);
+        b.tabIndex = x === centre && y === centre ? 0 : -1;
         b.appendChild(Object.assign(document.createElement('span'), { className: 'number' }));
         cell.appendChild(b);
         row.appendChild(cell);
@@ -133,6 +135,15 @@ class BoardView {
   // stone a free point previews (null: none).
   update(game, { numbers, hint, threats, forbidden, turn }) {
     const last = game.last();
+    // Where the keyboard comes onto the board: the last move, else the
+    // centre; left alone while a point has the focus.
+    if (!this.boardEl.contains(document.activeElement)) {
+      const centre = Math.floor((this.size - 1) / 2);
+      const [ex, ey] = last ? [last.x, last.y] : [centre, centre];
+      for (const b of this.boardEl.querySelectorAll('.point[tabindex="0"]')) b.tabIndex = -1;
+      const entry = this.boardEl.querySelector(`.point[data-x="${ex}"][data-y="${ey}"]`);
+      if (entry) entry.tabIndex = 0;
+    }
     const win = new Set((game.winLine || []).map((p) => `${p.x},${p.y}`));
     const five = new Map(), line = new Map();
     if (threats) {

@@ -89,9 +89,11 @@ function parseFragment(hash) {
   const moves = fields.get('moves');
   const rule = fields.get('rule') || 'freestyle';
   if (!Number.isInteger(size) || size < 5 || size > 22 || moves === null)
-    return { error: 'the link is malformed: it needs n (5 to 22) and moves, as #n=15&moves=h8i9j10' };
+    return { error: 'This link holds no game: a game\'s link ends with the board\'s size (5 to 22) and its moves, ' +
+      'as #n=15&moves=h8i9j10. Copy the whole link again, or start a new game.' };
   if (!['freestyle', 'standard', 'renju'].includes(rule))
-    return { error: `the link is malformed: its rule ${rule} is none of freestyle, standard and renju` };
+    return { error: `This link's rule "${rule}" is none of freestyle, standard and renju: it should end ` +
+      'as #n=15&moves=h8i9j10&rule=renju. Copy the whole link again, or start a new game.' };
   return { size, moves, rule };
 }
 

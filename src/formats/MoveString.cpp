@@ -41,7 +41,8 @@ GameRead ReadLine(std::string_view line, size_t index, const MoveStringOptions& 
         label += line.substr(at, std::min<size_t>(end - at, 8));
         if (end == at) {
             return refuse("move " + number + ": the column '" + std::string(1, c) +
-                          "' has no row number after it");
+                          "' needs a row number after it: a move is a column letter and a row "
+                          "number, as h8");
         }
         at = end;
         RecordMove move;

@@ -190,7 +190,8 @@ TEST(MoveStrings, OneGameALineAndRefusedLinesSayWhy) {
         "",
         "move 2 (h8) is on a stone",
         "move 1 (w1) is off the 15 by 15 board",
-        "move 1: the column 'h' has no row number after it",
+        "move 1: the column 'h' needs a row number after it: a move is a column letter and a "
+        "row number, as h8",
         "move 1 (h0) is off the 15 by 15 board",
         "move 1 (h16) is off the 15 by 15 board",
         "move 1: '8' is not a column letter (a move is a letter and a row number, as h8)",

@@ -199,6 +199,12 @@ test('games in the browser are the native engine\'s games', async () => {
     const widths = await page.evaluate(() =>
       [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
     assert.ok(widths[0] <= widths[1], `the page is ${widths[0]} px wide in ${widths[1]} px`);
+    // The keyboard comes onto the board at the last move (the centre on an
+    // empty board), not at a corner.
+    assert.deepStrictEqual(await page.evaluate(() => {
+      const entry = document.querySelectorAll('.point[tabindex="0"]');
+      return [entry.length, ...[...entry].map((b) => b.dataset.stone ? 'a stone' : 'free')];
+    }), [1, 'a stone']);
     // Every point is a button with its name; the arrow keys move between them.
     await page.focus('.point[data-x="0"][data-y="0"]');
     await page.keyboard.press('ArrowRight');

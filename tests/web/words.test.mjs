@@ -242,3 +242,11 @@ test('who is winning tells the review\'s proof as proven, the strong level\'s ow
   assert.strictEqual(Words.search({ depth: 3, line: [[7, 7], [8, 8], [9, 9]] }, 'o', 15),
     'looking 3 moves ahead; it expects o h8, x i7, o j6');
 });
+
+test('a link that holds no game says what is wrong and what to do, with a link to copy', () => {
+  for (const hash of ['#n=99&moves=h8', '#moves=h8', '#n=15'])
+    assert.strictEqual(Records.parseFragment(hash).error, 'This link holds no game: a game\'s link ends with the board\'s size ' +
+      '(5 to 22) and its moves, as #n=15&moves=h8i9j10. Copy the whole link again, or start a new game.', hash);
+  assert.match(Records.parseFragment('#n=15&moves=h8&rule=caro').error, /"caro" is none of freestyle, standard and renju: it should end as #n=15&moves=h8i9j10&rule=renju\./);
+  assert.deepStrictEqual(Records.parseFragment('#n=15&moves=h8'), { size: 15, moves: 'h8', rule: 'freestyle' });
+});
