@@ -10,9 +10,19 @@ import { thinkMs } from './controls.js';
 import { Notation } from './notation.js';
 import { Words } from './words.js';
 
+// Why no advice can be given now, in a player's words; null when it can.
+function notNow(what) {
+  const { game } = state;
+  if (!state.ready) return `The engine is still loading: ask for ${what} in a moment.`;
+  if (state.thinking) return `The engine is thinking: ask for ${what} after its stone.`;
+  if (game.isOver()) return `The game is over: there is no move left for ${what}. Start a new game, or step back through this one.`;
+  return null;
+}
+
 async function hint() {
   const { game } = state;
-  if (!state.ready || state.thinking || game.isOver()) return;
+  const why = notNow('a hint');
+  if (why) { state.message = why; return render(); }
   const text = game.text(), side = game.toMove(), shown = game.shown, strong = $('level').value === 'strong';
   const moved = () => shown !== game.shown || text !== game.text() || game !== state.game;
   if (strong) { state.message = 'The strong level is working out a hint ...'; render(); }
@@ -47,7 +57,8 @@ async function hint() {
 
 async function expected() {
   const { game } = state;
-  if (!state.ready || state.thinking || game.isOver()) return;
+  const why = notNow('the expected move');
+  if (why) { state.message = why; return render(); }
   const text = game.text(), side = game.toMove(), shown = game.shown, last = game.last();
   const who = side === state.human ? 'you' : side, size = game.size;
   const pointName = (p) => Notation.answer(p, size);

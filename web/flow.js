@@ -186,6 +186,8 @@ export function start(size, moves, given = {}, shown = null, push = true, keptAs
   state.forbidden = null;
   if (shown !== null) state.game.goTo(shown);
   state.meta = given;
+  // What the records and review panel said was of the game before.
+  $('record-status').textContent = '';
   movesChanged();
   state.human = $('side').value;
   $('size').value = String(size);

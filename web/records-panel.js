@@ -38,12 +38,13 @@ export function download(text, name) {
 }
 
 function playRecord(g) {
-  $('record-status').textContent = `Loaded game ${g.number}: ${g.moves.length} moves` +
-    (Records.players(g) ? `, ${Records.players(g)}` : '') +
-    (Records.result(g.result) ? `, ${Records.result(g.result)}` : '') + (g.date ? `, ${g.date}` : '') + '.';
   state.message = '';
   page.chooseGame(g.size, g.moves.length % 2 === 0 ? 'x' : 'o'); // you go on from the last move
   page.start(g.size, g.moves, { black: g.black, white: g.white, result: g.result, date: g.date }, null, true, null, g.rule);
+  // Told after the start, which clears what the panel said of the game before.
+  $('record-status').textContent = `Loaded game ${g.number}: ${g.moves.length} moves` +
+    (Records.players(g) ? `, ${Records.players(g)}` : '') +
+    (Records.result(g.result) ? `, ${Records.result(g.result)}` : '') + (g.date ? `, ${g.date}` : '') + '.';
 }
 
 async function load(text) {

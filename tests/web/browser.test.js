@@ -185,6 +185,12 @@ test('games in the browser are the native engine\'s games', async () => {
       assert.ok(!(await page.$eval('#reasons-lines', (l) => l.textContent)).includes(word), word);
     await page.screenshot({ path: path.join(root, 'build-wasm', 'page.png') });
 
+    // The game is over: Hint and Expected move say why they give nothing.
+    for (const button of ['#hint', '#expected']) {
+      await page.click(button);
+      assert.match(await status(page), /The game is over: there is no move left for (a hint|the expected move)\./, button);
+    }
+
     // Undo takes back the engine's winning move and the human's before it.
     await page.click('#undo');
     assert.strictEqual((await stones(page)).length, beforeUndo.length - 2);

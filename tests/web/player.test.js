@@ -589,4 +589,9 @@ test('renju: the forbidden point is marked and refused, and the rule goes with t
   await settled(page);
   assert.deepStrictEqual(await page.$$eval('#level option:disabled', (o) => o.map((e) => e.value)), []);
   assert.strictEqual(await page.$$eval('.point[data-forbidden]', (p) => p.length), 0);
+  // A freestyle game opened after it: the refusal of the renju game's review is gone.
+  await page.evaluate(() => { location.hash = '#n=15&moves=h8i9j10'; });
+  await stoneCount(page, 3);
+  await settled(page);
+  assert.doesNotMatch(await page.$eval('#record-status', (s) => s.textContent), /judges freestyle games/);
 }));
