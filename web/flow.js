@@ -113,9 +113,9 @@ export async function engineMove() {
   const [x, y] = result.answer;
   game.play(x, y, 'engine');
   if (result.search) game.last().search = result.search;
-  if ($('sound').checked) Sound.place();
   drawBoard();
   showStatus();
+  if ($('sound').checked) Sound.place();
   if (state.clickedAt) replyTimes.push(performance.now() - state.clickedAt);
   state.clickedAt = 0;
   setTimeout(() => { Moves.render($('moves'), game, goTo); extras({ record: 'push' }); }, 0);
@@ -213,8 +213,8 @@ export function chooseGame(size, side) {
 function played(x, y) {
   const { game } = state;
   game.play(x, y, 'you');
-  if ($('sound').checked) Sound.place();
   movesChanged();
+  if ($('sound').checked) Sound.place();
   state.clickedAt = performance.now();
   if (!game.isOver() && game.toMove() !== state.human) {
     engineMove(); // asked at once: nothing waits ahead of the decision

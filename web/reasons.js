@@ -25,9 +25,11 @@ function draw(svg, e, size, isFree) {
       fill: 'none', stroke: p.side === 'x' ? '#202020' : '#ffffff', 'stroke-width': 0.07,
       'stroke-dasharray': '0.12 0.08' }, svg);
   }
+  // Around the ring of the last move (0.47, drawn above this layer), so that
+  // both show where the engine's move is the last one.
   if (e.answer)
     element('circle', { class: 'answer-mark', cx: e.answer[0] + 0.5, cy: e.answer[1] + 0.5,
-      r: 0.47, fill: 'none', stroke: '#00a000', 'stroke-width': 0.12 }, svg);
+      r: 0.56, fill: 'none', stroke: '#00a000', 'stroke-width': 0.09 }, svg);
   for (const c of e.candidates || [])
     if (c.point)
       element('circle', { class: 'candidate-mark', cx: c.point[0] + 0.82, cy: c.point[1] + 0.18, r: 0.12,

@@ -1,9 +1,18 @@
 // The placing sound: a short soft knock when a stone is placed, made with
 // the browser's audio (no sound file), played only when the player turned
-// it on. window.fiverowSounds counts the sounds made, for the tests.
+// it on. It is made once the stone is drawn: the browser's audio takes a few
+// hundred milliseconds to start the first time, and the stone never waits
+// for it. window.fiverowSounds counts the sounds made, and
+// window.fiverowSoundStones the stones on the board at each, for the tests.
 let audio = null;
 
 function place() {
+  requestAnimationFrame(() => setTimeout(knock, 0));
+}
+
+function knock() {
+  window.fiverowSoundStones = (window.fiverowSoundStones || []).concat(
+    document.querySelectorAll('.point[data-stone]').length);
   const Context = window.AudioContext || window.webkitAudioContext;
   if (!Context) return;
   try {

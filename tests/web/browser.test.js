@@ -178,6 +178,10 @@ test('games in the browser are the native engine\'s games', async () => {
     const last = await page.$eval('.point.last', (p) => ({ x: +p.dataset.x, y: +p.dataset.y, stone: p.dataset.stone }));
     assert.strictEqual(last.stone, 'x'); // the engine played x in the last game
     assert.deepStrictEqual(mark, [last.x + 0.5, last.y + 0.5]);
+    // The green ring of the engine's move shows outside the red ring that marks the last move
+    // (board.js: radius 0.47, stroke 0.08), which is drawn above it.
+    const answerRing = await page.$eval('#overlay .answer-mark', (c) => +c.getAttribute('r') - +c.getAttribute('stroke-width') / 2);
+    assert.ok(answerRing > 0.47 + 0.04, `the green ring's inner edge at ${answerRing}`);
     assert.ok((await page.$$('#overlay .heat-cell')).length > 0);
     assert.ok((await page.$$eval('#reasons-lines li', (l) => l.length)) >= 1);
     assert.ok((await page.$$eval('#reasons-figures li', (l) => l.length)) >= 2, 'the figures under Details');

@@ -259,7 +259,10 @@ test('a player\'s paths through the page', async () => {
     await click(page, spot.x, spot.y);
     await stoneCount(page, placed + 2);
     await settled(page);
-    assert.strictEqual(await page.evaluate(() => window.fiverowSounds), 2, 'a sound for each stone placed');
+    await until(page, () => window.fiverowSounds === 2);
+    // Each sound came once its stone was drawn: the stone never waits for the audio.
+    const heard = await page.evaluate(() => window.fiverowSoundStones);
+    assert.ok(heard.length === 2 && heard[0] >= placed + 1 && heard[1] >= placed + 2, `stones drawn at each sound: ${heard}`);
     await page.click('#sound');
     await page.select('#level', 'classic');
     await page.select('#notation', 'board');
