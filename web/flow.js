@@ -186,8 +186,10 @@ export function start(size, moves, given = {}, shown = null, push = true, keptAs
   state.forbidden = null;
   if (shown !== null) state.game.goTo(shown);
   state.meta = given;
-  // What the records and review panel said was of the game before.
+  // What the records and review panel said was of the game before, and the
+  // offer of an unfinished game.
   $('record-status').textContent = '';
+  $('come-back').hidden = true;
   movesChanged();
   state.human = $('side').value;
   $('size').value = String(size);
@@ -213,6 +215,7 @@ export function chooseGame(size, side) {
 function played(x, y) {
   const { game } = state;
   game.play(x, y, 'you');
+  $('come-back').hidden = true; // a game of the board's own begun
   movesChanged();
   if ($('sound').checked) Sound.place();
   state.clickedAt = performance.now();

@@ -9,7 +9,7 @@ import { engineMove, extras, initFlow } from './flow.js';
 import { initAdvice } from './advice.js';
 import { askStanding } from './standing.js';
 import { initRecords } from './records-panel.js';
-import { renderSaved } from './saved-panel.js';
+import { renderSaved, offerUnfinished } from './saved-panel.js';
 import { initReview } from './review-panel.js';
 import { initAddress, openLink } from './address.js';
 import { Game } from './game.js';
@@ -40,7 +40,10 @@ if (started) {
   state.game = new Game(+$('size').value, []);
   view.build(state.game.size);
   render();
+  // The bare address (told before the page writes its empty board's link there).
+  const bare = !location.hash || location.hash === '#';
   openLink();
+  if (bare) offerUnfinished();
   call('version').then((v) => { $('version').textContent = v; });
   if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
 }

@@ -60,6 +60,16 @@ function openSaved(g) {
     g.rule || 'freestyle');
 }
 
+// On the bare address, the newest saved game, where it is not finished, is
+// offered to go on with.
+export function offerUnfinished() {
+  const g = Saved.list()[0], offer = $('come-back');
+  offer.hidden = !g || new Game(g.size, savedMoves(g), 'record', g.rule || 'freestyle').isOver();
+  if (offer.hidden) return;
+  $('come-back-words').textContent = `Your last game here is not finished (${Saved.describe(g)}).`;
+  $('come-back-open').onclick = () => { offer.hidden = true; openSaved(g); };
+}
+
 async function downloadSaved(g) {
   const kept = new Game(g.size, savedMoves(g), 'record', g.rule || 'freestyle');
   const r = await Records.write(call, kept, 'sgf',

@@ -529,6 +529,20 @@ test('the games played here are kept, opened again, downloaded and deleted', () 
   await stoneCount(page, 4);
   assert.strictEqual((await entries()).length, 1);
 
+  // The bare address, opened afresh: an empty board, and the unfinished
+  // game offered to go on with.
+  const fresh = await page.browser().newPage();
+  await fresh.goto(page.url().replace(/#.*$/, ''));
+  await settled(fresh);
+  assert.strictEqual(await count(fresh), 0);
+  assert.strictEqual(await fresh.$eval('#come-back', (p) => p.hidden), false);
+  assert.match(await fresh.$eval('#come-back-words', (w) => w.textContent), /^Your last game here is not finished \(.*not finished, 4 moves, 15 by 15\)\.$/);
+  await fresh.click('#come-back-open');
+  await stoneCount(fresh, 4);
+  assert.deepStrictEqual(await stones(fresh), position);
+  assert.strictEqual(await fresh.$eval('#come-back', (p) => p.hidden), true);
+  await fresh.close();
+
   // A new game: none kept until a move is played; the saved one opens and plays on.
   await newGame(page, 15, 'o');
   await stoneCount(page, 1);
