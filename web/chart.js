@@ -13,7 +13,9 @@ const element = Svg.element;
 
 function draw(svg, moves, total, turning, goTo, onTurning, byEngine = () => false) {
   svg.replaceChildren();
-  const width = 600, height = 200, left = 64, top = 34, plot = height - top - 26;
+  // The labels left of the plot take the page's ink (the chart's own colour,
+  // light on the dark page), with room for the longest of them.
+  const width = 600, height = 200, left = 78, top = 34, plot = height - top - 26;
   svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
   const step = (width - left - 10) / Math.max(1, total);
   const px = (move) => left + step * (move - 0.5);
@@ -21,7 +23,7 @@ function draw(svg, moves, total, turning, goTo, onTurning, byEngine = () => fals
   const highest = Math.max(1, ...gaps);
   const py = (gap) => top + plot - (plot * Math.log1p(gap)) / Math.log1p(highest);
   element('rect', { x: left, y: top, width: width - left - 10, height: plot, fill: '#f7f7f7', stroke: '#999' }, svg);
-  const label = (x, y, text) => { element('text', { x, y, 'text-anchor': 'end', 'font-size': 11, fill: '#333' }, svg).textContent = text; };
+  const label = (x, y, text) => { element('text', { x, y, 'text-anchor': 'end', 'font-size': 11, fill: 'currentColor' }, svg).textContent = text; };
   label(left - 4, 24, 'holds a win');
   label(left - 4, py(0) + 4, 'as good');
   label(left - 4, py(highest) + 4, `${highest} less`);
@@ -29,9 +31,9 @@ function draw(svg, moves, total, turning, goTo, onTurning, byEngine = () => fals
   // The moves numbered along the bottom.
   const every = total <= 20 ? 5 : total <= 60 ? 10 : total <= 150 ? 20 : 50;
   for (let k = every; k <= total; k += every)
-    element('text', { class: 'move-tick', x: px(k), y: top + plot + 14, 'text-anchor': 'middle', 'font-size': 10, fill: '#333' },
+    element('text', { class: 'move-tick', x: px(k), y: top + plot + 14, 'text-anchor': 'middle', 'font-size': 10, fill: 'currentColor' },
       svg).textContent = String(k);
-  element('text', { x: left, y: top + plot + 24, 'font-size': 10, fill: '#333' }, svg).textContent = 'move';
+  element('text', { x: left, y: top + plot + 24, 'font-size': 10, fill: 'currentColor' }, svg).textContent = 'move';
   // Who holds a win before each move.
   for (const m of moves)
     if (m.win_before && typeof m.win_before === 'object')

@@ -269,6 +269,29 @@ test('games in the browser are the native engine\'s games', async () => {
     const marks = await page.$$eval('#review-chart [data-move]', (m) => m.map((e) => +e.dataset.move));
     const total = await page.$$eval('#moves [data-move]', (m) => m.length);
     assert.deepStrictEqual(marks, Array.from({ length: total }, (_, i) => i + 1));
+    // The chart's words are whole and readable in both modes: within the picture, and at a
+    // contrast of at least 4.5 to 1 against the page behind them.
+    for (const scheme of ['light', 'dark']) {
+      await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+      const words = await page.evaluate(() => {
+        const rgb = (c) => c.match(/[\d.]+/g).slice(0, 3).map(Number);
+        const lum = (c) => {
+          const [r, g, b] = rgb(c).map((v) => { v /= 255; return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4; });
+          return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+        };
+        const page = getComputedStyle(document.body).backgroundColor;
+        return [...document.querySelectorAll('#review-chart text')].map((t) => {
+          const [a, b] = [lum(getComputedStyle(t).fill), lum(page)].sort((x, y) => y - x);
+          return { text: t.textContent, left: t.getBBox().x, contrast: (a + 0.05) / (b + 0.05) };
+        });
+      });
+      assert.ok(words.length >= 4, scheme);
+      for (const w of words) {
+        assert.ok(w.left >= 0, `${scheme}: "${w.text}" begins outside the chart, at ${w.left}`);
+        assert.ok(w.contrast >= 4.5, `${scheme}: "${w.text}" has a contrast of ${w.contrast.toFixed(2)}`);
+      }
+    }
+    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'light' }]);
     await page.click('#review-chart [data-move="3"]');
     assert.strictEqual(await page.$eval('[aria-current="step"]', (e) => +e.dataset.move), 3);
     assert.strictEqual((await stones(page)).length, 3);
