@@ -514,6 +514,34 @@ test('the strong level thinks aloud and plays now; who is winning follows the ga
 
 // Saved games: a game played here is kept as it goes, one entry through a
 // reload; it opens again to be played on, downloads as SGF, and is deleted.
+// Who is winning on a phone, upright and sideways: a long text keeps to one
+// line, so the board does not move, nothing scrolls sideways, and the whole
+// text scrolls within the strip, where touch reaches it.
+test('who is winning on a phone keeps the board in place and its words within reach', () => onFreshPage(async (page) => {
+  await page.evaluate(() => { location.hash = '#n=15&moves=h8i9j10'; });
+  await stoneCount(page, 3);
+  await settled(page);
+  const long = 'o should win: the strong level sees that whatever x plays, o has a win by threats in 8 ' +
+    '(after x g12: e10 g12 f11 c8 d9 e8 f7 g6 h5 j4 k3 l2), beyond what the review proves.';
+  for (const [width, height] of [[360, 740], [390, 844], [740, 360]]) {
+    await page.setViewport({ width, height, isMobile: true, hasTouch: true });
+    const seen = await page.evaluate((text) => {
+      const strip = document.getElementById('standing-strip'), words = document.getElementById('standing-text');
+      strip.hidden = false;
+      words.textContent = 'Working out who is winning ...';
+      const before = document.getElementById('board-frame').getBoundingClientRect().top;
+      words.textContent = text;
+      const after = document.getElementById('board-frame').getBoundingClientRect().top;
+      const style = getComputedStyle(words);
+      return { moved: after - before, page: [document.documentElement.scrollWidth, document.documentElement.clientWidth],
+        scrolls: style.overflowX === 'auto' && words.scrollWidth > words.clientWidth };
+    }, long);
+    assert.strictEqual(seen.moved, 0, `${width} by ${height}: the board moved ${seen.moved} px`);
+    assert.ok(seen.page[0] <= seen.page[1], `${width} by ${height}: the page is ${seen.page[0]} px wide in ${seen.page[1]}`);
+    assert.ok(seen.scrolls, `${width} by ${height}: the long words scroll within the strip`);
+  }
+}));
+
 test('the games played here are kept, opened again, downloaded and deleted', () => onFreshPage(async (page, downloads) => {
   const entries = () => page.$$eval('#saved-list li span', (l) => l.map((e) => e.textContent));
   assert.deepStrictEqual(await entries(), []);
