@@ -13,10 +13,14 @@ import { Words } from './words.js';
 const standingMs = 500, pause = 300;
 const asked = latest();
 
-// The engine is to play: nothing is worked out until its stone.
+// The engine is to play: nothing is worked out until its stone, and the
+// strip says so rather than keep the words of a position left.
 export function holdStanding() {
   asked.next();
   stopAsking(); // started again after the stone
+  if ($('standing-strip').hidden) return;
+  $('standing-text').textContent = 'Who is winning: after the engine\'s stone.';
+  $('standing-x').style.width = '50%';
 }
 
 export async function askStanding() {
@@ -33,9 +37,11 @@ export async function askStanding() {
     bar.style.width = end && game.winLine ? (game.last().stone === 'x' ? '100%' : '0%') : '50%';
     return;
   }
+  // At once, so that the words of the position before never stay.
+  words.textContent = 'Working out who is winning ...';
+  bar.style.width = '50%';
   await new Promise((resolve) => setTimeout(resolve, pause));
   if (!asked.is(id)) return;
-  words.textContent = 'Working out who is winning ...';
   const toMove = game.toMove();
   const proof = await ask('threats', game.text(), toMove, game.rule);
   if (!asked.is(id) || proof.stopped) return;

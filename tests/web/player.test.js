@@ -514,6 +514,22 @@ test('the strong level thinks aloud and plays now; who is winning follows the ga
 
 // Saved games: a game played here is kept as it goes, one entry through a
 // reload; it opens again to be played on, downloads as SGF, and is deleted.
+// Who is winning never keeps the words of a position left: moves made
+// quickly, one right after the engine's stone, find the strip telling the
+// position shown (or that it waits for the engine), not the empty board's.
+test('who is winning never keeps the words of a position left', () => onFreshPage(async (page) => {
+  await newGame(page, 15, 'x');
+  assert.match(await page.$eval('#standing-text', (t) => t.textContent), /no stone yet/);
+  await click(page, 7, 7);
+  await stoneCount(page, 2);
+  const p = await freePoint(page, { x: 7, y: 7 });
+  await click(page, p.x, p.y); // within a moment of the engine's stone
+  await stoneCount(page, 4);
+  assert.doesNotMatch(await page.$eval('#standing-text', (t) => t.textContent), /no stone yet/);
+  await settled(page);
+  assert.doesNotMatch(await page.$eval('#standing-text', (t) => t.textContent), /no stone yet/);
+}));
+
 // Who is winning on a phone, upright and sideways: a long text keeps to one
 // line, so the board does not move, nothing scrolls sideways, and the whole
 // text scrolls within the strip, where touch reaches it.
