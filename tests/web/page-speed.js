@@ -6,7 +6,8 @@
 // classic level in fresh browser contexts, alternating, first answers
 // included; once with the machine idle and once with another process busy
 // on one core. The figures are printed, never asserted.
-//   node tests/web/page-speed.js [--baseline SITE [--baseline-name NAME]] [--level L] [--rounds N] [--moves N] [--pause MS] [--trace FILE]
+//   node tests/web/page-speed.js [--baseline SITE [--baseline-name NAME]] [--level L] [--rounds N] [--moves N] [--pause MS] [--sound] [--trace FILE]
+// --sound turns the placing sound on in both pages first.
 // SITE: the baseline's built site (scripts/test-web builds it); without it
 // only today's page is measured. --trace writes a performance trace of one
 // click on today's page, and prints where its time went.
@@ -30,6 +31,7 @@ const traceFile = option('--trace', null);
 // How long the player looks at the board before each click (0: at once).
 const pause = Number(option('--pause', 0));
 const level = option('--level', 'classic'); // today's page only: the baseline has no levels
+const sound = args.includes('--sound');
 
 // Notes each time from a click on a point to the engine's stone: the
 // player's stone is the first data-stone set after the click, the engine's
@@ -70,6 +72,7 @@ async function sitting(browser, url, onClick) {
     await page.evaluateOnNewDocument(listen);
     await page.goto(url);
     await yourTurn(page);
+    if (sound && !(await page.$eval('#sound', (c) => c.checked))) await page.click('#sound');
     await page.select('#size', '15');
     await page.select('#side', 'x');
     if (await page.$('#level option[value="sharp"]')) await page.select('#level', level);
