@@ -307,6 +307,8 @@ test('a player\'s paths through the page', async () => {
     await until(page, () => document.querySelectorAll('#marks .win-line-mark').length === 2);
     assert.deepStrictEqual(await page.$$eval('#marks .win-line-mark + text', (l) => l.map((t) => t.textContent)), ['1', '2']);
     assert.strictEqual((await page.$$('#marks .win-line-reply[data-side="o"]')).length, 1);
+    // The legend names the marks as drawn: numbered squares, dashed rings for the replies.
+    assert.match(await page.$eval('#threats-text .legend', (l) => l.textContent), /Numbered\s+squares: a winning line, in order, with dashed rings for the forced replies\./);
     assert.strictEqual((await page.$$('#marks polyline, #marks line:not(.win-mark)')).length, 0, 'no line drawn over the board');
     assert.match(await page.$eval('[data-win-line="2"]', (p) => p.getAttribute('aria-label')), /^h5, free, move 2 of the winning line/);
     const dots = await fourDots();
@@ -314,6 +316,8 @@ test('a player\'s paths through the page', async () => {
     assert.ok(dots[0].cx < dots[1].cx, 'x\'s dot beside o\'s, not under it');
     await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
     assert.strictEqual((await fourDots())[0].edge, 'rgb(242, 242, 242)', 'x\'s dot ringed in light on the dark wood');
+    // x's share of the who-is-winning bar is edged on the dark page, so that a full bar does not look empty.
+    assert.notStrictEqual(await page.$eval('#standing-x', (b) => getComputedStyle(b).boxShadow), 'none');
     await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'light' }]);
     // The hint against a threat says whether its move stops it.
     for (const [moves, expected] of [['g8h8a3i8a5j8a7k8', /must stop it, and l8 does\./],
