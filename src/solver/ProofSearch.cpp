@@ -522,10 +522,19 @@ std::vector<ProofSearch::Cell> ProofSearch::MainLine(int32_t length, std::vector
                 Board.FivePoints(Attacker, made);
                 std::sort(made.At.begin(), made.At.begin() + made.Count);
                 // The defender takes a five point it may play, the attacker the other.
-                if (Board.ForbiddenFor(Defender, made.At[0])) std::swap(made.At[0], made.At[1]);
+                const bool firstBarred = Board.ForbiddenFor(Defender, made.At[0]);
+                if (firstBarred) std::swap(made.At[0], made.At[1]);
+                const bool bothBarred = firstBarred && Board.ForbiddenFor(Defender, made.At[0]);
                 Board.Undo(m);
-                line.insert(line.end(), {m, made.At[0], made.At[1]});
-                only.insert(only.end(), {false, false, false});
+                if (bothBarred) {
+                    // Under renju black may take neither: the line ends with its
+                    // defence, a point it may not play.
+                    line.insert(line.end(), {m, made.At[0]});
+                    only.insert(only.end(), {false, true});
+                } else {
+                    line.insert(line.end(), {m, made.At[0], made.At[1]});
+                    only.insert(only.end(), {false, false, false});
+                }
                 ended = stepped = true;
                 break;
             }
