@@ -64,20 +64,22 @@ Result<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path
 }
 
 namespace {
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
+char FoldedAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        unsigned char ca = static_cast<unsigned char>(a[i]);
-        unsigned char cb = static_cast<unsigned char>(b[i]);
-        if (ca < 128 && cb < 128) {
-            if (std::tolower(ca) != std::tolower(cb)) return false;
-        } else if (ca != cb) {
-            return false;
-        }
-    }
+    for (size_t i = 0; i < a.size(); ++i)
+        if (FoldedAscii(a[i]) != FoldedAscii(b[i])) return false;
     return true;
 }
 } // namespace
+
+bool NameEndsWith(std::string_view name, std::string_view suffix) {
+    return name.size() >= suffix.size() &&
+           SameIgnoringCase(name.substr(name.size() - suffix.size()), suffix);
+}
 
 std::filesystem::path ResolveName(const std::filesystem::path& dir, const std::string& name) {
     const std::filesystem::path exact = dir / name;
@@ -158,21 +160,12 @@ Result<void> MakeDirectories(const std::filesystem::path& path) {
 Result<std::vector<std::filesystem::path>> FilesIn(const std::filesystem::path& dir,
                                                    std::string_view suffix) {
     using Files = std::vector<std::filesystem::path>;
-    const auto lower = [](std::string text) {
-        for (char& c : text)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        return text;
-    };
-    const std::string wanted = lower(std::string(suffix));
     std::error_code ec;
     std::filesystem::directory_iterator it(dir, ec);
     if (ec) return Result<Files>::Failure(ec.message());
     Files files;
     for (const std::filesystem::directory_entry& entry : it) {
-        const std::string name = lower(entry.path().filename().string());
-        if (name.size() < wanted.size() ||
-            name.compare(name.size() - wanted.size(), wanted.size(), wanted) != 0)
-            continue;
+        if (!NameEndsWith(entry.path().filename().string(), suffix)) continue;
         if (IsRegularFile(entry.path())) files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {

@@ -36,6 +36,10 @@ Result<void> ReplaceFileAtomically(const std::filesystem::path& path, std::strin
 // Makes the directory path and its parents where missing (it may exist).
 Result<void> MakeDirectories(const std::filesystem::path& path);
 
+// Whether name ends in suffix, its ASCII letters compared in any case (the
+// test that picks the files of a folder or an archive by their ending).
+bool NameEndsWith(std::string_view name, std::string_view suffix);
+
 // The regular files of the directory dir whose names end in suffix (in any
 // letter case), in the byte order of their names; an error when dir cannot
 // be listed.

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/TextFile.h"
+
 #ifdef FIVEROW_HAVE_MINIZIP
 #include <minizip/unzip.h>
 #endif
@@ -16,23 +18,6 @@ bool LooksLikeZip(std::string_view bytes) {
 }
 
 #ifdef FIVEROW_HAVE_MINIZIP
-
-namespace {
-bool EndsWith(std::string name, std::string_view suffix) {
-    if (name.size() < suffix.size()) return false;
-    for (char& c : name)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    std::string wanted(suffix);
-    for (char& c : wanted)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return name.compare(name.size() - wanted.size(), wanted.size(), wanted) == 0;
-}
-
-} // namespace
-
-bool ReadsZip() {
-    return true;
-}
 
 Result<std::vector<ZipMember>> ReadZipMembers(const std::filesystem::path& path,
                                               std::string_view suffix) {
@@ -49,7 +34,7 @@ Result<std::vector<ZipMember>> ReadZipMembers(const std::filesystem::path& path,
                                     0) != UNZ_OK)
             return Result<Members>::Failure("a member's entry is damaged");
         const std::string memberName(member);
-        if (memberName.empty() || memberName.back() == '/' || !EndsWith(memberName, suffix))
+        if (memberName.empty() || memberName.back() == '/' || !NameEndsWith(memberName, suffix))
             continue;
         const auto refuse = [&](const std::string& why) {
             return Result<Members>::Failure(memberName + ": " + why);
@@ -85,10 +70,6 @@ Result<std::vector<ZipMember>> ReadZipMembers(const std::filesystem::path& path,
 }
 
 #else
-
-bool ReadsZip() {
-    return false;
-}
 
 Result<std::vector<ZipMember>> ReadZipMembers(const std::filesystem::path&, std::string_view) {
     return Result<std::vector<ZipMember>>::Failure(

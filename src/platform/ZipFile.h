@@ -18,9 +18,6 @@ struct ZipMember {
     std::string Bytes;
 };
 
-// Whether this build reads zip archives.
-bool ReadsZip();
-
 // Whether bytes begin as a zip archive does.
 bool LooksLikeZip(std::string_view bytes);
 
