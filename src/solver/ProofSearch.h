@@ -43,6 +43,7 @@
 
 #include "engine/Side.h"
 #include "solver/ProofTable.h"
+#include "solver/RelevanceZone.h"
 #include "solver/SearchStop.h"
 #include "solver/ThreatBoard.h"
 
@@ -79,6 +80,12 @@ public:
     // The fewest moves within which the attacker to move wins, up to limit;
     // 0 when it does not within them, -1 when the budget stopped a search.
     int32_t Shortest(int32_t limit);
+
+    // The attacker to move, its win proven within depth moves: the proof's
+    // relevance zone (RelevanceZone.h), walked through the proof that the
+    // table holds; false when the walk ran past its nodes or the budget
+    // stopped a search it needed.
+    bool Zone(int32_t depth, ZoneCells& zone);
 
     uint64_t Nodes() const { return NodeCount; }
 
@@ -192,6 +199,19 @@ private:
     // Whether c is in a row with one of the attacker's moves on the path,
     // within four points of it.
     bool BuildsOnSequence(Cell c) const;
+
+    // The walk of Zone through an OR node and an AND node (after a three,
+    // near as Three's); the nodes walked, each once.
+    struct ZoneWalk;
+    bool ZoneOr(int32_t depth, ZoneWalk& walk);
+    bool ZoneThree(int32_t depth, Cell near, ZoneWalk& walk);
+    // What a node's proof reads: the free cells of side's rows of five
+    // through c that hold no stone of the other side (and, where fives are
+    // exact, the cell beyond each end), with the tests of the forbidden
+    // points among them; and the defender's rows of two or more.
+    void AddRows(Cell c, Side side, ZoneCells& zone) const;
+    void AddDefenderRows(ZoneCells& zone) const;
+    void AddForbiddenReads(Cell c, ZoneCells& zone) const;
 };
 
 } // namespace fiverow

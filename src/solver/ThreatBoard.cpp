@@ -393,6 +393,13 @@ bool ThreatBoard::ForbiddenAtCell(Cell c) const {
     return cache.Known[c] == 2;
 }
 
+void ThreatBoard::ForbiddenReads(Cell c, std::vector<Cell>& out) const {
+    if (!Forbidden) return;
+    CellsRead read(BoardSize);
+    ForbiddenAtWatched(Forbidden->Mirror, PointOf(c), read);
+    for (const BoardPoint q : read.Points()) out.push_back(CellOf(q));
+}
+
 bool ThreatBoard::NearConsistent(Cell c) const {
     int near = 0;
     for (int dy = -2; dy <= 2; ++dy)

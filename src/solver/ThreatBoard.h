@@ -77,6 +77,7 @@ public:
     }
     static BoardPoint PointOf(Cell c) { return {c % Width - Pad + 1, c / Width - Pad + 1}; }
     bool IsEmpty(Cell c) const { return Stone[c] == Free; }
+    bool HoldsStoneOf(Cell c, Side side) const { return Stone[c] == Index(side) + 1; }
     bool OnBoard(Cell c) const { return Stone[c] != Wall; }
     // Whether c is free and within two points of a stone, in any direction.
     bool IsCandidate(Cell c) const { return Stone[c] == Free && Near[c] > 0; }
@@ -108,6 +109,11 @@ public:
     bool MayBeForbiddenFor(Side side, Cell c) const {
         return side == Side::X && Played == Rule::Renju && MayBeForbidden(c);
     }
+
+    // The cells that the test of black's forbidden point at the free cell c
+    // reads, each once, into out (none under the other rules): a stone
+    // changed on no other cell leaves its answer as it is.
+    void ForbiddenReads(Cell c, std::vector<Cell>& out) const;
 
     // Whether side has a row that wins under the rule.
     bool HasFive(Side side) const { return Fives[Index(side)] > 0; }

@@ -147,17 +147,47 @@ bool ThreatSolver::LostByFours(Side side) {
     return lost && anyMove;
 }
 
+std::optional<ZoneCells> ThreatSolver::ZoneIfPassing(Side side, WinKind against, uint64_t& budget) {
+    if (Board.HasFive(Side::X) || Board.HasFive(Side::O)) return std::nullopt;
+    for (const Question q : {Question::Fours, Question::Threats}) {
+        if (q == Question::Threats && against == WinKind::Fours) break;
+        if (budget == 0) break;
+        ProofSearch search(Board, *Memory, ~side, q, std::min(Limits.Nodes, budget), Limits.Stop);
+        const int32_t depth = q == Question::Fours ? Limits.Fours : Limits.Threats;
+        ZoneCells zone;
+        const bool found = search.Prove(depth).Proven() && search.Zone(depth, zone);
+        budget -= std::min(budget, search.Nodes());
+        Count(search);
+        if (found) return zone;
+    }
+    return std::nullopt;
+}
+
 DefenceAnswer ThreatSolver::Defend(Side side, WinKind against, const std::vector<BoardPoint>& first,
                                    std::optional<BoardPoint> excluded) {
     DefenceAnswer answer;
     if (Board.HasFive(Side::X) || Board.HasFive(Side::O)) return answer;
     const Side other = ~side;
+    // Each move with a search of its own; all of them within a budget of
+    // DefenceSearches searches.
+    uint64_t left = Limits.Nodes * DefenceSearches;
+    const std::optional<ZoneCells> zone = ZoneIfPassing(side, against, left);
     std::vector<bool> seen(ThreatBoard::Cells, false);
     if (excluded) seen[ThreatBoard::CellOf(*excluded)] = true;
     std::vector<Cell> moves;
+    bool anyMove = false; // a move side may play, in the zone or not
+    // The side's fours are tried whatever the zone (they are in it).
+    Points own;
+    Board.FourMoves(side, own);
+    std::sort(own.At.begin(), own.At.begin() + own.Count);
+    const auto isFour = [&](Cell c) {
+        return std::binary_search(own.At.begin(), own.At.begin() + own.Count, c);
+    };
     auto add = [&](Cell c) {
-        if (!seen[c] && Board.OnBoard(c) && Board.IsEmpty(c) && !Board.ForbiddenFor(side, c))
-            moves.push_back(c);
+        if (!seen[c] && Board.OnBoard(c) && Board.IsEmpty(c) && !Board.ForbiddenFor(side, c)) {
+            anyMove = true;
+            if (!zone || zone->test(static_cast<size_t>(c)) || isFour(c)) moves.push_back(c);
+        }
         seen[c] = true;
     };
     for (const BoardPoint p : first)
@@ -165,18 +195,12 @@ DefenceAnswer ThreatSolver::Defend(Side side, WinKind against, const std::vector
             add(ThreatBoard::CellOf(p));
     // Then the moves that give the side threats of its own, which a win of
     // the other side must answer, then the rest.
-    Points own;
-    Board.FourMoves(side, own);
-    std::sort(own.At.begin(), own.At.begin() + own.Count);
     for (int i = 0; i < own.Count; ++i) add(own.At[i]);
     Board.TwoWindowPoints(side, own);
     std::sort(own.At.begin(), own.At.begin() + own.Count);
     for (int i = 0; i < own.Count; ++i) add(own.At[i]);
     for (int32_t i = 0; i < Board.BoardCellCount(); ++i) add(Board.BoardCells()[i]);
-    // Each move with a search of its own; all of them within a budget of
-    // DefenceSearches searches.
-    uint64_t left = Limits.Nodes * DefenceSearches;
-    bool undecided = moves.empty();
+    bool undecided = !anyMove;
     for (const Cell c : moves) {
         if (left == 0) return answer;
         Board.Play(c, side);

@@ -121,14 +121,22 @@ public:
     // when a search was not decided.
     bool LostByFours(Side side);
     // side to move: whether every move it has leaves the other side a win
-    // (by fours, or by fours and threats), trying the moves of first first,
-    // then those that give the side fours and threes of its own, each with a
-    // search of its own, all of them within DefenceSearches
-    // searches' nodes. A move that holds leaves no win within the limits;
-    // Lost is proven.
+    // (by fours, or by fours and threats). Where the other side wins even if
+    // side passes, only the moves in that win's relevance zone
+    // (RelevanceZone.h) can hold, side's fours among them; the others lose
+    // to the same proof. The moves that can hold are tried those of first
+    // first, then those that give the side fours and threes of its own, each
+    // with a search of its own, all of them (the zone's search too) within
+    // DefenceSearches searches' nodes. A move that holds leaves no win
+    // within the limits; Lost is proven.
     // excluded: a move known to lose by other means, left out.
     DefenceAnswer Defend(Side side, WinKind against, const std::vector<BoardPoint>& first = {},
                          std::optional<BoardPoint> excluded = std::nullopt);
+    // side to move passes: the relevance zone of the other side's win then
+    // (by fours, else by threats unless against is Fours), searched within
+    // budget nodes; none where it has no win within the limits, or the
+    // budget ran out. budget: what the searches took is taken from it.
+    std::optional<ZoneCells> ZoneIfPassing(Side side, WinKind against, uint64_t& budget);
     // After side plays at point: the other side's win (fours, else threats),
     // and its win by fours alone.
     WinAnswer WinAfter(BoardPoint point, Side side);
