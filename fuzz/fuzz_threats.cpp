@@ -5,7 +5,8 @@
 // fours and by threats are the ones a plain AND/OR search of the same
 // definitions finds (no win where it finds none), every claimed win's first
 // move wins against every defence, and a lost position (7 by 7 and less) is
-// checked as its definition says. Every check is under the rule the input's
+// checked as its definition says, as is the relevance zone of the win the
+// other side has if the side passes: every move outside it loses. Every check is under the rule the input's
 // last byte names (freestyle, standard, renju), the plain searches' too.
 #include <cstddef>
 #include <cstdint>
@@ -72,6 +73,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (again.LostByFours(b.Own) != lost)
             Difference(b, lost ? "every move loses, but the solver does not call the side lost"
                                : "the solver calls the side lost, but a move holds");
+        uint64_t budget = Limits.Nodes;
+        ThreatSolver zoned(b.Cells, Limits, nullptr, rule);
+        if (const std::optional<ZoneCells> zone =
+                zoned.ZoneIfPassing(b.Own, WinKind::Threats, budget))
+            for (int32_t y = 1; y <= cells.Size; ++y)
+                for (int32_t x = 1; x <= cells.Size; ++x) {
+                    if (IsStone(cells.At(x, y)) ||
+                        ForbiddenForFromScratch(cells, b.Own, {x, y}, rule) ||
+                        zone->test(static_cast<size_t>(ThreatBoard::CellOf({x, y}))))
+                        continue;
+                    const char kept = cells.At(x, y);
+                    cells.At(x, y) = Symbol(b.Own);
+                    const bool holds =
+                        !HoldsFiveFromScratch(cells, rule) &&
+                        ShortestWinByFoursFromScratch(cells, ~b.Own, Fours, rule) == 0 &&
+                        ShortestWinFromScratch(cells, ~b.Own, Threats, true, rule) == 0;
+                    cells.At(x, y) = kept;
+                    if (holds)
+                        Difference(b, "a move outside the relevance zone holds: " +
+                                          std::to_string(x) + "," + std::to_string(y));
+                }
     }
     return 0;
 }

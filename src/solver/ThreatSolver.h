@@ -102,7 +102,7 @@ struct DefenceAnswer {
 
 class ThreatSolver {
 public:
-    static constexpr uint64_t DefenceSearches = 10;
+    static constexpr uint64_t DefenceSearches = 40;
 
     // A solver of the position cells. table: the memory its searches share
     // with other solvers (of one game's positions, say); without one, it
