@@ -134,11 +134,16 @@ bool ThreatSolver::LostByFours(Side side) {
     const std::vector<Cell> line =
         pass.Proven() ? search.MainLine(pass.Length) : std::vector<Cell>{};
     bool lost = !line.empty();
+    // A move outside the line's relevance zone loses to the same line; the
+    // side's fours are in the zone.
+    ZoneCells zone;
+    const bool zoned = lost && search.Zone(Limits.Fours, zone);
     bool anyMove = false;
     for (int32_t i = 0; lost && i < Board.BoardCellCount(); ++i) {
         const Cell c = Board.BoardCells()[i];
         if (!Board.IsEmpty(c) || Board.ForbiddenFor(side, c)) continue;
         anyMove = true;
+        if (zoned && !zone.test(static_cast<size_t>(c))) continue;
         Board.Play(c, side);
         lost = Replays(line, other) || search.Prove(Limits.Fours).Proven();
         Board.Undo(c);

@@ -117,8 +117,9 @@ public:
     // side to move: a win by fours, else a win by threats.
     WinAnswer Win(Side side);
     // side to move: whether every move it has leaves the other side a win by
-    // fours (a board that allows no move is not lost this way). False also
-    // when a search was not decided.
+    // fours (a board that allows no move is not lost this way). A move
+    // outside the relevance zone of the win if side passed loses to it.
+    // False also when a search was not decided.
     bool LostByFours(Side side);
     // side to move: whether every move it has leaves the other side a win
     // (by fours, or by fours and threats). Where the other side wins even if
