@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "play/FoursDefence.h"
+
 namespace fiverow {
 
 namespace {
@@ -30,11 +32,14 @@ void MoveHistory::Cut(Side side, ThreatBoard::Cell move, int32_t ply, int32_t de
 }
 
 MoveList::MoveList(const ThreatBoard& board, const MoveHistory& history, Cell tableMove,
-                   int32_t ply) {
+                   int32_t ply, const FoursLine* against) {
     const Side me = board.ToMove(), opp = ~me;
     const bool fiveThreat = board.Count(opp, PointThreat::Five) > 0;
     const bool openFourThreat = board.Count(opp, PointThreat::OpenFour) > 0;
-    Listed = fiveThreat || openFourThreat ? Kind::Answers : Kind::All;
+    const bool foursThreat = against && against->Count > 0;
+    ZoneCells onLine;
+    if (foursThreat) onLine = FoursDefence(board, *against);
+    Listed = fiveThreat || openFourThreat || foursThreat ? Kind::Answers : Kind::All;
     for (const Cell c : board.BoardCells()) {
         if (!board.IsEmpty(c)) continue;
         const PointThreat attack = board.ThreatAt(c, me), defence = board.ThreatAt(c, opp);
@@ -42,6 +47,10 @@ MoveList::MoveList(const ThreatBoard& board, const MoveHistory& history, Cell ta
             if (defence != PointThreat::Five && attack != PointThreat::Five) continue;
         } else if (openFourThreat) {
             if (attack < PointThreat::Four && !board.HasLineAtLeast(c, opp, Pattern::Four))
+                continue;
+        } else if (foursThreat) {
+            if (attack < PointThreat::Four && !onLine.test(c) &&
+                !board.HasLineAtLeast(c, opp, Pattern::Four))
                 continue;
         } else if (!board.IsCandidate(c)) {
             continue;

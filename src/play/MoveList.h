@@ -3,7 +3,10 @@
 // that point; against a point where he would make an open four or two fours
 // (his open three, say), the points where a stone of his would make a four
 // (among them every point that stops the threat) and the side's own fours
-// and fives. Elsewhere, every free point within two of a stone. The order:
+// and fives; against a win by fours he would have were the side to pass,
+// the cells that may stop it (FoursDefence.h), the points where his stone
+// would make a four, and the side's own fours and fives. Elsewhere, every
+// free point within two of a stone. The order:
 // the table's move, then by what a stone makes there for the side and what
 // it takes from the opponent, then the killer moves and the history.
 #pragma once
@@ -11,6 +14,7 @@
 #include <array>
 #include <cstdint>
 
+#include "play/LeafFours.h"
 #include "solver/ThreatBoard.h"
 
 namespace fiverow {
@@ -36,7 +40,10 @@ public:
     };
     enum class Kind { All, Answers };
 
-    MoveList(const ThreatBoard& board, const MoveHistory& history, Cell tableMove, int32_t ply);
+    // against: the opponent's win by fours were the side to pass (none
+    // where empty or not given).
+    MoveList(const ThreatBoard& board, const MoveHistory& history, Cell tableMove, int32_t ply,
+             const FoursLine* against = nullptr);
 
     int32_t Size() const { return Count; }
     // The move at i in the order; the moves are put in order as far as they

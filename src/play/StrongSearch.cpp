@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "play/Evaluation.h"
+#include "play/LeafFours.h"
 
 namespace fiverow {
 
 namespace {
 constexpr int32_t Infinity = WinValue + 1;
 constexpr int32_t MaxPly = MoveHistory::MaxPly - 1;
+// The search of fours at each leaf.
+constexpr LeafFoursLimits LeafLimits{.Fours = 8, .Nodes = 64};
+// The search of the opponent's fours were the side to pass, at each node.
+constexpr LeafFoursLimits PassLimits{.Fours = 8, .Nodes = 64};
 
 // Table values of wins count from the node, not from the root.
 int32_t ToTable(int32_t value, int32_t ply) {
@@ -36,13 +41,13 @@ bool StrongSearch::Stopped() {
 }
 
 int32_t StrongSearch::Leaf(int32_t ply) {
-    const Side me = Board.ToMove(), opp = ~me;
-    // A four that makes an open three too wins where the opponent has no
-    // four to make: he must take the four's five point, and the three
-    // becomes an open four.
-    if (Board.Count(me, PointThreat::FourThree) > 0 && Board.Count(opp, PointThreat::Four) == 0 &&
-        Board.Count(opp, PointThreat::FourThree) == 0)
-        return WinValue - ply - 5;
+    // A win by fours of the side to move is a win, found before the
+    // position is valued.
+    if (Board.Count(Board.ToMove(), PointThreat::FourThree) > 0)
+        if (const int32_t plies = WinByFoursAtLeaf(Board, LeafLimits); plies > 0) {
+            Nodes += 1;
+            return WinValue - ply - plies;
+        }
     return Evaluate(Board, Weigh);
 }
 
@@ -80,7 +85,13 @@ int32_t StrongSearch::Node(int32_t depth, int32_t alpha, int32_t beta, int32_t p
         }
     }
 
-    MoveList moves(Board, History, tableMove, ply);
+    // Against the opponent's win by fours were the side to pass, only the
+    // moves that may stop it.
+    FoursLine against;
+    if (oppFives == 0 && Board.Count(opp, PointThreat::OpenFour) == 0 &&
+        Board.Count(opp, PointThreat::FourThree) > 0)
+        against = WinByFoursIfPassing(Board, PassLimits);
+    MoveList moves(Board, History, tableMove, ply, &against);
     if (moves.Size() == 0) return Leaf(ply);
     // A forced reply is searched without using up depth.
     const int32_t next = moves.Size() == 1 ? depth : depth - 1;

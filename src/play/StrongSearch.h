@@ -1,10 +1,14 @@
 // The strong level's search: iterative deepening of a principal variation
 // search (alpha-beta with null windows after the first move) over the board
 // of line patterns (solver/ThreatBoard.h), with the table of positions, the
-// move lists of MoveList.h, late quiet moves searched shallower, and a forced reply searched
-// without using up depth. A node ends the search where its threats decide: a five to play, two five
-// points of the opponent, an open four to make, and at the leaves a four that also makes an open
-// three against an opponent with no four of his own.
+// move lists of MoveList.h, late quiet moves searched shallower, and a
+// forced reply searched without using up depth. A node ends the search where
+// its threats decide: a five to play, two five points of the opponent, an
+// open four to make. Where the opponent has a four with an open three to
+// make, the side's moves are only those that may stop his win by fours were
+// it to pass (LeafFours.h, FoursDefence.h), if he has one; and at a leaf
+// where the side to move has a four with an open three to make, its win by
+// fours is searched before the position is valued.
 #pragma once
 
 #include <cstdint>

@@ -92,6 +92,10 @@ public:
     // The last stone taken back (it must be on c); its side is to move again.
     void Undo(Cell c);
     void Undo();
+    // The side to move passes: the other is to move, no stone changed (a
+    // search's question of what the other side would do; pass again to
+    // give the move back).
+    void Pass() { Mover = ~Mover; }
 
     Rule RuleOf() const { return Played; }
     Side ToMove() const { return Mover; }
