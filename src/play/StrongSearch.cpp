@@ -165,7 +165,14 @@ StrongSearch::Result StrongSearch::Run(const std::vector<Cell>& moves, int32_t d
                 line.insert(line.end(), Pv[1].begin(), Pv[1].begin() + PvLength[1]);
             }
         }
-        if (Aborted) break;
+        if (Aborted) {
+            // A depth stopped part way still tells a better move than the
+            // last depth's, where one was found after the first move's
+            // search had ended: its value is at least the first move's.
+            if (best != order.front() && line.size() > 0)
+                result = {best, alpha, d - 1, Nodes, line};
+            break;
+        }
         // The best move first at the next depth, the others as they were.
         order.erase(std::find(order.begin(), order.end(), best));
         order.insert(order.begin(), best);
