@@ -33,8 +33,9 @@ private:
     SearchStop* Outside;
     int64_t Start;
     // The soft end: a new depth usually takes longer than all before it, so
-    // none begins after this share of the hard end, in tenths.
-    static constexpr int64_t SoftTenths = 4;
+    // none begins after this share of the hard end, in tenths; a depth the
+    // hard end stops still gives the better move it found.
+    static constexpr int64_t SoftTenths = 6;
     int64_t HardMs = -1; // -1: the clock is not read
 };
 
