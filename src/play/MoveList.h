@@ -6,7 +6,8 @@
 // and fives; against a win by fours he would have were the side to pass,
 // the cells that may stop it (FoursDefence.h), the points where his stone
 // would make a four, and the side's own fours and fives. Elsewhere, every
-// free point within two of a stone. The order:
+// free point within two of a stone. Under renju black's forbidden points
+// are never listed. The order:
 // the table's move, then by what a stone makes there for the side and what
 // it takes from the opponent, then the killer moves and the history.
 #pragma once
