@@ -36,7 +36,9 @@ bool StrongSearch::Stopped() {
     if (Aborted) return true;
     if (!MayStop) return false;
     if (NodeLimit > 0 && Nodes >= NodeLimit) Aborted = true;
-    if (Nodes % 1024 == 0 && Clock.Reached()) Aborted = true;
+    // The clock every 64 asks: a node's searches of fours may take many
+    // moves that are not counted as nodes.
+    if (++Asks % 64 == 0 && Clock.Reached()) Aborted = true;
     return Aborted;
 }
 

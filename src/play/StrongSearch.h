@@ -58,6 +58,7 @@ private:
     uint64_t NodeLimit;
     ProgressListener* Listener = nullptr;
     uint64_t Nodes = 0;
+    uint64_t Asks = 0; // the calls of Stopped
     bool Aborted = false;
     bool MayStop = false; // false until the first depth is finished
     MoveHistory History;
