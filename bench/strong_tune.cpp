@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "WeightArgs.h"
 #include "engine/UGameArray.h"
 #include "play/StrongLevel.h"
 
@@ -75,27 +76,6 @@ int Game(const Opening& opening, int32_t size, uint64_t nodes, const Weights& ch
     return 1;
 }
 
-bool SetWeight(Weights& w, const std::string& arg) {
-    const size_t eq = arg.find('=');
-    if (eq == std::string::npos) return false;
-    const std::string name = arg.substr(0, eq);
-    const int value = std::atoi(arg.c_str() + eq + 1);
-    if (name == "mover") {
-        w.MoverPercent = value;
-        return true;
-    }
-    const size_t dot = name.find('.');
-    if (dot == std::string::npos) return false;
-    const int k = std::atoi(name.c_str() + dot + 1);
-    if (k < 0 || k > 7) return false;
-    if (name.substr(0, dot) == "line")
-        w.Line[k] = value;
-    else if (name.substr(0, dot) == "threat")
-        w.Threat[k] = value;
-    else
-        return false;
-    return true;
-}
 } // namespace
 
 int main(int argc, char** argv) {

@@ -6,10 +6,6 @@ namespace {
 
 using Cell = ThreatBoard::Cell;
 
-bool MayPlay(const ThreatBoard& board, Side side, Cell c) {
-    return board.RuleOf() != Rule::Renju || side != Side::X || !board.ForbiddenFor(side, c);
-}
-
 void Keep(FoursLine& line, Cell c) {
     if (line.Count < static_cast<int>(line.At.size())) line.At[line.Count++] = c;
 }
@@ -49,7 +45,7 @@ int32_t Attack(ThreatBoard& board, Side me, int32_t fours, uint32_t& nodes, Four
             if (t < PointThreat::Four || t == PointThreat::Five) continue;
             const bool open = t == PointThreat::OpenFour;
             if (open != (pass == 0)) continue;
-            if (!MayPlay(board, me, m)) continue;
+            if (board.ForbiddenFor(me, m)) continue;
             if (nodes == 0) return 0;
             --nodes;
             board.Play(m, me);
@@ -65,7 +61,7 @@ int32_t Attack(ThreatBoard& board, Side me, int32_t fours, uint32_t& nodes, Four
                     if (board.ThreatAt(fivePoints.At[k], me) == PointThreat::Five)
                         Keep(*line, fivePoints.At[k]);
             }
-            if (open || !MayPlay(board, opp, reply)) {
+            if (open || board.ForbiddenFor(opp, reply)) {
                 plies = 3;
             } else {
                 board.Play(reply, opp);
@@ -91,11 +87,11 @@ int32_t WinByFoursAtLeaf(ThreatBoard& board, const LeafFoursLimits& limits) {
 FoursLine WinByFoursIfPassing(ThreatBoard& board, const LeafFoursLimits& limits) {
     uint32_t nodes = limits.Nodes;
     FoursLine line;
-    const Side mover = board.ToMove();
-    if (Attack(board, ~mover, limits.Fours, nodes, &line) == 0) line.Count = 0;
-    // Each stone taken back gave its side the move: the side to move is
-    // as it was only where the attacker never played.
-    if (board.ToMove() != mover) board.Pass();
+    // The attacker is to move after the pass and again after its stones
+    // are taken back: a second pass gives the move back.
+    board.Pass();
+    if (Attack(board, board.ToMove(), limits.Fours, nodes, &line) == 0) line.Count = 0;
+    board.Pass();
     return line;
 }
 

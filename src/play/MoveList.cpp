@@ -40,16 +40,12 @@ MoveList::MoveList(const ThreatBoard& board, const MoveHistory& history, Cell ta
     ZoneCells onLine;
     if (foursThreat) onLine = FoursDefence(board, *against);
     Listed = fiveThreat || openFourThreat || foursThreat ? Kind::Answers : Kind::All;
-    const bool blackUnderRenju = board.RuleOf() == Rule::Renju && me == Side::X;
     for (const Cell c : board.BoardCells()) {
         if (!board.IsEmpty(c)) continue;
         const PointThreat attack = board.ThreatAt(c, me), defence = board.ThreatAt(c, opp);
         if (fiveThreat) {
             if (defence != PointThreat::Five && attack != PointThreat::Five) continue;
-        } else if (openFourThreat) {
-            if (attack < PointThreat::Four && !board.HasLineAtLeast(c, opp, Pattern::Four))
-                continue;
-        } else if (foursThreat) {
+        } else if (openFourThreat || foursThreat) {
             if (attack < PointThreat::Four && !onLine.test(c) &&
                 !board.HasLineAtLeast(c, opp, Pattern::Four))
                 continue;
@@ -57,7 +53,7 @@ MoveList::MoveList(const ThreatBoard& board, const MoveHistory& history, Cell ta
             continue;
         }
         // Under renju black never plays a forbidden point.
-        if (blackUnderRenju && board.ForbiddenFor(me, c)) continue;
+        if (board.ForbiddenFor(me, c)) continue;
         int32_t score = AttackOrder[static_cast<int>(attack)] +
                         DefenceOrder[static_cast<int>(defence)] + board.WorthAt(c, me) +
                         board.WorthAt(c, opp) + history.History[Index(me)][c] / 16;

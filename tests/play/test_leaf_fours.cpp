@@ -13,6 +13,7 @@
 #include "play/LeafFours.h"
 #include "solver/ThreatBoard.h"
 #include "support/FoursFromScratch.h"
+#include "support/RandomStones.h"
 
 namespace fiverow {
 namespace {
@@ -32,11 +33,7 @@ std::vector<Place> LeafPlaces(int32_t count, uint32_t seed, Rule rule) {
         TBoardCells cells = EmptyCells(size);
         const Side mover = random() % 2 ? Side::O : Side::X;
         const int32_t stones = 8 + static_cast<int32_t>(random() % 12);
-        for (int32_t i = 0; i < stones; ++i) {
-            const int32_t x = 1 + static_cast<int32_t>(random() % size);
-            const int32_t y = 1 + static_cast<int32_t>(random() % size);
-            cells.At(x, y) = Symbol(random() % 5 < 3 ? mover : ~mover);
-        }
+        ScatterStones(cells, random, stones, 1, size, mover);
         if (HoldsFiveFromScratch(cells, rule)) continue;
         places.push_back({cells, mover});
     }

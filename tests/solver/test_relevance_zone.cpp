@@ -14,6 +14,7 @@
 #include "solver/ThreatBoard.h"
 #include "solver/ThreatSolver.h"
 #include "support/FoursFromScratch.h"
+#include "support/RandomStones.h"
 #include "support/ThreatsFromScratch.h"
 
 namespace fiverow {
@@ -38,12 +39,7 @@ std::vector<Place> ZonePlaces(int32_t count, uint32_t seed, Rule rule) {
         TBoardCells cells = EmptyCells(size);
         const Side defender = random() % 2 ? Side::O : Side::X;
         const int32_t stones = 8 + static_cast<int32_t>(random() % 10);
-        for (int32_t i = 0; i < stones; ++i) {
-            const int32_t x = 2 + static_cast<int32_t>(random() % (size - 2));
-            const int32_t y = 2 + static_cast<int32_t>(random() % (size - 2));
-            const bool attacker = random() % 5 < 3;
-            cells.At(x, y) = Symbol(attacker ? ~defender : defender);
-        }
+        ScatterStones(cells, random, stones, 2, size - 2, ~defender);
         if (HoldsFiveFromScratch(cells, rule)) continue;
         places.push_back({cells, defender});
     }

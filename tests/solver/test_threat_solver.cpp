@@ -15,6 +15,7 @@
 #include "solver/ThreatBoard.h"
 #include "solver/ThreatSolver.h"
 #include "support/FoursFromScratch.h"
+#include "support/RandomStones.h"
 #include "support/ThreatsFromScratch.h"
 
 namespace {
@@ -238,11 +239,7 @@ std::vector<Place> RulePlaces(int32_t count, uint32_t seed, Rule rule) {
         const int32_t size = 8 + static_cast<int32_t>(random() % 2);
         TBoardCells cells = EmptyCells(size);
         const int32_t stones = 12 + static_cast<int32_t>(random() % 14);
-        for (int32_t i = 0; i < stones; ++i) {
-            const int32_t x = 2 + static_cast<int32_t>(random() % (size - 2));
-            const int32_t y = 2 + static_cast<int32_t>(random() % (size - 2));
-            cells.At(x, y) = random() % 5 < 3 ? 'x' : 'o';
-        }
+        ScatterStones(cells, random, stones, 2, size - 2, Side::X);
         if (HoldsFiveFromScratch(cells, rule)) continue;
         places.push_back({cells, random() % 2 ? Side::O : Side::X});
     }
