@@ -76,7 +76,7 @@ int32_t StrongSearch::Node(int32_t depth, int32_t alpha, int32_t beta, int32_t p
 
     const uint64_t key = Board.HashWithMover();
     Cell tableMove = ThreatBoard::NoCell;
-    if (const SearchTable::Entry* e = Table.Find(key)) {
+    if (const auto e = Table.Find(key)) {
         tableMove = e->Move;
         if (!pv && e->Depth >= depth) {
             const int32_t v = FromTable(e->Value, ply);
