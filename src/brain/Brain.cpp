@@ -54,8 +54,10 @@ const std::string Sizes = "boards from " + std::to_string(MinBoardSize) + " by "
 } // namespace
 
 Brain::Brain(std::istream& in, std::ostream& out, platform::Clock& clock,
-             platform::RandomSource& random, fiverow::Level level, bool levelAsked)
-    : In(in), Out(out), Clock(clock), Random(random), Moves(level), LevelAsked(levelAsked) {}
+             platform::RandomSource& random, fiverow::Level level, bool levelAsked,
+             int32_t threads)
+    : In(in), Out(out), Clock(clock), Random(random), Moves(level), LevelAsked(levelAsked),
+      Threads(std::clamp(threads, 1, MaxThreads)) {}
 
 std::optional<fiverow::Rule> Brain::Played() const {
     switch (RuleCode) {
@@ -215,7 +217,8 @@ MoveRecord Brain::DecideFor(Side own, SearchObserver* extra) {
                             .TimeLeftMs = TimeLeft,
                             .MemoryBytes = MaxMemory,
                             .Stop = Input.get(),
-                            .Played = Played().value_or(fiverow::Rule::Freestyle)};
+                            .Played = Played().value_or(fiverow::Rule::Freestyle),
+                            .Threads = Threads};
     Player& player = Playing();
     // INFO timeout_turn 0 asks for an answer at once: for the engine, the
     // greedy best point.
@@ -380,6 +383,9 @@ void Brain::Info(const std::string& args) {
     if (key == "max_memory") MaxMemory = number > 0 ? static_cast<uint64_t>(number) : 0;
     if (key == "rule") RuleCode = number;
     if (key == "message") Messages = number != 0;
+    // The analysis GUI's thread setting: 0 or less is one thread.
+    if (key == "thread_num")
+        Threads = static_cast<int32_t>(std::clamp<int64_t>(number, 1, MaxThreads));
 }
 
 void Brain::TakeBack(const std::string& args) {

@@ -34,7 +34,7 @@ class Brain {
 public:
     Brain(std::istream& in, std::ostream& out, platform::Clock& clock = platform::DefaultClock(),
           platform::RandomSource& random = platform::DefaultRandom(), Level level = Level::Classic,
-          bool levelAsked = false);
+          bool levelAsked = false, int32_t threads = 1);
 
     // Answers commands until END or the end of the input; the exit status.
     int Run();
@@ -139,6 +139,7 @@ private:
     int64_t TimeLeft = -1;    // not given; passed on to the time control
     int64_t TimeoutMatch = -1;
     uint64_t MaxMemory = 0; // bytes; 0 for no limit
+    int32_t Threads = 1;    // the strong level's search threads: --threads, INFO thread_num
     int64_t RuleCode = 0;   // INFO rule's value
     LevelAnswer Last;       // the last answer of DecideFor
     bool Messages = true;   // INFO message 0 turns the MESSAGE lines off

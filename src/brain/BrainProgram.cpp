@@ -1,5 +1,6 @@
 #include "brain/BrainProgram.h"
 
+#include <charconv>
 #include <iostream>
 #include <optional>
 #include <string_view>
@@ -10,6 +11,17 @@
 
 namespace fiverow {
 
+namespace {
+// The value of --threads: a decimal number from 1 to MaxThreads.
+std::optional<int> ThreadCount(std::string_view text) {
+    int n = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (n < 1 || n > MaxThreads) return std::nullopt;
+    return n;
+}
+} // namespace
+
 int BrainProgram(int argc, char** argv, Level level, const char* name) {
     if (argc == 2 && std::string_view(argv[1]) == "--help") {
         std::cout << BrainUsageOf(name) << BrainHelp;
@@ -19,18 +31,31 @@ int BrainProgram(int argc, char** argv, Level level, const char* name) {
         std::cout << name << " " << FIVEROW_VERSION << "\n";
         return ExitBrainEnded;
     }
-    // --level L, for managers that pass arguments.
+    // --level L and --threads N, each at most once, for managers that pass arguments.
     std::optional<Level> chosen = level;
-    if (argc == 3 && std::string_view(argv[1]) == "--level") chosen = LevelNamed(argv[2]);
-    if ((argc != 1 && argc != 3) || (argc == 3 && std::string_view(argv[1]) != "--level") ||
-        !chosen) {
+    bool levelAsked = false;
+    std::optional<int> threads;
+    bool good = argc % 2 == 1;
+    for (int i = 1; good && i + 1 < argc; i += 2) {
+        const std::string_view option(argv[i]);
+        if (option == "--level" && !levelAsked) {
+            chosen = LevelNamed(argv[i + 1]);
+            levelAsked = true;
+        } else if (option == "--threads" && !threads) {
+            threads = ThreadCount(argv[i + 1]);
+            good = threads.has_value();
+        } else {
+            good = false;
+        }
+    }
+    if (!good || !chosen) {
         std::cerr << BrainUsageOf(name);
         return ExitBrainUsage;
     }
     platform::UseBinaryStandardInput();
     std::ios::sync_with_stdio(false);
     Brain brain(std::cin, std::cout, platform::DefaultClock(), platform::DefaultRandom(), *chosen,
-                argc == 3);
+                levelAsked, threads.value_or(1));
     return brain.Run();
 }
 

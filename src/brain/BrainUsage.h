@@ -11,7 +11,8 @@ constexpr int ExitBrainUsage = 2; // unknown arguments
 // The usage line of the program called name.
 inline std::string BrainUsageOf(const char* name) {
     return std::string("usage: ") + name +
-           " [--level classic|beginner|sharp|strong | --help | --version]\n";
+           " [--level classic|beginner|sharp|strong] [--threads N]\n       " + name +
+           " --help | --version\n";
 }
 
 // --help: the usage line, then this.
@@ -26,7 +27,8 @@ constexpr const char* BrainHelp =
     "ERROR). --level sharp plays a win by fours when it has one,\n"
     "and stops the opponent's when it can; --level beginner plays the greedy best\n"
     "point alone; --level strong searches deeper on its own, within INFO\n"
-    "timeout_turn, timeout_match, time_left and max_memory, and answers at once on\n"
+    "timeout_turn, timeout_match, time_left and max_memory, on --threads N threads\n"
+    "(1 to 64; INFO thread_num sets it too; 1 unless asked), and answers at once on\n"
     "STOP or YXSTOP; classic is the engine as it is, the default of\n"
     "pbrain-fiverow. pbrain-fiverow-strong is the same brain with strong as its\n"
     "default, for managers that pass no arguments.\n"

@@ -9,13 +9,21 @@
 
 #include "brain/Brain.h"
 #include "engine/UJudge.h"
+#include "platform/Parallel.h"
 #include "solver/Forbidden.h"
 
 namespace fiverow {
 
 namespace {
-// The GUI shows its own thread setting only when a brain offers more than one.
-constexpr const char* ThreadsLine = "MESSAGE INFO MAX_THREAD_NUM 1";
+// The GUI shows its own thread setting only when a brain offers more than
+// one: the strong level searches on up to the machine's cores, the engine's
+// own levels on one.
+std::string ThreadsLine(Level level) {
+    const unsigned most = level == Level::Strong
+                              ? std::min<unsigned>(platform::MachineCores(), MaxThreads)
+                              : 1;
+    return "MESSAGE INFO MAX_THREAD_NUM " + std::to_string(most);
+}
 
 // The examined candidates of a decision and the lines they were played out along.
 class CandidateLines final : public SearchObserver {
@@ -117,7 +125,7 @@ void Brain::YxShowInfo() {
           ", five-in-a-row (freestyle, standard, renju) on boards from " +
           std::to_string(MinBoardSize) + " by " + std::to_string(MinBoardSize) + " to " +
           std::to_string(MaxBoardSize) + " by " + std::to_string(MaxBoardSize));
-    Reply(ThreadsLine);
+    Reply(ThreadsLine(Moves.Plays()));
 }
 
 void Brain::YxShowForbid() {

@@ -36,6 +36,9 @@ void PrintStrongBench(const StrongBenchResult& r, const PlayLimits& limits, std:
         << (limits.Depth > 0   ? "depth " + std::to_string(limits.Depth)
             : limits.Nodes > 0 ? std::to_string(limits.Nodes) + " nodes a position"
                                : std::to_string(limits.ThinkMs) + " ms a position")
+        << (limits.Depth > 0 || limits.Nodes > 0 || limits.Threads == 1
+                ? ""
+                : ", " + std::to_string(limits.Threads) + " threads")
         << "\n";
     if (limits.Depth > 0 || limits.Nodes > 0)
         out << "signature: " << SignatureText(r.Signature) << "\n";
@@ -50,11 +53,16 @@ int BenchCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     Level level = Level::Classic;
     PlayLimits limits;
     bool limited = false;
+    bool threaded = false; // --threads given
     for (size_t i = 0; i < args.size(); ++i) {
         OptionTaken taken = TakeLevel(args, i, level, err);
         if (taken == OptionTaken::No) {
             taken = TakeSearchLimit(args, i, limits, err);
             limited = limited || taken == OptionTaken::Yes;
+        }
+        if (taken == OptionTaken::No) {
+            taken = TakeThreads(args, i, limits, err);
+            threaded = threaded || taken == OptionTaken::Yes;
         }
         if (taken == OptionTaken::Bad) return ExitBadInput;
         if (taken == OptionTaken::Yes) continue;
@@ -69,8 +77,8 @@ int BenchCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
                        << "\n";
         return ExitBadInput;
     }
-    if (limited && level != Level::Strong) {
-        ErrorLine(err) << "--depth, --nodes and --think are options of --level strong\n"
+    if ((limited || threaded) && level != Level::Strong) {
+        ErrorLine(err) << "--depth, --nodes, --think and --threads are options of --level strong\n"
                        << UsageOf("--bench");
         return ExitBadInput;
     }

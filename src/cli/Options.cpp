@@ -64,6 +64,14 @@ OptionTaken TakeSearchLimit(const Arguments& args, size_t& i, PlayLimits& limits
     return taken;
 }
 
+OptionTaken TakeThreads(const Arguments& args, size_t& i, PlayLimits& limits, std::ostream& err) {
+    const std::string what = "a number of search threads from 1 to " + std::to_string(MaxThreads);
+    int n = 0;
+    const OptionTaken taken = TakeNumber(args, i, "--threads", 1, MaxThreads, what, n, err);
+    if (taken == OptionTaken::Yes) limits.Threads = n;
+    return taken;
+}
+
 OptionTaken TakeLevel(const Arguments& args, size_t& i, Level& level, std::ostream& err) {
     std::string text;
     const OptionTaken taken = TakeValue(args, i, "--level", text, err);

@@ -42,6 +42,10 @@ OptionTaken TakeJobs(const Arguments& args, size_t& i, unsigned& jobs, std::ostr
 OptionTaken TakeSearchLimit(const Arguments& args, size_t& i, PlayLimits& limits,
                             std::ostream& err);
 
+// --threads N (1 to MaxThreads): the strong level's search threads, which a
+// fixed depth or number of nodes leaves at one.
+OptionTaken TakeThreads(const Arguments& args, size_t& i, PlayLimits& limits, std::ostream& err);
+
 OptionTaken TakeLevel(const Arguments& args, size_t& i, Level& level, std::ostream& err);
 
 // --side x|o.

@@ -66,6 +66,7 @@ int PositionsCommand(const Arguments& args, std::ostream& out, std::ostream& err
         if (taken == OptionTaken::No) taken = TakeLevel(args, i, level, err);
         if (taken == OptionTaken::No) {
             taken = TakeSearchLimit(args, i, limits, err);
+            if (taken == OptionTaken::No) taken = TakeThreads(args, i, limits, err);
             if (taken == OptionTaken::Yes) strongOption = args[i - 1].c_str();
         }
         if (taken == OptionTaken::Bad) return ExitBadInput;

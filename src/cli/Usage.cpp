@@ -12,7 +12,7 @@ namespace {
 constexpr const char* Forms =
     "usage: fiverow                  play one move in the working directory\n"
     "       fiverow --positions FILE [--jobs N] [--level classic|beginner|sharp|strong]\n"
-    "                       [--think MS | --depth N | --nodes N]\n"
+    "                       [--think MS | --depth N | --nodes N] [--threads N]\n"
     "                                decide every position of FILE\n"
     "       fiverow --explain [DIR] [--rule R] [--svg FILE] [--json]\n"
     "                                explain the move for the game in DIR\n"
@@ -27,7 +27,8 @@ constexpr const char* Forms =
     "                                print the games of RECORD as SGF, move strings\n"
     "                                or .psq records\n"
     "       RECORD OPTIONS: [--rows bottom|top] [--size N] (for move strings)\n"
-    "       fiverow --bench [FILE] [--level strong [--depth N | --nodes N | --think MS]]\n"
+    "       fiverow --bench [FILE] [--level strong [--depth N | --nodes N | --think MS]\n"
+    "                       [--threads N]]\n"
     "                                decide every position of FILE (default: the\n"
     "                                built-in set) and print a signature and the time\n"
     "       fiverow --help | --version\n";
@@ -54,6 +55,9 @@ constexpr const char* Details =
     "                    less a margin)\n"
     "    --depth N       strong: search to depth N, the same move on every run\n"
     "    --nodes N       strong: search N nodes, the same move on every run\n"
+    "    --threads N     strong: search on N threads (1 to 64, default 1) that\n"
+    "                    share one table, with --think only (a fixed depth or\n"
+    "                    number of nodes searches on one)\n"
     "  --explain [DIR]   decide as the run does for the exchange files of DIR\n"
     "                    (default: the working directory), write nothing into\n"
     "                    them, and print why the move was chosen\n"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -26,8 +27,13 @@ void ParallelFor(size_t count, unsigned jobs, const std::function<void(size_t)>&
         for (size_t i = next++; i < count; i = next++) task(i);
     };
     std::vector<std::thread> helpers;
+    // A thread the system refuses is done without: the others take its tasks.
     if constexpr (HaveThreads)
-        for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+        for (size_t t = 1; t < threads; ++t) try {
+                helpers.emplace_back(work);
+            } catch (const std::system_error&) {
+                break;
+            }
     work();
     for (std::thread& helper : helpers) helper.join();
 }

@@ -12,8 +12,10 @@ namespace fiverow::platform {
 unsigned MachineCores();
 
 // Runs task(i) for every i below count, on up to jobs threads (the calling
-// thread among them); returns when all have run. A build without threads
-// runs them one after another.
+// thread among them); returns when all have run. The threads take the tasks
+// in the order of i, each its next when it is free; where there are as many
+// threads as tasks, every task begins at once. A build without threads, or a
+// thread the system refuses, runs them on fewer.
 void ParallelFor(size_t count, unsigned jobs, const std::function<void(size_t)>& task);
 
 } // namespace fiverow::platform

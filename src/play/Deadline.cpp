@@ -6,32 +6,49 @@ namespace fiverow {
 
 namespace {
 // The margin kept from the turn's time: a fixed part for starting and
-// answering, and a tenth for a machine whose other core is busy.
+// answering, and a tenth for a machine whose other cores are busy.
 constexpr int64_t MarginMs = 20;
 constexpr int64_t MarginDivisor = 10;
-// The part of the time left in the match one move may take.
-constexpr int64_t MatchShareDivisor = 10;
-
-// The hard end of a turn's thinking: the time for the turn less a margin for
-// the reply to reach the manager, lowered to a tenth of the match's time
-// left where it is told. ThinkMs, when given, is the end.
-int64_t ThinkingMs(const PlayLimits& limits) {
-    if (limits.ThinkMs >= 0) return limits.ThinkMs;
-    if (limits.TurnMs == 0) return 0;
-    const int64_t turn = limits.TurnMs > 0 ? limits.TurnMs : DefaultTurnMs;
-    int64_t hard = std::max<int64_t>(turn / 4, turn - MarginMs - turn / MarginDivisor);
-    int64_t left = limits.TimeLeftMs;
-    if (left < 0 && limits.MatchMs > 0) left = limits.MatchMs;
-    if (left >= 0) hard = std::min(hard, left / MatchShareDivisor);
-    return std::max<int64_t>(hard, 0);
-}
+// The own moves the match's time left is spread over: a sixteenth of the
+// free points, from 6 to 16 (most games are decided early, and a plan of a
+// seventh, from 12 to 30, lost to a tenth of the time left a move); 10 where
+// the board is not known.
+constexpr int32_t FreePointsAMove = 16;
+constexpr int32_t FewestMovesLeft = 6;
+constexpr int32_t MostMovesLeft = 16;
+constexpr int32_t MovesLeftUnknown = 10;
+// A turn may take up to this many times its plan, and never more than a
+// fifth of the time left.
+constexpr int64_t HardTimesPlan = 3;
+constexpr int64_t HardShareDivisor = 5;
 } // namespace
 
-Deadline::Deadline(const PlayLimits& limits)
+Deadline::Deadline(const PlayLimits& limits, int32_t freePoints)
     : Clock(limits.Clock ? *limits.Clock : platform::DefaultClock()), Outside(limits.Stop),
       Start(Clock.NowMs()) {
     if (limits.Depth > 0 || limits.Nodes > 0) return;
-    HardMs = ThinkingMs(limits);
+    if (limits.ThinkMs >= 0) {
+        PlanMs = HardMs = limits.ThinkMs;
+        return;
+    }
+    if (limits.TurnMs == 0) {
+        PlanMs = HardMs = 0;
+        return;
+    }
+    // The turn's time less a margin for the reply to reach the manager.
+    const int64_t turn = limits.TurnMs > 0 ? limits.TurnMs : DefaultTurnMs;
+    const int64_t turnEnd = std::max<int64_t>(turn / 4, turn - MarginMs - turn / MarginDivisor);
+    PlanMs = HardMs = turnEnd;
+    int64_t left = limits.TimeLeftMs;
+    if (left < 0 && limits.MatchMs > 0) left = limits.MatchMs;
+    if (left < 0) return;
+    left = std::max<int64_t>(left - MarginMs, 0);
+    const int32_t moves = freePoints < 0 ? MovesLeftUnknown
+                                         : std::clamp(freePoints / FreePointsAMove,
+                                                      FewestMovesLeft, MostMovesLeft);
+    PlanMs = std::min(turnEnd, left / moves);
+    HardMs = std::min({turnEnd, left / HardShareDivisor,
+                       PlanMs > (INT64_MAX / HardTimesPlan) ? PlanMs : PlanMs * HardTimesPlan});
 }
 
 int64_t Deadline::ElapsedMs() const {
@@ -43,9 +60,11 @@ bool Deadline::Reached() {
     return HardMs >= 0 && ElapsedMs() >= HardMs;
 }
 
-bool Deadline::PassedShare(int64_t tenths) {
+bool Deadline::PassedPercent(int64_t percent) {
     if (Outside && Outside->Reached()) return true;
-    return HardMs >= 0 && ElapsedMs() * 10 >= HardMs * tenths;
+    if (HardMs < 0) return false;
+    const int64_t elapsed = ElapsedMs();
+    return elapsed >= HardMs || elapsed * 100 >= PlanMs * percent;
 }
 
 } // namespace fiverow

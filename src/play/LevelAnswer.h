@@ -40,8 +40,9 @@ struct LevelAnswer {
     // The strong level's search: the depth it finished, its nodes, its
     // score for the side to move (from a hundredth of a stone's worth; a
     // win or a loss in so many moves is told by Known), and the line it
-    // expects, its move first.
+    // expects, its move first; the threads it searched on, their nodes counted.
     int32_t Depth = 0;
+    int32_t Threads = 1;
     uint64_t Nodes = 0;
     int32_t Score = 0;
     std::vector<BoardPoint> Line;

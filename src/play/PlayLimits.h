@@ -17,6 +17,9 @@
 
 namespace fiverow {
 
+// The most threads the strong level searches on.
+constexpr int32_t MaxThreads = 64;
+
 struct PlayLimits {
     platform::Clock* Clock = nullptr;         // nullptr: the machine's clock
     platform::RandomSource* Random = nullptr; // the engine's draws; nullptr: the default
@@ -31,6 +34,7 @@ struct PlayLimits {
     SearchStop* Stop = nullptr;           // asked while the level thinks; reached: answer at once
     ProgressListener* Progress = nullptr; // told each depth the strong level finishes
     Rule Played = Rule::Freestyle;        // the rule of the game (the strong level plays each)
+    int32_t Threads = 1;                  // the strong level's search threads (1 to MaxThreads)
 };
 
 } // namespace fiverow

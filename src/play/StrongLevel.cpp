@@ -5,6 +5,7 @@
 #include "play/Deadline.h"
 #include "play/Evaluation.h"
 #include "play/MoveList.h"
+#include "play/SearchThreads.h"
 #include "play/StrongSearch.h"
 #include "solver/ThreatBoard.h"
 #include "solver/ThreatSolver.h"
@@ -12,8 +13,8 @@
 namespace fiverow {
 
 namespace {
-// The part of the thinking time the solver may take at the root, in tenths.
-constexpr int64_t SolverTenths = 1;
+// The part of the turn's planned time the solver may take at the root, in percent.
+constexpr int64_t SolverPercent = 10;
 // The solver's limits at the root: each search's nodes, and the length of
 // a win by threats.
 constexpr uint64_t SolverNodes = 20000;
@@ -26,7 +27,7 @@ constexpr uint64_t SolverFilterNodes = 5 * SolverNodes;
 class SolverStop final : public SearchStop {
 public:
     explicit SolverStop(Deadline& deadline) : Time(deadline) {}
-    bool Reached() override { return Time.PassedShare(SolverTenths); }
+    bool Reached() override { return Time.PassedPercent(SolverPercent); }
 
 private:
     Deadline& Time;
@@ -36,6 +37,13 @@ uint64_t TableBytes(const PlayLimits& limits) {
     if (limits.MemoryBytes == 0) return SearchTable::DefaultBytes;
     return std::clamp<uint64_t>(limits.MemoryBytes / 2, SearchTable::MinBytes,
                                 SearchTable::DefaultBytes);
+}
+
+int32_t FreePoints(const TBoardCells& cells) {
+    int32_t free = 0;
+    for (int32_t y = 1; y <= cells.Size; ++y)
+        for (int32_t x = 1; x <= cells.Size; ++x) free += cells.At(x, y) == ' ';
+    return free;
 }
 
 MoveRecord RecordOf(BoardPoint p) {
@@ -65,7 +73,7 @@ void StrongPlayer::Forget() {
 }
 
 LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayLimits& limits) {
-    Deadline deadline(limits);
+    Deadline deadline(limits, FreePoints(cells));
     const uint64_t bytes = TableBytes(limits);
     if (Table->Bytes() != bytes) Table = std::make_unique<SearchTable>(bytes);
     const bool repeatable = limits.Depth > 0 || limits.Nodes > 0;
@@ -187,11 +195,14 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
         }
     }
 
-    StrongSearch search(board, *Table, deadline, Weigh, limits.Nodes);
-    search.Tell(limits.Progress);
-    const StrongSearch::Result r = search.Run(moves, limits.Depth);
+    // A fixed depth or budget of nodes searches on one thread, so that it repeats.
+    PlayLimits searchLimits = limits;
+    if (repeatable) searchLimits.Threads = 1;
+    const SearchOnThreads threads{cells, own, &Worths, Weigh, *Table};
+    const StrongSearch::Result r = threads.Run(board, deadline, searchLimits, moves);
     answer.Move = RecordOf(ThreatBoard::PointOf(r.Best));
     answer.Depth = r.Depth;
+    answer.Threads = std::clamp(searchLimits.Threads, 1, MaxThreads);
     answer.Nodes = r.Nodes + solver.Nodes();
     answer.Score = r.Value;
     for (const ThreatBoard::Cell c : r.Line) answer.Line.push_back(ThreatBoard::PointOf(c));

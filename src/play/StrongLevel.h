@@ -8,7 +8,8 @@
 //   and where it is by fours, as far as its share of time goes, those after
 //   which he wins by threats (unless that leaves none);
 // - the best of the moves left by the search of StrongSearch.h, as deep as
-//   the time lets, or to a fixed depth or budget of nodes.
+//   the time lets, on the threads of its limits (SearchThreads.h), or to a
+//   fixed depth or budget of nodes on one thread.
 // The player keeps its tables from move to move of a game; a fixed depth or
 // budget of nodes clears them first, so that a position always gets the
 // same move.

@@ -14,6 +14,9 @@ constexpr int32_t MaxPly = MoveHistory::MaxPly - 1;
 constexpr LeafFoursLimits LeafLimits{.Fours = 8, .Nodes = 64};
 // The search of the opponent's fours were the side to pass, at each node.
 constexpr LeafFoursLimits PassLimits{.Fours = 8, .Nodes = 64};
+// A fall of the root's value from one depth to the next that makes the
+// search unsure of its move (half a stone's worth).
+constexpr int32_t UnsureFall = 50;
 
 // Table values of wins count from the node, not from the root.
 int32_t ToTable(int32_t value, int32_t ply) {
@@ -145,7 +148,9 @@ StrongSearch::Result StrongSearch::Run(const std::vector<Cell>& moves, int32_t d
     result.Best = moves.front();
     std::vector<Cell> order = moves;
     const int32_t last = depth > 0 ? std::min(depth, MaxDepth) : MaxDepth;
-    for (int32_t d = 1; d <= last; ++d) {
+    Cell lastBest = ThreatBoard::NoCell;
+    int32_t lastValue = 0;
+    for (int32_t d = std::min(FirstDepth, last); d <= last; ++d) {
         int32_t alpha = -Infinity;
         Cell best = order.front();
         std::vector<Cell> line;
@@ -186,7 +191,14 @@ StrongSearch::Result StrongSearch::Run(const std::vector<Cell>& moves, int32_t d
             Listener->DepthDone(told);
         }
         if (alpha > WinBound || alpha < -WinBound) break;
-        if (Clock.SoftPassed()) break;
+        // A forced move is played after its first depth; a new depth
+        // begins within more of the time where the last changed the move
+        // or lowered the value.
+        if (order.size() == 1 && Clock.Timed()) break;
+        const bool unsure = d > 1 && (best != lastBest || alpha < lastValue - UnsureFall);
+        lastBest = best;
+        lastValue = alpha;
+        if (Clock.SoftPassed(unsure ? Deadline::UnsurePercent : Deadline::SurePercent)) break;
     }
     result.Nodes = Nodes;
     return result;

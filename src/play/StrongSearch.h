@@ -45,6 +45,13 @@ public:
     Result Run(const std::vector<Cell>& moves, int32_t depth);
     // Told each depth Run finishes (nullptr: nobody).
     void Tell(ProgressListener* listener) { Listener = listener; }
+    // A helper of a search on several threads (SearchThreads.h), the index-th
+    // from 1: it may stop before its first depth ends, and every other one
+    // begins a depth ahead, so that the threads search apart.
+    void Help(int32_t index) {
+        MayStop = true;
+        FirstDepth = 1 + index % 2;
+    }
 
 private:
     int32_t Node(int32_t depth, int32_t alpha, int32_t beta, int32_t ply, bool pv);
@@ -61,6 +68,7 @@ private:
     uint64_t Asks = 0; // the calls of Stopped
     bool Aborted = false;
     bool MayStop = false; // false until the first depth is finished
+    int32_t FirstDepth = 1;
     MoveHistory History;
     std::array<std::array<Cell, MoveHistory::MaxPly>, MoveHistory::MaxPly + 1> Pv{};
     std::array<int32_t, MoveHistory::MaxPly + 1> PvLength{};

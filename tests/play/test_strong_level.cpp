@@ -136,13 +136,18 @@ TEST(StrongLevel, AnswersTheOneFreePointOfEverySize) {
 
 TEST(StrongLevel, AnswersWithinTheTurnOnTheClock) {
     const TBoardCells cells = CellsWith({{10, 10, 'x'}, {11, 11, 'o'}, {9, 11, 'x'}, {12, 9, 'o'}});
-    for (const int64_t turn : {0, 1, 30, 100, 400}) {
-        RunningClock clock;
-        const LevelAnswer a = StrongDecision(cells, Side::X, {.Clock = &clock, .TurnMs = turn});
-        EXPECT_LE(clock.Now, std::max<int64_t>(turn, 1) + 1) << turn << " ms";
-        EXPECT_GE(a.Depth, 1) << turn << " ms: a search of its own, not nothing";
-        EXPECT_EQ(cells.At(a.Move.X, a.Move.Y), ' ') << turn << " ms";
-    }
+    for (const int32_t threads : {1, 3})
+        for (const int64_t turn : {0, 1, 30, 100, 400}) {
+            RunningClock clock;
+            const LevelAnswer a = StrongDecision(
+                cells, Side::X, {.Clock = &clock, .TurnMs = turn, .Threads = threads});
+            const std::string name = std::to_string(turn) + " ms, " + std::to_string(threads) +
+                                     " threads";
+            EXPECT_LE(clock.Now, std::max<int64_t>(turn, 1) + 1) << name;
+            EXPECT_GE(a.Depth, 1) << name << ": a search of its own, not nothing";
+            EXPECT_EQ(cells.At(a.Move.X, a.Move.Y), ' ') << name;
+            EXPECT_EQ(a.Threads, threads) << name;
+        }
 }
 
 TEST(StrongLevel, TheSameMoveAtAFixedDepthOrNodes) {
@@ -158,6 +163,14 @@ TEST(StrongLevel, TheSameMoveAtAFixedDepthOrNodes) {
         EXPECT_EQ(a.Nodes, b.Nodes);
         EXPECT_EQ(a.Line, b.Line);
         EXPECT_EQ(a.Score, b.Score);
+        // Asked for threads, it still searches on one, and so repeats.
+        PlayLimits threaded = limits;
+        threaded.Threads = 4;
+        const LevelAnswer c = StrongPlayer().Decide(second, Side::O, threaded);
+        EXPECT_EQ(c.Threads, 1);
+        EXPECT_EQ(PointOf(c), PointOf(a));
+        EXPECT_EQ(c.Nodes, a.Nodes);
+        EXPECT_EQ(c.Line, a.Line);
     }
 }
 
