@@ -24,7 +24,6 @@ StrongSearch::Result SearchOnThreads::Run(ThreatBoard& board, Deadline& deadline
                                           const PlayLimits& limits,
                                           const std::vector<ThreatBoard::Cell>& moves) const {
     const int32_t threads = std::clamp(limits.Threads, 1, MaxThreads);
-    StrongSearch::Result result;
     if (threads == 1) {
         StrongSearch search(board, Table, deadline, Weigh, limits.Nodes);
         search.Tell(limits.Progress);
@@ -36,27 +35,32 @@ StrongSearch::Result SearchOnThreads::Run(ThreatBoard& board, Deadline& deadline
     PlayLimits helperLimits;
     helperLimits.Depth = StrongSearch::MaxDepth;
     helperLimits.Stop = &halt;
-    std::vector<uint64_t> nodes(static_cast<size_t>(threads), 0);
-    // Task 0, the first taken, is the answer's search; a helper taken after
-    // it ended stops at once.
-    platform::ParallelFor(nodes.size(), static_cast<unsigned>(threads), [&](size_t i) {
+    std::vector<StrongSearch::Result> results(static_cast<size_t>(threads));
+    // Task 0, the first taken, is the first thread's search; a helper taken
+    // after it ended stops at once.
+    platform::ParallelFor(results.size(), static_cast<unsigned>(threads), [&](size_t i) {
         if (i == 0) {
             StrongSearch search(board, Table, deadline, Weigh, limits.Nodes);
             search.Tell(limits.Progress);
-            result = search.Run(moves, limits.Depth);
+            results[0] = search.Run(moves, limits.Depth);
             halt.Now();
-            nodes[0] = result.Nodes;
             return;
         }
         const auto own = std::make_unique<ThreatBoard>(Cells, limits.Played, Own, Worths);
         Deadline stop(helperLimits);
         StrongSearch helper(*own, Table, stop, Weigh);
         helper.Help(static_cast<int32_t>(i));
-        nodes[i] = helper.Run(moves, 0).Nodes;
+        results[i] = helper.Run(moves, 0);
     });
-    result.Nodes = 0;
-    for (const uint64_t n : nodes) result.Nodes += n;
-    return result;
+    // The answer is the deepest search finished, the first thread's among equals.
+    StrongSearch::Result best = results[0];
+    uint64_t nodes = 0;
+    for (const StrongSearch::Result& r : results) {
+        nodes += r.Nodes;
+        if (r.Depth > best.Depth && !r.Line.empty()) best = r;
+    }
+    best.Nodes = nodes;
+    return best;
 }
 
 } // namespace fiverow

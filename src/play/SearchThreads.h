@@ -1,8 +1,9 @@
 // The strong level's search on several threads sharing its table of
 // positions. Every thread searches the same root moves on a board of its
-// own; the first thread's search is the answer, and what the others store
-// in the table makes it faster. The others stop when it ends. A thread the
-// system does not give is done without.
+// own, and what each stores in the table the others read. The first
+// thread's clock ends them all; the answer is the deepest search finished,
+// the first thread's among equals. A thread the system does not give is
+// done without.
 #pragma once
 
 #include <vector>
