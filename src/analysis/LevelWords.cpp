@@ -47,8 +47,8 @@ std::string LevelWords(Level level, const LevelAnswer& answer, Side own, int32_t
             " whatever " + Symbol(own) + " plays; ";
     else if (answer.Score > WinBound || answer.Score < -WinBound)
         words += SearchOutcome(answer, own) + "; ";
-    words += "depth " + std::to_string(answer.Depth) + ", " + std::to_string(answer.Nodes) +
-             " nodes";
+    words +=
+        "depth " + std::to_string(answer.Depth) + ", " + std::to_string(answer.Nodes) + " nodes";
     if (answer.Threads > 1) words += " on " + std::to_string(answer.Threads) + " threads";
     words += ", value " + Signed(answer.Score);
     if (!answer.Line.empty()) words += ", line " + LineText(answer.Line, size, notation);

@@ -54,8 +54,7 @@ const std::string Sizes = "boards from " + std::to_string(MinBoardSize) + " by "
 } // namespace
 
 Brain::Brain(std::istream& in, std::ostream& out, platform::Clock& clock,
-             platform::RandomSource& random, fiverow::Level level, bool levelAsked,
-             int32_t threads)
+             platform::RandomSource& random, fiverow::Level level, bool levelAsked, int32_t threads)
     : In(in), Out(out), Clock(clock), Random(random), Moves(level), LevelAsked(levelAsked),
       Threads(std::clamp(threads, 1, MaxThreads)) {}
 

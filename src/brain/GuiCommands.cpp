@@ -19,9 +19,8 @@ namespace {
 // one: the strong level searches on up to the machine's cores, the engine's
 // own levels on one.
 std::string ThreadsLine(Level level) {
-    const unsigned most = level == Level::Strong
-                              ? std::min<unsigned>(platform::MachineCores(), MaxThreads)
-                              : 1;
+    const unsigned most =
+        level == Level::Strong ? std::min<unsigned>(platform::MachineCores(), MaxThreads) : 1;
     return "MESSAGE INFO MAX_THREAD_NUM " + std::to_string(most);
 }
 

@@ -43,9 +43,9 @@ Deadline::Deadline(const PlayLimits& limits, int32_t freePoints)
     if (left < 0 && limits.MatchMs > 0) left = limits.MatchMs;
     if (left < 0) return;
     left = std::max<int64_t>(left - MarginMs, 0);
-    const int32_t moves = freePoints < 0 ? MovesLeftUnknown
-                                         : std::clamp(freePoints / FreePointsAMove,
-                                                      FewestMovesLeft, MostMovesLeft);
+    const int32_t moves =
+        freePoints < 0 ? MovesLeftUnknown
+                       : std::clamp(freePoints / FreePointsAMove, FewestMovesLeft, MostMovesLeft);
     PlanMs = std::min(turnEnd, left / moves);
     HardMs = std::min({turnEnd, left / HardShareDivisor,
                        PlanMs > (INT64_MAX / HardTimesPlan) ? PlanMs : PlanMs * HardTimesPlan});

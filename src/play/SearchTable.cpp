@@ -48,12 +48,10 @@ void SearchTable::Store(uint64_t key, int32_t depth, int32_t value, Bound kind, 
     const uint64_t oldKey = s.Check.load(Relaxed) ^ oldData;
     const Entry old = Unpack(oldData);
     if (old.Kind != Bound::None && oldKey == key && old.Age == Age && depth < old.Depth) return;
-    if (old.Kind != Bound::None && oldKey != key && old.Age == Age && depth < old.Depth - 2)
-        return;
+    if (old.Kind != Bound::None && oldKey != key && old.Age == Age && depth < old.Depth - 2) return;
     if (move < 0 && oldKey == key) move = old.Move;
     const uint64_t data = Pack(Entry{static_cast<int16_t>(value), static_cast<int16_t>(move),
-                                     static_cast<int8_t>(std::clamp(depth, -100, 100)), kind,
-                                     Age});
+                                     static_cast<int8_t>(std::clamp(depth, -100, 100)), kind, Age});
     s.Check.store(key ^ data, Relaxed);
     s.Data.store(data, Relaxed);
 }

@@ -201,22 +201,23 @@ TEST(BrainProcess, TheLevelIsACommandLineOption) {
     const std::string game = "START 15\nBOARD\n3,7,1\n4,7,1\n5,7,1\n6,7,1\n2,7,2\n0,0,2\n1,1,2\n"
                              "9,9,2\nDONE\nEND\n";
     using Args = std::vector<std::vector<std::string>>;
-    for (const std::vector<std::string>& args :
-         Args{{"--level", "sharp"}, {"--level", "classic"}, {"--level", "beginner"},
-              {"--level", "strong", "--threads", "3"}, {"--threads", "2", "--level", "sharp"}}) {
+    for (const std::vector<std::string>& args : Args{{"--level", "sharp"},
+                                                     {"--level", "classic"},
+                                                     {"--level", "beginner"},
+                                                     {"--level", "strong", "--threads", "3"},
+                                                     {"--threads", "2", "--level", "sharp"}}) {
         const ProcessResult r = RunProcess(BrainBinary(), args, dir.Path, {.Input = game});
         EXPECT_EQ(r.Status, 0) << args[1] << ": " << r.Err;
         EXPECT_NE(r.Out.find("\n7,7\n"), std::string::npos) << args[1] << ": " << r.Out;
     }
-    for (const std::vector<std::string>& args :
-         Args{{"--level", "hard"},
-              {"--level"},
-              {"sharp"},
-              {"--threads", "0"},
-              {"--threads", "65"},
-              {"--threads", "two"},
-              {"--threads", "2", "--threads", "3"},
-              {"--level", "sharp", "--level", "strong"}}) {
+    for (const std::vector<std::string>& args : Args{{"--level", "hard"},
+                                                     {"--level"},
+                                                     {"sharp"},
+                                                     {"--threads", "0"},
+                                                     {"--threads", "65"},
+                                                     {"--threads", "two"},
+                                                     {"--threads", "2", "--threads", "3"},
+                                                     {"--level", "sharp", "--level", "strong"}}) {
         const ProcessResult r = RunProcess(BrainBinary(), args, dir.Path, {.Input = "END\n"});
         EXPECT_EQ(r.Status, 2) << args.back();
         EXPECT_NE(r.Err.find("usage: pbrain-fiverow [--level"), std::string::npos) << r.Err;

@@ -141,8 +141,8 @@ TEST(StrongLevel, AnswersWithinTheTurnOnTheClock) {
             RunningClock clock;
             const LevelAnswer a = StrongDecision(
                 cells, Side::X, {.Clock = &clock, .TurnMs = turn, .Threads = threads});
-            const std::string name = std::to_string(turn) + " ms, " + std::to_string(threads) +
-                                     " threads";
+            const std::string name =
+                std::to_string(turn) + " ms, " + std::to_string(threads) + " threads";
             EXPECT_LE(clock.Now, std::max<int64_t>(turn, 1) + 1) << name;
             EXPECT_GE(a.Depth, 1) << name << ": a search of its own, not nothing";
             EXPECT_EQ(cells.At(a.Move.X, a.Move.Y), ' ') << name;
