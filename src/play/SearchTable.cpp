@@ -1,25 +1,25 @@
 #include "play/SearchTable.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace fiverow {
 
 namespace {
+// Signed fields go through their unsigned forms (conversions modulo 2^n).
 constexpr auto Relaxed = std::memory_order_relaxed;
 
 uint64_t Pack(const SearchTable::Entry& e) {
-    return uint64_t{std::bit_cast<uint16_t>(e.Value)} |
-           uint64_t{std::bit_cast<uint16_t>(e.Move)} << 16 |
-           uint64_t{std::bit_cast<uint8_t>(e.Depth)} << 32 |
+    return uint64_t{static_cast<uint16_t>(e.Value)} |
+           uint64_t{static_cast<uint16_t>(e.Move)} << 16 |
+           uint64_t{static_cast<uint8_t>(e.Depth)} << 32 |
            uint64_t{static_cast<uint8_t>(e.Kind)} << 40 | uint64_t{e.Age} << 48;
 }
 
 SearchTable::Entry Unpack(uint64_t data) {
     SearchTable::Entry e;
-    e.Value = std::bit_cast<int16_t>(static_cast<uint16_t>(data));
-    e.Move = std::bit_cast<int16_t>(static_cast<uint16_t>(data >> 16));
-    e.Depth = std::bit_cast<int8_t>(static_cast<uint8_t>(data >> 32));
+    e.Value = static_cast<int16_t>(static_cast<uint16_t>(data));
+    e.Move = static_cast<int16_t>(static_cast<uint16_t>(data >> 16));
+    e.Depth = static_cast<int8_t>(static_cast<uint8_t>(data >> 32));
     e.Kind = static_cast<SearchTable::Bound>(static_cast<uint8_t>(data >> 40) & 3);
     e.Age = static_cast<uint8_t>(data >> 48);
     return e;
