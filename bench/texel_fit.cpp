@@ -18,8 +18,18 @@
 // finds (those are proven, not judged). The same command prints the same
 // numbers on every build.
 //
+// With --judge N, the same games fit the review's win chance instead: every
+// position after the opening is valued by the strong level's search at N
+// nodes (its tables emptied, as a review does), and
+//     P(the side to move wins) = 1 / (1 + exp(-K (value + tempo) / 100))
+// is fitted to the results, K and the tempo, leaving out the positions the
+// search finds won or lost. The held-out games give x's chance against x's
+// share of wins in ten bins, and the log loss and the Brier score beside
+// those of always saying x's share of wins.
+//
 //   fiverow_texel_fit [--games N] [--nodes N] [--size N] [--jobs N]
-//                     [--steps N] [--seed N] [mover=P] [line.K=W] [threat.K=W]
+//                     [--steps N] [--seed N] [--judge N] [mover=P] [line.K=W]
+//                     [threat.K=W]
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -216,6 +226,9 @@ struct Played {
     std::vector<Sample> Positions;
     std::vector<Side> Movers;
     std::optional<Side> Winner;
+    // With --judge: every position after the opening and its side to move.
+    std::vector<TBoardCells> All;
+    std::vector<Side> AllMovers;
 };
 
 Counts CountsOf(const ThreatBoard& board, Side mover) {
@@ -242,6 +255,8 @@ Played Game(const std::vector<BoardPoint>& opening, int32_t size, uint64_t nodes
     }
     StrongPlayer player;
     for (int ply = static_cast<int>(opening.size()); ply < size * size; ++ply) {
+        g.All.push_back(cells);
+        g.AllMovers.push_back(mover);
         {
             const auto board = std::make_unique<ThreatBoard>(cells, Rule::Freestyle, mover);
             const Side opp = ~mover;
@@ -269,11 +284,122 @@ Played Game(const std::vector<BoardPoint>& opening, int32_t size, uint64_t nodes
 void PrintScore(const char* name, const Score& s) {
     std::printf("  %-34s log loss %.4f, Brier %.4f\n", name, s.Loss, s.Brier);
 }
+
+// A position judged for the win chance: the search's value for the side to
+// move, and the results for it and for x.
+struct Judged {
+    double Value = 0;
+    double Result = 0.5;
+    bool MoverIsX = true;
+    bool HeldOut = false;
+};
+
+double JudgedLoss(const std::vector<Judged>& all, double k, double tempo) {
+    double loss = 0;
+    for (const Judged& j : all)
+        if (!j.HeldOut) loss += LogLoss(Chance(k, j.Value + tempo), j.Result);
+    return loss;
+}
+
+// The minimum of f on [low, high] by golden-section search.
+template <typename F> double Golden(double low, double high, F f) {
+    const double ratio = (std::sqrt(5.0) - 1) / 2;
+    for (int i = 0; i < 80; ++i) {
+        const double a = high - ratio * (high - low), b = low + ratio * (high - low);
+        if (f(a) < f(b))
+            high = b;
+        else
+            low = a;
+    }
+    return (low + high) / 2;
+}
+
+// The review's win chance: the games' positions valued at judgeNodes, K and
+// the tempo fitted, and the held-out check printed.
+int FitJudgement(const std::vector<Played>& played, uint64_t judgeNodes, int jobs) {
+    std::vector<std::vector<Judged>> perGame(played.size());
+    std::atomic<size_t> next{0};
+    std::atomic<int> proven{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < jobs; ++t)
+        threads.emplace_back([&] {
+            for (size_t g = next++; g < played.size(); g = next++) {
+                const Played& p = played[g];
+                for (size_t i = 0; i < p.All.size(); ++i) {
+                    const Side mover = p.AllMovers[i];
+                    StrongPlayer judge;
+                    const LevelAnswer a = judge.Decide(p.All[i], mover, {.Nodes = judgeNodes});
+                    if (a.Known != LevelAnswer::Outcome::Unknown || a.Score > WinBound ||
+                        a.Score < -WinBound) {
+                        ++proven;
+                        continue;
+                    }
+                    const double result = !p.Winner ? 0.5 : (*p.Winner == mover ? 1.0 : 0.0);
+                    perGame[g].push_back(
+                        {static_cast<double>(a.Score), result, mover == Side::X, g % 5 == 4});
+                }
+            }
+        });
+    for (std::thread& t : threads) t.join();
+    std::vector<Judged> all;
+    for (const auto& g : perGame) all.insert(all.end(), g.begin(), g.end());
+    double k = 0.5, tempo = 0;
+    for (int round = 0; round < 4; ++round) {
+        k = Golden(0.001, 10, [&](double kk) { return JudgedLoss(all, kk, tempo); });
+        tempo = Golden(-300, 300, [&](double t) { return JudgedLoss(all, k, t); });
+    }
+    // x's chance and result, on the held-out games.
+    double xShare = 0;
+    int trained = 0;
+    for (const Judged& j : all)
+        if (!j.HeldOut) {
+            xShare += j.MoverIsX ? j.Result : 1 - j.Result;
+            ++trained;
+        }
+    xShare = trained > 0 ? xShare / trained : 0.5;
+    Score fitted, constant;
+    std::array<double, 10> wins{}, count{}, chance{};
+    for (const Judged& j : all) {
+        if (!j.HeldOut) continue;
+        const double mover = Chance(k, j.Value + tempo);
+        const double p = j.MoverIsX ? mover : 1 - mover;
+        const double r = j.MoverIsX ? j.Result : 1 - j.Result;
+        fitted.Loss += LogLoss(p, r);
+        fitted.Brier += (p - r) * (p - r);
+        constant.Loss += LogLoss(xShare, r);
+        constant.Brier += (xShare - r) * (xShare - r);
+        ++fitted.N;
+        const int bin = std::min(9, static_cast<int>(p * 10));
+        count[bin] += 1;
+        wins[bin] += r;
+        chance[bin] += p;
+    }
+    if (fitted.N > 0) {
+        fitted.Loss /= fitted.N;
+        fitted.Brier /= fitted.N;
+        constant.Loss /= fitted.N;
+        constant.Brier /= fitted.N;
+    }
+    std::printf("judged at %llu nodes: %zu positions (%d the search finds won or lost, left "
+                "out), %d to fit, %d held out\n",
+                static_cast<unsigned long long>(judgeNodes), all.size(), proven.load(), trained,
+                fitted.N);
+    std::printf("K = %.5f\ntempo = %.1f\nheld-out positions, x's chance:\n", k, tempo);
+    PrintScore("x's share of wins, always", constant);
+    PrintScore("the fitted chance", fitted);
+    std::printf("held-out calibration of x's chance:\n");
+    for (int b = 0; b < 10; ++b)
+        if (count[b] > 0)
+            std::printf("  %3d-%3d %%: %6.0f positions, chance %5.1f %%, x won %5.1f %%\n", b * 10,
+                        b * 10 + 10, count[b], 100 * chance[b] / count[b],
+                        100 * wins[b] / count[b]);
+    return 0;
+}
 } // namespace
 
 int main(int argc, char** argv) {
     int games = 1000, jobs = 2, steps = 400;
-    uint64_t nodes = 3000;
+    uint64_t nodes = 3000, judge = 0;
     int32_t size = 15;
     uint32_t seed = 1;
     Weights given;
@@ -289,11 +415,13 @@ int main(int argc, char** argv) {
             jobs = std::atoi(argv[++i]);
         else if (arg == "--steps" && i + 1 < argc)
             steps = std::atoi(argv[++i]);
+        else if (arg == "--judge" && i + 1 < argc)
+            judge = std::strtoull(argv[++i], nullptr, 10);
         else if (arg == "--seed" && i + 1 < argc)
             seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         else if (arg == "--help") {
             std::printf("usage: fiverow_texel_fit [--games N] [--nodes N] [--size N] [--jobs N] "
-                        "[--steps N] [--seed N] [mover=P] [line.K=W] [threat.K=W]\n");
+                        "[--steps N] [--seed N] [--judge N] [mover=P] [line.K=W] [threat.K=W]\n");
             return 0;
         } else if (!SetWeight(given, arg)) {
             std::fprintf(stderr, "fiverow_texel_fit: not an option or weight: %s\n", arg.c_str());
@@ -315,6 +443,7 @@ int main(int argc, char** argv) {
             for (int g = next++; g < games; g = next++) played[g] = Game(openings[g], size, nodes);
         });
     for (std::thread& t : threads) t.join();
+    if (judge > 0) return FitJudgement(played, judge, jobs);
 
     std::vector<Sample> samples;
     int xWins = 0, oWins = 0;
