@@ -1,0 +1,74 @@
+// The strong level's judgement of every move of a game, beside the review's
+// proofs: x's win chance on every position (WinChance.h) from the strong
+// level's value at a fixed number of nodes, on one thread, its tables
+// emptied for each position, so that a judgement repeats on every build; a
+// position the proofs decide is 100 % or 0 % whatever the search says. Each
+// move gets the mover's chance before and after it and a mark by the chance
+// it lost; the strong level's own choice is never marked below good. A
+// decisive game gets a judged turning point (TurnOf).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/Rule.h"
+#include "engine/UTypes.h"
+#include "formats/GameRecord.h"
+
+namespace fiverow {
+
+// The nodes of each position's search.
+constexpr uint64_t JudgeNodes = 10000;
+
+// The chance a move lost, in tenths of a percent of the mover's, from which
+// it is an inaccuracy, a mistake, a blunder; below the first it is good.
+constexpr int32_t InaccuracyLoss = 50;
+constexpr int32_t MistakeLoss = 100;
+constexpr int32_t BlunderLoss = 200;
+
+enum class Mark { Best, Good, Inaccuracy, Mistake, Blunder };
+const char* MarkName(Mark mark);
+
+struct JudgedMove {
+    int32_t Before = 0; // the mover's chance before the move, in tenths of a percent
+    int32_t After = 0;  // and after it
+    Mark Is = Mark::Good;
+    BoardPoint Strong;   // the strong level's move on the position before
+    bool Proven = false; // the chance before or after is a proof's, not a judgement
+};
+
+struct GameJudgement {
+    // x's chance on the position after each number of moves, 0 to all of them.
+    std::vector<int32_t> XChances;
+    std::vector<JudgedMove> Moves; // one a move, in order
+    // In a decisive game: the loser's judged turning point (its index in
+    // Moves), or LostFromOpening.
+    std::optional<size_t> TurningPoint;
+    bool LostFromOpening = false;
+};
+
+// A proof of the side to move's win on a position, or of its loss.
+enum class Proof { None, MoverWins, MoverLoses };
+
+// The judgement of game under rule; proofs, where given, tell for each
+// number of moves from 0 what the review proved on that position.
+GameJudgement JudgeGame(const GameRecord& game, Rule rule, uint64_t nodes = JudgeNodes,
+                        const std::vector<Proof>* proofs = nullptr);
+
+// The loser's judged turning point among moves, own his moves (their indices,
+// in order, the scripted ones left out): the first that took his chance from
+// 50 % or more to under 50 %; where none did and he was under 50 % before his
+// first, he was lost from the opening.
+struct JudgedTurn {
+    std::optional<size_t> At;
+    bool FromOpening = false;
+};
+JudgedTurn TurnOf(const std::vector<JudgedMove>& moves, const std::vector<size_t>& own);
+
+// The mark of a move that took the mover's chance from before to after,
+// strongChoice where it is the strong level's own move.
+Mark MarkOf(int32_t before, int32_t after, bool strongChoice);
+
+} // namespace fiverow

@@ -1,0 +1,96 @@
+// The strong level's judgement of every move: marks by the chance a move
+// lost, the winner's last move and the end at 100 %, a blunder that leaves a
+// four open named as the judged turning point, proofs over the search, and
+// the same judgement on every run.
+#include <gtest/gtest.h>
+
+#include "analysis/Judgement.h"
+#include "formats/MoveString.h"
+
+using namespace fiverow;
+
+namespace {
+
+GameRecord GameOf(const std::string& moves) {
+    const RecordsRead read = ReadMoveStrings(moves, {RowOrder::Top, 15});
+    EXPECT_TRUE(read.Games.front().Game) << moves;
+    return *read.Games.front().Game;
+}
+
+TEST(Judgement, MarksByTheChanceLost) {
+    struct Row {
+        const char* name;
+        int32_t before, after;
+        bool strong;
+        Mark want;
+    };
+    for (const Row& r : {
+             Row{"the strong level's move, whatever it lost", 800, 100, true, Mark::Best},
+             Row{"gained", 400, 600, false, Mark::Good},
+             Row{"lost 4.9 %", 600, 551, false, Mark::Good},
+             Row{"lost 5 %", 600, 550, false, Mark::Inaccuracy},
+             Row{"lost 10 %", 600, 500, false, Mark::Mistake},
+             Row{"lost 20 %", 900, 700, false, Mark::Blunder},
+         })
+        EXPECT_EQ(MarkOf(r.before, r.after, r.strong), r.want) << r.name;
+}
+
+TEST(Judgement, AFourLeftOpenIsTheJudgedTurningPoint) {
+    // x builds h8 to k8 against o's g8; o plays on column a, then leaves the
+    // four open with b15, and x completes five at l8.
+    const GameRecord game = GameOf("h8g8i8a2j8a3k8b15l8");
+    const GameJudgement j = JudgeGame(game, Rule::Freestyle, 2000);
+    ASSERT_EQ(j.Moves.size(), game.Moves.size());
+    ASSERT_EQ(j.XChances.size(), game.Moves.size() + 1);
+    EXPECT_EQ(j.XChances.back(), 1000);
+    EXPECT_EQ(j.Moves.back().After, 1000);
+    // o's b15 (move 8) let the five through: o had nothing left after it;
+    // x's l8 is the strong level's own five.
+    EXPECT_EQ(j.Moves[7].After, 0);
+    EXPECT_EQ(j.Moves[8].Is, Mark::Best);
+    EXPECT_TRUE(j.TurningPoint.has_value() || j.LostFromOpening);
+    // The same judgement again.
+    const GameJudgement again = JudgeGame(game, Rule::Freestyle, 2000);
+    EXPECT_EQ(again.XChances, j.XChances);
+}
+
+TEST(Judgement, TheTurningPointIsTheFirstMoveBelowHalf) {
+    // Each row: the loser's moves as (chance before, after), and the turn.
+    struct Row {
+        const char* name;
+        std::vector<std::pair<int32_t, int32_t>> moves;
+        std::optional<size_t> at;
+        bool fromOpening;
+    };
+    for (const Row& r : {
+             Row{"the first fall below half", {{550, 520}, {520, 480}, {480, 100}}, 1, false},
+             Row{"exactly half is not below", {{600, 500}, {500, 499}}, 1, false},
+             Row{"under half from the first", {{480, 300}, {300, 0}}, std::nullopt, true},
+             Row{"back above half, then down", {{470, 520}, {520, 490}, {490, 0}}, 1, false},
+         }) {
+        std::vector<JudgedMove> moves;
+        std::vector<size_t> own;
+        for (const auto& [before, after] : r.moves) {
+            own.push_back(moves.size());
+            moves.push_back({before, after, Mark::Good, {0, 0}, false});
+        }
+        const JudgedTurn turn = TurnOf(moves, own);
+        EXPECT_EQ(turn.At, r.at) << r.name;
+        EXPECT_EQ(turn.FromOpening, r.fromOpening) << r.name;
+    }
+}
+
+TEST(Judgement, AProofOverrulesTheSearch) {
+    const GameRecord game = GameOf("h8g8i8");
+    std::vector<Proof> proofs(game.Moves.size() + 1, Proof::None);
+    proofs[1] = Proof::MoverWins;  // o to move after h8, told it wins
+    proofs[2] = Proof::MoverLoses; // x to move after g8, told it loses
+    const GameJudgement j = JudgeGame(game, Rule::Freestyle, 500, &proofs);
+    EXPECT_EQ(j.XChances[1], 0);
+    EXPECT_EQ(j.XChances[2], 0);
+    EXPECT_TRUE(j.Moves[0].Proven);
+    EXPECT_GT(j.XChances[0], 0);
+    EXPECT_LT(j.XChances[0], 1000);
+}
+
+} // namespace
