@@ -6,6 +6,11 @@
 
 namespace fiverow {
 
+namespace {
+// The memory of the judging player: its table of positions takes half.
+constexpr uint64_t JudgeMemoryBytes = uint64_t{2} << 20;
+} // namespace
+
 const char* MarkName(Mark mark) {
     switch (mark) {
     case Mark::Best:
@@ -48,6 +53,10 @@ GameJudgement JudgeGame(const GameRecord& game, Rule rule, uint64_t nodes,
     const size_t count = game.Moves.size();
     std::vector<BoardPoint> strong(count + 1, BoardPoint{0, 0});
     std::vector<bool> proven(count + 1, false);
+    // One player for the game; a budget of nodes empties its tables before
+    // each position, so each is judged alone. A small table is enough for
+    // the budget, and is quicker to empty.
+    StrongPlayer judge;
     for (size_t k = 0; k <= count; ++k) {
         const TBoardCells cells = BoardAfter(game, k);
         const Side mover = SideAfter(game, k);
@@ -57,8 +66,8 @@ GameJudgement JudgeGame(const GameRecord& game, Rule rule, uint64_t nodes,
             proven[k] = true;
             continue;
         }
-        StrongPlayer judge;
-        const LevelAnswer a = judge.Decide(cells, mover, {.Nodes = nodes, .Played = rule});
+        const LevelAnswer a = judge.Decide(
+            cells, mover, {.MemoryBytes = JudgeMemoryBytes, .Nodes = nodes, .Played = rule});
         strong[k] = {a.Move.X, a.Move.Y};
         if (proof != Proof::None) {
             const bool xWins = (proof == Proof::MoverWins) == (mover == Side::X);
