@@ -130,18 +130,22 @@ Score Measure(const std::vector<Sample>& samples, bool heldOut, const Model& m, 
     return s;
 }
 
-// K, by golden-section search of the training loss.
-double FitK(const std::vector<Sample>& samples, const Model& m) {
-    double low = 0.001, high = 10;
+// The minimum of f on [low, high] by golden-section search.
+template <typename F> double Golden(double low, double high, F f) {
     const double ratio = (std::sqrt(5.0) - 1) / 2;
     for (int i = 0; i < 80; ++i) {
         const double a = high - ratio * (high - low), b = low + ratio * (high - low);
-        if (Measure(samples, false, m, a).Loss < Measure(samples, false, m, b).Loss)
+        if (f(a) < f(b))
             high = b;
         else
             low = a;
     }
     return (low + high) / 2;
+}
+
+// K, by golden-section search of the training loss.
+double FitK(const std::vector<Sample>& samples, const Model& m) {
+    return Golden(0.001, 10, [&](double k) { return Measure(samples, false, m, k).Loss; });
 }
 
 // The weights, the mover's percent and the tempo by gradient descent (Adam)
@@ -299,19 +303,6 @@ double JudgedLoss(const std::vector<Judged>& all, double k, double tempo) {
     for (const Judged& j : all)
         if (!j.HeldOut) loss += LogLoss(Chance(k, j.Value + tempo), j.Result);
     return loss;
-}
-
-// The minimum of f on [low, high] by golden-section search.
-template <typename F> double Golden(double low, double high, F f) {
-    const double ratio = (std::sqrt(5.0) - 1) / 2;
-    for (int i = 0; i < 80; ++i) {
-        const double a = high - ratio * (high - low), b = low + ratio * (high - low);
-        if (f(a) < f(b))
-            high = b;
-        else
-            low = a;
-    }
-    return (low + high) / 2;
 }
 
 // The review's win chance: the games' positions valued at judgeNodes, K and

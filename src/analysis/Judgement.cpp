@@ -57,13 +57,15 @@ GameJudgement JudgeGame(const GameRecord& game, Rule rule, uint64_t nodes,
     // each position, so each is judged alone. A small table is enough for
     // the budget, and is quicker to empty.
     StrongPlayer judge;
+    std::optional<Side> winner; // of the game, where its last move made a row that wins
     for (size_t k = 0; k <= count; ++k) {
         const TBoardCells cells = BoardAfter(game, k);
         const Side mover = SideAfter(game, k);
         const Proof proof = proofs && k < proofs->size() ? (*proofs)[k] : Proof::None;
-        if (const std::optional<Side> winner = WinnerUnder(cells, rule)) {
-            j.XChances.push_back(*winner == Side::X ? 1000 : 0);
+        if (const std::optional<Side> won = WinnerUnder(cells, rule)) {
+            j.XChances.push_back(*won == Side::X ? 1000 : 0);
             proven[k] = true;
+            if (k == count) winner = won;
             continue;
         }
         const LevelAnswer a = judge.Decide(
@@ -93,9 +95,9 @@ GameJudgement JudgeGame(const GameRecord& game, Rule rule, uint64_t nodes,
         jm.Is = MarkOf(jm.Before, jm.After, m.Point == strong[k]);
         j.Moves.push_back(jm);
     }
-    // The loser: the other side of the last move's, where it won.
-    if (count > 0 && WinnerUnder(BoardAfter(game, count), rule)) {
-        const Side loser = ~game.Moves.back().Side;
+    // The loser: the winner's opponent, where the last move won.
+    if (count > 0 && winner) {
+        const Side loser = ~*winner;
         std::vector<size_t> own;
         for (size_t k = 0; k < count; ++k)
             if (game.Moves[k].Side == loser && !ScriptedNote(game.Moves[k].Note)) own.push_back(k);

@@ -34,10 +34,8 @@ public:
 
     // The hard end passed, or the stop from outside reached.
     bool Reached() override;
-    // The given share of the plan passed (or the hard end, or the stop).
-    bool SoftPassed(int64_t percent) { return PassedPercent(percent); }
-    // A share of the plan, in percent, passed, or the stop from outside
-    // reached; without a clock limit, only the stop.
+    // A share of the plan, in percent, passed (or the hard end), or the stop
+    // from outside reached; without a clock limit, only the stop.
     bool PassedPercent(int64_t percent);
     // Whether the clock is read at all.
     bool Timed() const { return HardMs >= 0; }

@@ -4,8 +4,8 @@
 // or a five point, the open four's both), or on a row of five through one
 // of them where the stones of the side and the line's cells (that cell
 // among them) make three or more and none is the other side's: there the
-// side's reply to a four and its stone would make a four of its own. Its own fours are the other
-// answers.
+// side's reply to a four and its stone would make a four of its own. Its
+// own fours are the other answers.
 #pragma once
 
 #include "play/LeafFours.h"

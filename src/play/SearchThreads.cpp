@@ -24,11 +24,6 @@ StrongSearch::Result SearchOnThreads::Run(ThreatBoard& board, Deadline& deadline
                                           const PlayLimits& limits,
                                           const std::vector<ThreatBoard::Cell>& moves) const {
     const int32_t threads = std::clamp(limits.Threads, 1, MaxThreads);
-    if (threads == 1) {
-        StrongSearch search(board, Table, deadline, Weigh, limits.Nodes);
-        search.Tell(limits.Progress);
-        return search.Run(moves, limits.Depth);
-    }
     Halt halt;
     // The helpers read no clock of the caller's (which one thread may own):
     // only the halt ends them.
@@ -36,8 +31,9 @@ StrongSearch::Result SearchOnThreads::Run(ThreatBoard& board, Deadline& deadline
     helperLimits.Depth = StrongSearch::MaxDepth;
     helperLimits.Stop = &halt;
     std::vector<StrongSearch::Result> results(static_cast<size_t>(threads));
-    // Task 0, the first taken, is the first thread's search; a helper taken
-    // after it ended stops at once.
+    // Task 0, the first taken, is the first thread's search (on one thread,
+    // the only one, on the calling thread); a helper taken after it ended
+    // stops at once.
     platform::ParallelFor(results.size(), static_cast<unsigned>(threads), [&](size_t i) {
         if (i == 0) {
             StrongSearch search(board, Table, deadline, Weigh, limits.Nodes);

@@ -39,13 +39,6 @@ uint64_t TableBytes(const PlayLimits& limits) {
                                 SearchTable::DefaultBytes);
 }
 
-int32_t FreePoints(const TBoardCells& cells) {
-    int32_t free = 0;
-    for (int32_t y = 1; y <= cells.Size; ++y)
-        for (int32_t x = 1; x <= cells.Size; ++x) free += cells.At(x, y) == ' ';
-    return free;
-}
-
 MoveRecord RecordOf(BoardPoint p) {
     return MoveRecord{p.X, p.Y};
 }
@@ -73,7 +66,7 @@ void StrongPlayer::Forget() {
 }
 
 LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayLimits& limits) {
-    Deadline deadline(limits, FreePoints(cells));
+    Deadline deadline(limits, cells.Size * cells.Size - StoneCount(cells));
     const uint64_t bytes = TableBytes(limits);
     if (Table->Bytes() != bytes) Table = std::make_unique<SearchTable>(bytes);
     const bool repeatable = limits.Depth > 0 || limits.Nodes > 0;

@@ -198,7 +198,7 @@ StrongSearch::Result StrongSearch::Run(const std::vector<Cell>& moves, int32_t d
         const bool unsure = d > 1 && (best != lastBest || alpha < lastValue - UnsureFall);
         lastBest = best;
         lastValue = alpha;
-        if (Clock.SoftPassed(unsure ? Deadline::UnsurePercent : Deadline::SurePercent)) break;
+        if (Clock.PassedPercent(unsure ? Deadline::UnsurePercent : Deadline::SurePercent)) break;
     }
     result.Nodes = Nodes;
     return result;
