@@ -44,6 +44,7 @@
 #include <vector>
 
 #include "WeightArgs.h"
+#include "analysis/WinChance.h"
 #include "engine/UGameArray.h"
 #include "play/Evaluation.h"
 #include "play/LeafFours.h"
@@ -339,6 +340,52 @@ int FitJudgement(const std::vector<Played>& played, uint64_t judgeNodes, int job
         k = Golden(0.001, 10, [&](double kk) { return JudgedLoss(all, kk, tempo); });
         tempo = Golden(-300, 300, [&](double t) { return JudgedLoss(all, k, t); });
     }
+    // The calibration of x's chance: the logistic chance of the training
+    // positions against x's results, made monotone (pool adjacent
+    // violators), read at every 5 %: the review maps its logistic chance
+    // through these knots.
+    const auto logisticX = [&](const Judged& j) {
+        const double mover = Chance(k, j.Value + tempo);
+        return j.MoverIsX ? mover : 1 - mover;
+    };
+    std::vector<std::pair<double, double>> trainedX;
+    for (const Judged& j : all)
+        if (!j.HeldOut) trainedX.push_back({logisticX(j), j.MoverIsX ? j.Result : 1 - j.Result});
+    std::sort(trainedX.begin(), trainedX.end());
+    struct Block {
+        double Sum = 0, Weight = 0, Where = 0; // results, positions, and their chances' sum
+    };
+    std::vector<Block> blocks;
+    for (const auto& [p, r] : trainedX) {
+        blocks.push_back({r, 1, p});
+        while (blocks.size() >= 2 &&
+               blocks[blocks.size() - 2].Sum / blocks[blocks.size() - 2].Weight >=
+                   blocks.back().Sum / blocks.back().Weight) {
+            const Block last = blocks.back();
+            blocks.pop_back();
+            blocks.back().Sum += last.Sum;
+            blocks.back().Weight += last.Weight;
+            blocks.back().Where += last.Where;
+        }
+    }
+    std::array<int, CalibrationKnots> knots{};
+    for (int q = 0; q < CalibrationKnots; ++q) {
+        const double at = static_cast<double>(q) / (CalibrationKnots - 1);
+        // The monotone fit between the blocks' mean chances, flat beyond them.
+        double value = blocks.empty() ? at : blocks.front().Sum / blocks.front().Weight;
+        for (size_t b = 0; b + 1 < blocks.size(); ++b) {
+            const double x0 = blocks[b].Where / blocks[b].Weight;
+            const double x1 = blocks[b + 1].Where / blocks[b + 1].Weight;
+            const double y0 = blocks[b].Sum / blocks[b].Weight;
+            const double y1 = blocks[b + 1].Sum / blocks[b + 1].Weight;
+            if (at >= x1)
+                value = y1;
+            else if (at > x0)
+                value = y0 + (y1 - y0) * (at - x0) / (x1 - x0);
+        }
+        knots[q] = static_cast<int>(std::floor(value * 1000 + 0.5));
+    }
+    const ChanceMapping calibrated{k, tempo, knots, {}};
     // x's chance and result, on the held-out games.
     double xShare = 0;
     int trained = 0;
@@ -348,36 +395,45 @@ int FitJudgement(const std::vector<Played>& played, uint64_t judgeNodes, int job
             ++trained;
         }
     xShare = trained > 0 ? xShare / trained : 0.5;
-    Score fitted, constant;
+    Score logistic, fitted, constant;
     std::array<double, 10> wins{}, count{}, chance{};
     for (const Judged& j : all) {
         if (!j.HeldOut) continue;
-        const double mover = Chance(k, j.Value + tempo);
-        const double p = j.MoverIsX ? mover : 1 - mover;
         const double r = j.MoverIsX ? j.Result : 1 - j.Result;
-        fitted.Loss += LogLoss(p, r);
+        // The review's own chance, in whole tenths of a percent.
+        const Side mover = j.MoverIsX ? Side::X : Side::O;
+        const double p = XChance(static_cast<int32_t>(j.Value), mover, calibrated) / 1000.0;
+        const double plain = std::clamp(logisticX(j), 1e-6, 1 - 1e-6);
+        logistic.Loss += LogLoss(plain, r);
+        logistic.Brier += (plain - r) * (plain - r);
+        const double q = std::clamp(p, 1e-6, 1 - 1e-6);
+        fitted.Loss += LogLoss(q, r);
         fitted.Brier += (p - r) * (p - r);
         constant.Loss += LogLoss(xShare, r);
         constant.Brier += (xShare - r) * (xShare - r);
         ++fitted.N;
+        ++logistic.N;
         const int bin = std::min(9, static_cast<int>(p * 10));
         count[bin] += 1;
         wins[bin] += r;
         chance[bin] += p;
     }
-    if (fitted.N > 0) {
-        fitted.Loss /= fitted.N;
-        fitted.Brier /= fitted.N;
-        constant.Loss /= fitted.N;
-        constant.Brier /= fitted.N;
-    }
+    for (Score* s : {&logistic, &fitted, &constant})
+        if (fitted.N > 0) {
+            s->Loss /= fitted.N;
+            s->Brier /= fitted.N;
+        }
     std::printf("judged at %llu nodes: %zu positions (%d the search finds won or lost, left "
                 "out), %d to fit, %d held out\n",
                 static_cast<unsigned long long>(judgeNodes), all.size(), proven.load(), trained,
                 fitted.N);
     std::printf("K = %.5f\ntempo = %.1f\nheld-out positions, x's chance:\n", k, tempo);
     PrintScore("x's share of wins, always", constant);
-    PrintScore("the fitted chance", fitted);
+    PrintScore("the logistic chance", logistic);
+    PrintScore("the calibrated chance", fitted);
+    std::printf("calibration = {");
+    for (int q = 0; q < CalibrationKnots; ++q) std::printf("%s%d", q ? ", " : "", knots[q]);
+    std::printf("}\n");
     std::printf("held-out calibration of x's chance:\n");
     for (int b = 0; b < 10; ++b)
         if (count[b] > 0)

@@ -1,5 +1,8 @@
 #include "analysis/Judgement.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "analysis/Review.h"
 #include "analysis/WinChance.h"
 #include "play/StrongLevel.h"
@@ -43,61 +46,57 @@ JudgedTurn TurnOf(const std::vector<JudgedMove>& moves, const std::vector<size_t
             turn.At = k;
             return turn;
         }
-    turn.FromOpening = !own.empty() && moves[own.front()].Before < 500;
+    // A loser who chose no move of his own lost in the opening.
+    turn.FromOpening = own.empty() || moves[own.front()].Before < 500;
     return turn;
 }
 
-GameJudgement JudgeGame(const GameRecord& game, Rule rule, uint64_t nodes,
-                        const std::vector<Proof>* proofs) {
-    GameJudgement j;
-    const size_t count = game.Moves.size();
-    std::vector<BoardPoint> strong(count + 1, BoardPoint{0, 0});
-    std::vector<bool> proven(count + 1, false);
-    // One player for the game; a budget of nodes empties its tables before
-    // each position, so each is judged alone. A small table is enough for
-    // the budget, and is quicker to empty.
-    StrongPlayer judge;
-    std::optional<Side> winner; // of the game, where its last move made a row that wins
-    for (size_t k = 0; k <= count; ++k) {
-        const TBoardCells cells = BoardAfter(game, k);
-        const Side mover = SideAfter(game, k);
-        const Proof proof = proofs && k < proofs->size() ? (*proofs)[k] : Proof::None;
-        if (const std::optional<Side> won = WinnerUnder(cells, rule)) {
-            j.XChances.push_back(*won == Side::X ? 1000 : 0);
-            proven[k] = true;
-            if (k == count) winner = won;
-            continue;
-        }
-        const LevelAnswer a = judge.Decide(
-            cells, mover, {.MemoryBytes = JudgeMemoryBytes, .Nodes = nodes, .Played = rule});
-        strong[k] = {a.Move.X, a.Move.Y};
-        if (proof != Proof::None) {
-            const bool xWins = (proof == Proof::MoverWins) == (mover == Side::X);
-            j.XChances.push_back(xWins ? 1000 : 0);
-            proven[k] = true;
-        } else if (a.Known != LevelAnswer::Outcome::Unknown) {
-            // The strong level's own solver or search finds the win: its
-            // judgement, at its limits, of a certain result.
-            const bool xWins = (a.Known == LevelAnswer::Outcome::Win) == (mover == Side::X);
-            j.XChances.push_back(xWins ? 1000 : 0);
-        } else {
-            j.XChances.push_back(XChance(a.Score, mover));
-        }
+JudgedPosition JudgePosition(StrongPlayer& judge, const TBoardCells& cells, Side mover, Rule rule,
+                             uint64_t nodes, Proof proof) {
+    JudgedPosition p;
+    if (const std::optional<Side> won = WinnerUnder(cells, rule)) {
+        p.XChance = *won == Side::X ? 1000 : 0;
+        p.Proven = p.Over = true;
+        return p;
     }
+    // A budget of nodes empties the player's tables first: each position is
+    // judged alone, whatever was judged before it.
+    const LevelAnswer a = judge.Decide(
+        cells, mover, {.MemoryBytes = JudgeMemoryBytes, .Nodes = nodes, .Played = rule});
+    p.Strong = {a.Move.X, a.Move.Y};
+    if (proof != Proof::None) {
+        p.XChance = (proof == Proof::MoverWins) == (mover == Side::X) ? 1000 : 0;
+        p.Proven = true;
+    } else if (a.Known != LevelAnswer::Outcome::Unknown) {
+        // The strong level's own solver or search finds the win: its
+        // judgement, at its limits, of a certain result.
+        p.XChance = (a.Known == LevelAnswer::Outcome::Win) == (mover == Side::X) ? 1000 : 0;
+    } else {
+        p.XChance = XChance(a.Score, mover);
+    }
+    return p;
+}
+
+GameJudgement MarkGame(const GameRecord& game, const std::vector<JudgedPosition>& positions) {
+    GameJudgement j;
+    if (positions.empty()) return j;
+    const size_t count = std::min(game.Moves.size(), positions.size() - 1);
+    for (size_t k = 0; k <= count; ++k) j.XChances.push_back(positions[k].XChance);
     for (size_t k = 0; k < count; ++k) {
         const RecordMove& m = game.Moves[k];
         const auto own = [&](int32_t x) { return m.Side == Side::X ? x : 1000 - x; };
         JudgedMove jm;
-        jm.Before = own(j.XChances[k]);
-        jm.After = own(j.XChances[k + 1]);
-        jm.Strong = strong[k];
-        jm.Proven = proven[k] || proven[k + 1];
-        jm.Is = MarkOf(jm.Before, jm.After, m.Point == strong[k]);
+        jm.Before = own(positions[k].XChance);
+        jm.After = own(positions[k + 1].XChance);
+        jm.Strong = positions[k].Strong;
+        jm.Proven = positions[k].Proven || positions[k + 1].Proven;
+        jm.Is = MarkOf(jm.Before, jm.After, m.Point == positions[k].Strong);
         j.Moves.push_back(jm);
     }
-    // The loser: the winner's opponent, where the last move won.
-    if (count > 0 && winner) {
-        const Side loser = ~*winner;
+    // The loser: the one a position that is over, after the last move, shows lost.
+    const JudgedPosition& end = positions[count];
+    if (count > 0 && end.Over) {
+        const Side loser = end.XChance == 1000 ? Side::O : Side::X;
         std::vector<size_t> own;
         for (size_t k = 0; k < count; ++k)
             if (game.Moves[k].Side == loser && !ScriptedNote(game.Moves[k].Note)) own.push_back(k);
@@ -106,6 +105,26 @@ GameJudgement JudgeGame(const GameRecord& game, Rule rule, uint64_t nodes,
         j.LostFromOpening = turn.FromOpening;
     }
     return j;
+}
+
+GameJudgement JudgeGame(const GameRecord& game, Rule rule, uint64_t nodes,
+                        const std::vector<Proof>* proofs, std::optional<size_t> endedAt,
+                        const std::function<void()>& judged) {
+    const size_t count = std::min(game.Moves.size(), endedAt.value_or(SIZE_MAX));
+    std::vector<JudgedPosition> positions;
+    // One player for the game: a small table is enough for the budget, and
+    // is quicker to empty.
+    StrongPlayer judge;
+    for (size_t k = 0; k <= count; ++k) {
+        const Proof proof = proofs && k < proofs->size() ? (*proofs)[k] : Proof::None;
+        if (endedAt && k == *endedAt)
+            positions.push_back({.XChance = 0, .Proven = true, .Over = true});
+        else
+            positions.push_back(
+                JudgePosition(judge, BoardAfter(game, k), SideAfter(game, k), rule, nodes, proof));
+        if (judged) judged();
+    }
+    return MarkGame(game, positions);
 }
 
 } // namespace fiverow

@@ -10,12 +10,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "engine/Rule.h"
 #include "engine/UTypes.h"
 #include "formats/GameRecord.h"
+#include "play/StrongLevel.h"
 
 namespace fiverow {
 
@@ -52,10 +54,36 @@ struct GameJudgement {
 // A proof of the side to move's win on a position, or of its loss.
 enum class Proof { None, MoverWins, MoverLoses };
 
-// The judgement of game under rule; proofs, where given, tell for each
-// number of moves from 0 what the review proved on that position.
+// One position judged: x's chance, the strong level's move there (none on
+// a position that is over), whether the chance is certain (the game is
+// over, or a proof decides it), and whether the game is over.
+struct JudgedPosition {
+    int32_t XChance = 500;
+    BoardPoint Strong{0, 0};
+    bool Proven = false;
+    bool Over = false;
+};
+
+// The judgement of the position cells with mover to move, under rule, by
+// the player judge at nodes; proof is what the review proved there.
+JudgedPosition JudgePosition(StrongPlayer& judge, const TBoardCells& cells, Side mover, Rule rule,
+                             uint64_t nodes = JudgeNodes, Proof proof = Proof::None);
+
+// The marks and the turning point of game from its judged positions, one
+// for each number of moves from 0 to all of them; when there are fewer
+// (the game ended early, on a forbidden point), the moves after the last
+// position are left out, and that position is the game's end.
+GameJudgement MarkGame(const GameRecord& game, const std::vector<JudgedPosition>& positions);
+
+// The judgement of game under rule: every position by one player; proofs,
+// where given, tell for each number of moves from 0 what the review proved
+// on that position; endedAt, the move that ended the game before its record
+// ends (under renju, black's forbidden point): its position is black's loss.
+// judged, where given, is called after each position.
 GameJudgement JudgeGame(const GameRecord& game, Rule rule, uint64_t nodes = JudgeNodes,
-                        const std::vector<Proof>* proofs = nullptr);
+                        const std::vector<Proof>* proofs = nullptr,
+                        std::optional<size_t> endedAt = std::nullopt,
+                        const std::function<void()>& judged = {});
 
 // The loser's judged turning point among moves, own his moves (their indices,
 // in order, the scripted ones left out): the first that took his chance from

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <mutex>
 
 #include "platform/Parallel.h"
 #include "platform/Random.h"
@@ -218,8 +219,65 @@ void SolveFacts(GameReview& game, ProofTable& table) {
     LoseOnceUnlessMissed(game, table);
 }
 
+// What the review proved of each position, for the judgement: the side to
+// move's win; its loss where the opponent's last move was the first of a
+// win he held, or where every move of it lost.
+std::vector<Proof> ReviewProofs(const GameReview& game) {
+    std::vector<Proof> proofs(game.Wins.size(), Proof::None);
+    for (size_t k = 0; k < game.Wins.size(); ++k) {
+        if (game.Wins[k].IsWin()) {
+            proofs[k] = Proof::MoverWins;
+        } else if (k >= 1 && game.Wins[k - 1].IsWin() &&
+                   game.Wins[k - 1].Win->Line.front() == game.Game.Moves[k - 1].Point) {
+            proofs[k] = Proof::MoverLoses;
+        }
+    }
+    for (const ReviewedMove& r : game.Moves)
+        if (r.AlreadyLost && proofs[r.Move - 1] == Proof::None)
+            proofs[r.Move - 1] = Proof::MoverLoses;
+    return proofs;
+}
+
+// The strong level's judgement of the game, over the review's proofs, and
+// its part of each reviewed move.
+void JudgeReviewed(GameReview& game, uint64_t nodes, const std::function<void()>& judged) {
+    const std::vector<Proof> proofs = ReviewProofs(game);
+    game.Judged = JudgeGame(game.Game, game.Played, nodes, game.Wins.empty() ? nullptr : &proofs,
+                            game.EndedAt, judged);
+    for (ReviewedMove& r : game.Moves)
+        if (r.Move - 1 < game.Judged->Moves.size()) r.Judged = game.Judged->Moves[r.Move - 1];
+}
+
+// The loser's turning point, where the game was won: his first proven
+// losing move, else the judgement's.
+std::optional<LoserTurn> TurnOfLoser(const GameReview& game) {
+    std::optional<Side> winner;
+    if (game.EndedAt)
+        winner = Side::O;
+    else
+        winner = WinnerUnder(BoardAfter(game.Game, game.Game.Moves.size()), game.Played);
+    if (!winner) return std::nullopt;
+    LoserTurn turn;
+    turn.Loser = ~*winner;
+    const SideSummary& loser = turn.Loser == Side::X ? game.X : game.O;
+    if (loser.FirstLosingMove) {
+        turn.Move = *loser.FirstLosingMove;
+        return turn;
+    }
+    if (!game.Judged) return std::nullopt;
+    if (game.Judged->TurningPoint) {
+        turn.Found = LoserTurn::By::Judgement;
+        turn.Move = *game.Judged->TurningPoint + 1;
+        return turn;
+    }
+    if (!game.Judged->LostFromOpening) return std::nullopt;
+    turn.Found = LoserTurn::By::Opening;
+    return turn;
+}
+
 void Count(SideSummary& summary, const ReviewedMove& move) {
     ++summary.Reviewed;
+    if (move.Judged && !move.Scripted) ++summary.Marks[static_cast<size_t>(move.Judged->Is)];
     if (move.Scripted) ++summary.Scripted;
     if (!move.Compared) ++summary.OtherRule;
     if (move.Compared && !move.Opening && !move.Scripted) ++summary.Compared;
@@ -336,7 +394,22 @@ FileReview ReviewFile(const RecordsRead& read, const ReviewOptions& options) {
         if (options.Facts) review.Wins.resize(review.Game.Moves.size() + 1);
         file.Games.push_back(std::move(review));
     }
+    // The progress: a unit a decision, a position proved, a position judged.
+    size_t work = tasks.size();
+    for (const GameReview& review : file.Games) {
+        if (options.Facts) work += review.Wins.size();
+        if (options.Nodes > 0)
+            work += std::min(review.Game.Moves.size(), review.EndedAt.value_or(SIZE_MAX)) + 1;
+    }
+    std::mutex told;
+    size_t done = 0;
+    const auto step = [&] {
+        if (!options.Progress) return;
+        const std::lock_guard<std::mutex> lock(told);
+        options.Progress(++done, work);
+    };
     platform::ParallelFor(tasks.size(), options.Jobs, [&](size_t i) {
+        step();
         GameReview& review = file.Games[tasks[i].Game];
         if (tasks[i].Move == 0) {
             const size_t played = review.Game.Moves.size();
@@ -356,11 +429,18 @@ FileReview ReviewFile(const RecordsRead& read, const ReviewOptions& options) {
             ProofTable table(ReviewTableBytes);
             // From the game's end on, no side has a win to find.
             const size_t searched = std::min(review.Wins.size(), review.EndedAt.value_or(SIZE_MAX));
-            for (size_t k = 0; k < searched; ++k)
-                review.Wins[k] =
-                    ProvenWin(BoardAfter(review.Game, k), SideAfter(review.Game, k), review.Played);
+            for (size_t k = 0; k < review.Wins.size(); ++k) {
+                if (k < searched)
+                    review.Wins[k] = ProvenWin(BoardAfter(review.Game, k),
+                                               SideAfter(review.Game, k), review.Played);
+                step();
+            }
             SolveFacts(review, table);
         });
+    // The judgement, a game a task, over the proofs.
+    if (options.Nodes > 0)
+        platform::ParallelFor(file.Games.size(), options.Jobs,
+                              [&](size_t g) { JudgeReviewed(file.Games[g], options.Nodes, step); });
     for (GameReview& review : file.Games) {
         for (const ReviewedMove& move : review.Moves) {
             SideSummary& game = move.Side == Side::X ? review.X : review.O;
@@ -376,6 +456,7 @@ FileReview ReviewFile(const RecordsRead& read, const ReviewOptions& options) {
         }
         KeepWorst(review.X.Worst);
         KeepWorst(review.O.Worst);
+        review.Turn = TurnOfLoser(review);
     }
     KeepWorst(file.X.Worst);
     KeepWorst(file.O.Worst);

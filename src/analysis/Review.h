@@ -17,12 +17,15 @@
 // with its reason.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "analysis/Explanation.h"
+#include "analysis/Judgement.h"
 #include "engine/UGameArray.h"
 #include "engine/UTypes.h"
 #include "formats/GameRecord.h"
@@ -41,6 +44,11 @@ struct ReviewOptions {
     bool Facts = true;                   // false: no threat solver (for measuring it)
     std::optional<size_t> Game{};        // that game of the file alone, by its place from 1
     Rule Unnamed = Rule::Freestyle;      // the rule of a game whose record names none
+    // The nodes of the strong level's judgement of each position; 0: no judgement.
+    uint64_t Nodes = JudgeNodes;
+    // Called, from any of the review's threads, one at a time, with the
+    // work done and all of it, as each position is proved and judged.
+    std::function<void(size_t done, size_t all)> Progress{};
 };
 
 // The limits of the solver in a review: the one answer's (ProvenWin.h),
@@ -99,6 +107,10 @@ struct ReviewedMove {
     // Played after the game had ended (under renju, after black's move on a
     // forbidden point): no facts are told of it.
     bool AfterEnd = false;
+
+    // The strong level's judgement of the move (none when the review ran
+    // without it, and for a move after the game's end).
+    std::optional<JudgedMove> Judged;
 };
 
 // Why a move is among a side's worst: it lost, it missed a win, or it
@@ -126,6 +138,18 @@ struct SideSummary {
     // The turning points of a game: the side's first missed win and first losing move.
     std::optional<size_t> FirstMissedWin;
     std::optional<size_t> FirstLosingMove;
+    // The judged moves by their mark, in the order of Mark (the scripted
+    // moves left out).
+    std::array<size_t, 5> Marks{};
+};
+
+// The loser's turning point of a decisive game: the proven losing move, else
+// the judged one, else he was lost from the opening.
+struct LoserTurn {
+    enum class By { Proof, Judgement, Opening };
+    fiverow::Side Loser = Side::O;
+    By Found = By::Proof;
+    size_t Move = 0; // its number, from 1 (0 when lost from the opening)
 };
 
 constexpr size_t WorstMovesShown = 3;
@@ -147,6 +171,10 @@ struct GameReview {
     // from 0 to all of them (empty when the review ran without facts); none
     // from EndedAt on.
     std::vector<WinAnswer> Wins;
+    // The strong level's judgement of every position (none when the review
+    // ran without it), and the loser's turning point where the game was won.
+    std::optional<GameJudgement> Judged;
+    std::optional<LoserTurn> Turn;
 };
 
 struct FileReview {

@@ -28,6 +28,22 @@ json Losing(const ReviewedMove& m, int32_t size) {
     return object;
 }
 
+// A chance in tenths of a percent as a percentage with one decimal.
+json Percent(int32_t tenths) {
+    return json(tenths / 10.0);
+}
+
+json LoserTurnObject(const GameReview& game) {
+    if (!game.Turn) return nullptr;
+    const LoserTurn& t = *game.Turn;
+    const char* by = t.Found == LoserTurn::By::Proof       ? "proof"
+                     : t.Found == LoserTurn::By::Judgement ? "judgement"
+                                                           : "opening";
+    return {{"side", std::string(1, Symbol(t.Loser))},
+            {"by", by},
+            {"move", t.Move > 0 ? json(t.Move) : json(nullptr)}};
+}
+
 json MoveObject(const GameReview& game, const ReviewedMove& m) {
     const int32_t size = game.Game.Size;
     // The engine's side of the move: null where it was not asked (another rule).
@@ -73,10 +89,18 @@ json MoveObject(const GameReview& game, const ReviewedMove& m) {
         {"losing_move", m.LosingMove},
         {"already_lost", m.AlreadyLost},
         {"after_end", m.AfterEnd},
-        {"losing", Losing(m, size)}};
+        {"losing", Losing(m, size)},
+        {"chance_before", m.Judged ? Percent(m.Judged->Before) : json(nullptr)},
+        {"chance_after", m.Judged ? Percent(m.Judged->After) : json(nullptr)},
+        {"chance_proven", m.Judged ? json(m.Judged->Proven) : json(nullptr)},
+        {"mark", m.Judged ? json(MarkName(m.Judged->Is)) : json(nullptr)},
+        {"strong", m.Judged ? json(FormatAnswer(m.Judged->Strong)) : json(nullptr)},
+        {"strong_name", m.Judged ? json(PointName(m.Judged->Strong, size)) : json(nullptr)}};
 }
 
 json SideObject(const SideSummary& s, bool withGame) {
+    json marks = json::object();
+    for (size_t i = 0; i < s.Marks.size(); ++i) marks[MarkName(static_cast<Mark>(i))] = s.Marks[i];
     json worst = json::array();
     for (const WorstMove& w : s.Worst) {
         const char* why = w.Why == WorstWhy::LosingMove  ? "losing_move"
@@ -93,12 +117,21 @@ json SideObject(const SideSummary& s, bool withGame) {
         {"agreed", s.Agreed},
         {"other_rule", s.OtherRule},
         {"share", s.Compared ? json(static_cast<double>(s.Agreed) / s.Compared) : json(nullptr)},
-        {"worst", worst}};
+        {"worst", worst},
+        {"marks", marks}};
 }
 
 json TurningPoints(const SideSummary& s) {
     return {{"missed_win", s.FirstMissedWin ? json(*s.FirstMissedWin) : json(nullptr)},
             {"losing_move", s.FirstLosingMove ? json(*s.FirstLosingMove) : json(nullptr)}};
+}
+
+// x's chance after each number of moves, from 0 (none without the judgement).
+json XChances(const GameReview& game) {
+    if (!game.Judged) return nullptr;
+    json chances = json::array();
+    for (const int32_t c : game.Judged->XChances) chances.push_back(Percent(c));
+    return chances;
 }
 
 json NextObject(const GameReview& game) {
@@ -129,7 +162,9 @@ std::vector<json> ReviewJson(const FileReview& review) {
              {"o", SideObject(game.O, false)},
              {"next", NextObject(game)},
              {"ended_at", game.EndedAt ? json(*game.EndedAt) : json(nullptr)},
-             {"turning_points", {{"x", TurningPoints(game.X)}, {"o", TurningPoints(game.O)}}}});
+             {"turning_points", {{"x", TurningPoints(game.X)}, {"o", TurningPoints(game.O)}}},
+             {"turning_point", LoserTurnObject(game)},
+             {"x_chances", XChances(game)}});
     }
     out.push_back({{"type", "file"},
                    {"games", review.Games.size() + review.Refused},

@@ -110,59 +110,66 @@ std::string ReviewChartSvg(const GameReview& game) {
               << *move << "</text></g>\n";
         }
 
-    // The chart: a mark a reviewed move with a gap, on a logarithmic scale.
-    int32_t highest = 1;
-    for (const ReviewedMove& m : game.Moves)
-        if (m.Gap) highest = std::max(highest, *m.Gap);
-    const double top = std::log1p(static_cast<double>(highest));
-    const size_t moves = std::max<size_t>(g.Moves.size(), 1);
-    auto px = [&](size_t move) {
-        return chartLeft + static_cast<int>(std::lround(ChartWidth * (move - 0.5) / moves));
-    };
-    auto py = [&](int32_t gap) {
+    if (game.Turn && game.Turn->Found == LoserTurn::By::Judgement) {
+        const int at = sx(game.Turn->Move);
+        s << "<g class=\"turning-point\"><line x1=\"" << at << "\" y1=\"" << ChartTop << "\" x2=\""
+          << at << "\" y2=\"" << ChartTop + ChartHeight
+          << "\" stroke=\"#cc0000\" stroke-dasharray=\"2 3\"/><text x=\"" << at + 3 << "\" y=\""
+          << ChartTop + 14 << "\" font-size=\"11\" fill=\"#cc0000\">" << Symbol(game.Turn->Loser)
+          << " judged turning point, move " << game.Turn->Move << "</text></g>\n";
+    }
+
+    // The chart: x's chance after each number of moves, from 0 at the left,
+    // a mark a judged move at the position it made.
+    auto px = [&](size_t k) { return (sx(k) + sx(k + 1)) / 2; };
+    auto py = [&](int32_t tenths) {
         return ChartTop + ChartHeight -
-               static_cast<int>(std::lround(ChartHeight * std::log1p(gap) / top));
+               static_cast<int>(std::lround(ChartHeight * static_cast<double>(tenths) / 1000));
     };
     s << "<rect class=\"chart\" x=\"" << chartLeft << "\" y=\"" << ChartTop << "\" width=\""
       << ChartWidth << "\" height=\"" << ChartHeight
       << "\" fill=\"#f7f7f7\" stroke=\"#999999\"/>\n<g font-size=\"11\" fill=\"#333333\">\n";
-    for (const int32_t tick : {0, 10, 100, 1000, 10000, 100000}) {
-        if (tick > highest) break;
+    for (const int32_t tick : {0, 250, 500, 750, 1000})
         s << "<line x1=\"" << chartLeft << "\" y1=\"" << py(tick) << "\" x2=\""
-          << chartLeft + ChartWidth << "\" y2=\"" << py(tick) << "\" stroke=\"#dddddd\"/><text x=\""
-          << chartLeft - 6 << "\" y=\"" << py(tick) + 4 << "\" text-anchor=\"end\">" << tick
-          << "</text>\n";
-    }
-    s << "<text x=\"" << chartLeft - 6 << "\" y=\"" << py(highest) + 4 << "\" text-anchor=\"end\">"
-      << highest << "</text>\n";
+          << chartLeft + ChartWidth << "\" y2=\"" << py(tick) << "\" stroke=\""
+          << (tick == 500 ? "#aaaaaa" : "#dddddd") << "\"/><text x=\"" << chartLeft - 6 << "\" y=\""
+          << py(tick) + 4 << "\" text-anchor=\"end\">" << tick / 10 << " %</text>\n";
     s << "<text x=\"" << chartLeft << "\" y=\"" << ChartTop + ChartHeight + 18
-      << "\">move 1</text>\n"
+      << "\">start</text>\n"
       << "<text x=\"" << chartLeft + ChartWidth << "\" y=\"" << ChartTop + ChartHeight + 18
       << "\" text-anchor=\"end\">move " << g.Moves.size() << "</text>\n</g>\n";
-    for (const Side side : {Side::X, Side::O}) {
+    if (game.Judged) {
         std::string points;
-        for (const ReviewedMove& m : game.Moves)
-            if (m.Side == side && m.Gap)
-                points += std::to_string(px(m.Move)) + "," + std::to_string(py(*m.Gap)) + " ";
-        if (!points.empty())
-            s << "<polyline class=\"series-" << Symbol(side) << "\" points=\"" << points
-              << "\" fill=\"none\" stroke=\"" << (side == Side::X ? "#202020" : "#888888")
-              << "\" stroke-width=\"1.5\"/>\n";
+        for (size_t k = 0; k < game.Judged->XChances.size(); ++k)
+            points +=
+                std::to_string(px(k)) + "," + std::to_string(py(game.Judged->XChances[k])) + " ";
+        s << "<polyline class=\"chance\" points=\"" << points
+          << "\" fill=\"none\" stroke=\"#202020\" stroke-width=\"1.5\"/>\n";
     }
     for (const ReviewedMove& m : game.Moves) {
-        if (!m.Gap) continue;
-        s << "<circle class=\"mark\" data-move=\"" << m.Move << "\" cx=\"" << px(m.Move)
-          << "\" cy=\"" << py(*m.Gap) << "\" r=\"4\" fill=\"" << StoneFill(m.Side)
-          << "\" stroke=\"#202020\"><title>move " << m.Move << ", " << Symbol(m.Side) << " "
-          << FormatAnswer(m.Played) << ": gap " << *m.Gap << (m.Agree ? ", as the engine" : "")
+        if (!m.Judged) continue;
+        const JudgedMove& j = *m.Judged;
+        const char* ring = j.Is == Mark::Blunder      ? "#cc0000"
+                           : j.Is == Mark::Mistake    ? "#e07000"
+                           : j.Is == Mark::Inaccuracy ? "#d4b000"
+                                                      : "#202020";
+        const int32_t x = m.Side == Side::X ? j.After : 1000 - j.After;
+        s << "<circle class=\"mark " << MarkName(j.Is) << "\" data-move=\"" << m.Move << "\" cx=\""
+          << px(m.Move) << "\" cy=\"" << py(x) << "\" r=\"" << (j.Is >= Mark::Inaccuracy ? 5 : 3)
+          << "\" fill=\"" << StoneFill(m.Side) << "\" stroke=\"" << ring << "\" stroke-width=\""
+          << (j.Is >= Mark::Inaccuracy ? 2 : 1) << "\"><title>move " << m.Move << ", "
+          << Symbol(m.Side) << " " << PointName(m.Played, n) << ": " << MarkName(j.Is) << ", "
+          << Symbol(m.Side) << "'s chance " << j.Before / 10 << "." << j.Before % 10 << " % to "
+          << j.After / 10 << "." << j.After % 10 << " %"
+          << (j.Is >= Mark::Inaccuracy ? "; the strong level plays " + PointName(j.Strong, n) : "")
           << "</title></circle>\n";
     }
     const int legendY = ChartTop + ChartHeight + 44;
     s << "<g font-size=\"13\" fill=\"#202020\">\n"
       << "<text x=\"" << chartLeft << "\" y=\"" << legendY
-      << "\">below: each move's greedy difference, log scale: the engine's greedy</text>\n"
+      << "\">below: x's chance to win after each move, judged by the strong level</text>\n"
       << "<text x=\"" << chartLeft << "\" y=\"" << legendY + 16
-      << "\">valuation of its best point minus that of the point played</text>\n"
+      << "\">(not proven; 0 and 100 % where a proof or the game's end decides)</text>\n"
       << "<circle cx=\"" << chartLeft + 6 << "\" cy=\"" << legendY + 34 << "\" r=\"4\" fill=\""
       << StoneFill(Side::X) << "\" stroke=\"#202020\"/><text x=\"" << chartLeft + 16 << "\" y=\""
       << legendY + 38 << "\">x (black)</text>\n"
@@ -170,7 +177,7 @@ std::string ReviewChartSvg(const GameReview& game) {
       << StoneFill(Side::O) << "\" stroke=\"#202020\"/><text x=\"" << chartLeft + 116 << "\" y=\""
       << legendY + 38 << "\">o (white); grey above: not decided</text>\n"
       << "<text x=\"" << chartLeft << "\" y=\"" << legendY + 58
-      << "\">a move next to no stone has no total and no mark</text>\n</g>\n</svg>\n";
+      << "\">rings: yellow an inaccuracy, orange a mistake, red a blunder</text>\n</g>\n</svg>\n";
     return s.str();
 }
 

@@ -1,7 +1,8 @@
 // A reviewed game as a picture: the final board with coordinates and
 // numbered stones; a strip of who holds a forced win after each move, with
-// each side's turning points marked; and a chart of the greedy difference
-// over the moves for both sides, one mark a move. Plain SVG without scripts.
+// each side's turning points marked; and a chart of x's judged chance to
+// win after each move, one mark a move, ringed by its mark. Plain SVG
+// without scripts.
 #pragma once
 
 #include <string>

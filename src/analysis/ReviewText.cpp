@@ -19,6 +19,11 @@ std::string Player(const std::string& name, const char* fallback) {
     return name.empty() ? fallback : name;
 }
 
+// A chance in tenths of a percent as a percentage: 55.2.
+std::string Percent(int32_t tenths) {
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
 struct Writer {
     const GameReview* Game = nullptr;
     Notation Points = Notation::Players;
@@ -83,6 +88,17 @@ struct Writer {
         return text;
     }
 
+    // The mover's chance before and after the move; where it lost chance,
+    // the strong level's move instead.
+    std::string Chance(const ReviewedMove& m) const {
+        if (!m.Judged) return "";
+        return Percent(m.Judged->Before) + " > " + Percent(m.Judged->After);
+    }
+    std::string Instead(const ReviewedMove& m) const {
+        if (!m.Judged || m.Judged->Is < Mark::Inaccuracy) return "";
+        return Name(m.Judged->Strong);
+    }
+
     std::string Worst(const WorstMove& w, bool withGame) const {
         std::string text = (withGame ? "game " + std::to_string(w.Game) + " " : "") + "move " +
                            std::to_string(w.Move);
@@ -107,6 +123,17 @@ struct Writer {
             char share[16];
             std::snprintf(share, sizeof share, "%.0f%%", 100.0 * s.Agreed / s.Compared);
             out << " (" << share << ")";
+        }
+        size_t judged = 0;
+        for (const size_t n : s.Marks) judged += n;
+        if (judged > 0) {
+            out << "; marks:";
+            for (size_t i = 0; i < s.Marks.size(); ++i) {
+                char share[16];
+                std::snprintf(share, sizeof share, "%.0f%%", 100.0 * s.Marks[i] / judged);
+                out << (i ? ", " : " ") << MarkName(static_cast<Mark>(i)) << " " << s.Marks[i]
+                    << " (" << share << ")";
+            }
         }
         if (!s.Worst.empty()) {
             out << "; worst:";
@@ -140,6 +167,24 @@ struct Writer {
         }
         return text + "\n";
     }
+
+    // The loser's turning point: proven, judged, or lost from the opening.
+    std::string LoserTurnLine() const {
+        if (!Game->Turn) return "";
+        const LoserTurn& t = *Game->Turn;
+        const std::string loser(1, Symbol(t.Loser));
+        if (t.Found == LoserTurn::By::Opening)
+            return "  the turning point: " + loser +
+                   " was lost from the opening (judged by the strong level, not proven)\n";
+        const RecordMove& played = Game->Game.Moves[t.Move - 1];
+        std::string text = "  the turning point: " + loser + "'s move " + std::to_string(t.Move) +
+                           " (" + Name(played.Point) + ")";
+        if (t.Found == LoserTurn::By::Proof) return text + ", the proven losing move\n";
+        const JudgedMove& m = Game->Judged->Moves[t.Move - 1];
+        return text + ", judged by the strong level, not proven: " + loser +
+               "'s chance fell from " + Percent(m.Before) + " % to " + Percent(m.After) +
+               " %; the strong level plays " + Name(m.Strong) + "\n";
+    }
 };
 
 // The report of the decision after the last move, indented, without the
@@ -172,7 +217,9 @@ std::string ReviewText(const FileReview& review, Notation notation) {
         else if (!g.Result.empty())
             out << ", result " << g.Result;
         if (game.Played != Rule::Freestyle) out << ", rule " << RuleName(game.Played);
-        out << "\n\n move  side  played  engine  agrees   greedy difference  facts\n";
+        out << "\n\n move  side  played  engine  agrees   greedy difference  chance        mark    "
+               "    "
+               "instead  facts\n";
         for (const ReviewedMove& m : game.Moves) {
             const bool differs = m.Compared && !m.Agree && !m.Opening;
             std::ostringstream cells;
@@ -186,14 +233,16 @@ std::string ReviewText(const FileReview& review, Notation notation) {
                                         : "no",
                             7)
                   << "  " << Padded(differs ? (m.Gap ? std::to_string(*m.Gap) : "-") : "", 17, true)
-                  << "  " << w.Facts(m);
+                  << "  " << Padded(w.Chance(m), 12) << "  "
+                  << Padded(m.Judged ? MarkName(m.Judged->Is) : "", 10) << "  "
+                  << Padded(w.Instead(m), 7) << "  " << w.Facts(m);
             std::string row = cells.str();
             while (!row.empty() && row.back() == ' ') row.pop_back();
             out << row << "\n";
         }
         out << "\nTurning points of game " << game.Index << ":\n"
             << w.TurningPoints(Side::X, game.X) << w.TurningPoints(Side::O, game.O)
-            << "\nSummary of game " << game.Index << ":\n"
+            << w.LoserTurnLine() << "\nSummary of game " << game.Index << ":\n"
             << w.SideLine('x', game.X, false) << w.SideLine('o', game.O, false);
         if (game.EndedAt) {
             out << "  the game ended at move " << *game.EndedAt
@@ -228,6 +277,14 @@ std::string ReviewText(const FileReview& review, Notation notation) {
     if (review.X.Compared + review.O.Compared > 0)
         out << "The greedy difference is the engine's greedy valuation of its best point minus\n"
                "that of the point played, shown where the two differ.\n";
+    bool judged = false;
+    for (const GameReview& game : review.Games) judged = judged || game.Judged.has_value();
+    if (judged)
+        out << "The chance is the mover's chance to win, in percent, before and after the move,\n"
+               "judged by the strong level (not proven), or 0 and 100 where a proof or the\n"
+               "game's end decides it. A move that lost 5 points of it is an inaccuracy, 10 a\n"
+               "mistake, 20 a blunder; the strong level's own move is best, and instead is\n"
+               "its move where the one played lost chance.\n";
     return out.str();
 }
 

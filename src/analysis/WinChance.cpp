@@ -1,5 +1,6 @@
 #include "analysis/WinChance.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace fiverow {
@@ -25,8 +26,13 @@ double SameExp(double x) {
 int32_t XChance(int32_t value, Side toMove, const ChanceMapping& mapping) {
     const double mover = 1 / (1 + SameExp(-mapping.K * (value + mapping.Tempo) / 100));
     const double x = toMove == Side::X ? mover : 1 - mover;
-    const auto tenths = static_cast<int32_t>(std::floor(x * 1000 + 0.5));
-    return tenths < 0 ? 0 : tenths > 1000 ? 1000 : tenths;
+    const auto logistic = static_cast<int32_t>(std::floor(x * 1000 + 0.5));
+    const int32_t at = logistic < 0 ? 0 : logistic > 1000 ? 1000 : logistic;
+    // Straight between the two knots around it, rounded to the nearest tenth.
+    constexpr int32_t Step = 1000 / (CalibrationKnots - 1);
+    const int32_t knot = std::min(at / Step, CalibrationKnots - 2), part = at - knot * Step;
+    const int32_t low = mapping.Calibrated[knot], high = mapping.Calibrated[knot + 1];
+    return (low * (Step - part) + high * part + Step / 2) / Step;
 }
 
 } // namespace fiverow

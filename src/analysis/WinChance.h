@@ -2,11 +2,15 @@
 // side to move, in tenths of a percent: the logistic mapping
 //     P(the side to move wins) = 1 / (1 + exp(-K (value + Tempo) / 100))
 // fitted on fiverow's own games (bench/texel_fit.cpp with --judge), for the
-// weights it names. It is worked out with the four operations of doubles and
-// exact scaling by powers of two, not the library's exp, so that every build
+// weights it names, then x's chance from it through a calibration: the
+// share of x's wins at every 5 % of that chance in the fit's games, made
+// monotone, and straight between. It is worked out with the four
+// operations of doubles and exact scaling by powers of two, not the
+// library's exp, and the calibration in integers, so that every build
 // (native, Windows, WebAssembly) gives the same tenth.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/Side.h"
@@ -14,14 +18,25 @@
 
 namespace fiverow {
 
+// The calibration's knots: x's chance, in tenths of a percent, where the
+// logistic gives 0 %, 5 %, ... 100 %.
+constexpr int CalibrationKnots = 21;
+using Calibration = std::array<int, CalibrationKnots>;
+constexpr Calibration NoCalibration = [] {
+    Calibration c{};
+    for (int q = 0; q < CalibrationKnots; ++q) c[q] = q * 1000 / (CalibrationKnots - 1);
+    return c;
+}();
+
 struct ChanceMapping {
     double K = 0;
     double Tempo = 0;
+    fiverow::Calibration Calibrated = NoCalibration;
     Weights FittedFor; // the evaluation's weights the fit was made with
 };
 
 // build/fiverow_texel_fit --games 1000 --nodes 3000 --judge 10000 --jobs 8
-constexpr ChanceMapping FittedChance{0.41912, -27.2, Weights{}};
+constexpr ChanceMapping FittedChance{0.41912, -27.2, NoCalibration, Weights{}};
 
 // The chance, 0 to 1000 tenths of a percent, that x wins the position whose
 // side to move has value (a value beyond a win's bound counts as that win).

@@ -1,5 +1,7 @@
 #include "cli/ReviewCommand.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "analysis/ExplanationSvg.h"
@@ -14,12 +16,15 @@
 #include "cli/RecordInput.h"
 #include "cli/Usage.h"
 #include "formats/RecordFile.h"
+#include "platform/Console.h"
 #include "platform/Parallel.h"
 #include "platform/TextFile.h"
 
 namespace fiverow {
 
 namespace {
+constexpr int MaxJudgeNodes = 100000000;
+
 // The pictures of a game: its chart, and each side's worst move: the
 // engine's decision there, with the move played and its number, and the
 // winning line it allowed or missed, or the move that would have held.
@@ -48,7 +53,7 @@ int ReviewCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     ReviewOptions options;
     options.Jobs = platform::MachineCores();
     Notation notation = Notation::Players;
-    bool gameGiven = false;
+    bool gameGiven = false, nodesGiven = false;
     std::optional<Rule> rule;
     for (size_t i = 0; i < args.size(); ++i) {
         OptionTaken taken = TakeRecordOption(args, i, records, err);
@@ -72,6 +77,15 @@ int ReviewCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
                 notation = value == "protocol" ? Notation::Protocol : Notation::Players;
         }
         if (taken == OptionTaken::No) taken = TakeJobs(args, i, options.Jobs, err);
+        if (taken == OptionTaken::No && !nodesGiven) {
+            int nodes = 0;
+            taken = TakeNumber(args, i, "--nodes", 1, MaxJudgeNodes,
+                               "a number of nodes from 1 to 100000000", nodes, err);
+            if (taken == OptionTaken::Yes) {
+                options.Nodes = static_cast<uint64_t>(nodes);
+                nodesGiven = true;
+            }
+        }
         if (taken == OptionTaken::No && !options.Side) taken = TakeSide(args, i, options.Side, err);
         if (taken == OptionTaken::No) taken = TakeRule(args, i, rule, err);
         if (taken == OptionTaken::No && svg.empty()) taken = TakeValue(args, i, "--svg", svg, err);
@@ -104,7 +118,17 @@ int ReviewCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
                        << games.Games.size() << "\n";
         return ExitBadInput;
     }
+    // Progress for a person watching: standard output stays the review's.
+    int shown = -1;
+    if (platform::StandardErrorIsTerminal())
+        options.Progress = [&](size_t done, size_t all) {
+            const int percent = static_cast<int>(100 * done / std::max<size_t>(all, 1));
+            if (percent == shown) return;
+            shown = percent;
+            err << "\rreviewing: " << percent << " %" << std::flush;
+        };
     const FileReview review = ReviewFile(games, options);
+    if (shown >= 0) err << "\r" << std::string(16, ' ') << "\r" << std::flush;
     if (json)
         for (const auto& line : ReviewJson(review)) out << JsonText(line) << "\n";
     else

@@ -1,5 +1,6 @@
 // fiverow --review FILE [--side x|o] [--json] [--svg DIR] [--rows bottom|top]
-// [--size N] [--jobs N]: every game of a record file reviewed move by move.
+// [--size N] [--jobs N] [--nodes N]: every game of a record file reviewed
+// move by move, with its progress on standard error when that is a terminal.
 #pragma once
 
 #include <ostream>

@@ -443,7 +443,8 @@ TEST(ReviewCommand, PicturesForEveryGame) {
     for (int g = 1; g <= 6; ++g) {
         const std::string chart =
             ReadFile(dir.Path / "pictures/sub" / ("game-" + std::to_string(g) + ".svg"));
-        EXPECT_NE(chart.find("class=\"mark\""), std::string::npos) << g;
+        EXPECT_NE(chart.find("class=\"mark "), std::string::npos) << g;
+        EXPECT_NE(chart.find("class=\"chance\""), std::string::npos) << g;
         EXPECT_NE(chart.find("</svg>"), std::string::npos) << g;
     }
     EXPECT_NE(ReadFile(dir.Path / "pictures/sub/game-1-x-worst.svg").find("class=\"review-mark\""),

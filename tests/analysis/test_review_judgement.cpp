@@ -1,0 +1,154 @@
+// The review's judgement beside its proofs: a turning point for the loser of
+// every decisive game (proven where the proofs name a losing move, else
+// judged, else lost from the opening), a proof never overruled by the
+// search, a renju game judged to its forbidden point, the marks counted in
+// the summaries, and progress told once for every unit of work.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "analysis/JsonText.h"
+#include "analysis/Review.h"
+#include "analysis/ReviewJson.h"
+#include "formats/MoveString.h"
+#include "formats/RecordFile.h"
+#include "platform/Parallel.h"
+#include "platform/TextFile.h"
+
+using namespace fiverow;
+
+namespace {
+
+RecordsRead Fixture(const std::string& file) {
+    const Result<std::string> text =
+        platform::ReadWholeFile(std::string(FIVEROW_SOURCE_DIR) + "/tests/data/records/" + file);
+    EXPECT_TRUE(text) << file;
+    return ReadRecords(text ? *text : "");
+}
+
+// The fixture files, reviewed once with their proofs and once without.
+const std::map<std::string, FileReview>& Reviews(bool facts) {
+    static std::map<std::string, FileReview> with, without;
+    std::map<std::string, FileReview>& reviews = facts ? with : without;
+    if (reviews.empty())
+        for (const char* file : {"match-self15.sgf", "match-rand15.sgf", "match-self20.sgf"})
+            reviews[file] =
+                ReviewFile(Fixture(file), {.Jobs = platform::MachineCores(), .Facts = facts});
+    return reviews;
+}
+
+std::optional<Side> Winner(const GameReview& game) {
+    return WinnerUnder(BoardAfter(game.Game, game.Game.Moves.size()), game.Played);
+}
+
+TEST(ReviewJudgement, EveryDecisiveGameHasTheLosersTurningPoint) {
+    for (const bool facts : {true, false})
+        for (const auto& [file, review] : Reviews(facts))
+            for (const GameReview& game : review.Games) {
+                const std::string name =
+                    file + " game " + std::to_string(game.Index) + (facts ? "" : " without proofs");
+                const std::optional<Side> winner = Winner(game);
+                ASSERT_TRUE(winner) << name << ": the fixture's games end with a five";
+                ASSERT_TRUE(game.Turn) << name;
+                const LoserTurn& t = *game.Turn;
+                EXPECT_EQ(t.Loser, ~*winner) << name;
+                const SideSummary& loser = t.Loser == Side::X ? game.X : game.O;
+                switch (t.Found) {
+                case LoserTurn::By::Proof:
+                    EXPECT_TRUE(facts) << name << ": a proof without the proofs";
+                    EXPECT_EQ(loser.FirstLosingMove, t.Move) << name;
+                    break;
+                case LoserTurn::By::Judgement: {
+                    EXPECT_FALSE(loser.FirstLosingMove)
+                        << name << ": a proven loss was passed over";
+                    ASSERT_GE(t.Move, 1u) << name;
+                    EXPECT_EQ(game.Game.Moves[t.Move - 1].Side, t.Loser) << name;
+                    const JudgedMove& m = game.Judged->Moves[t.Move - 1];
+                    EXPECT_GE(m.Before, 500) << name;
+                    EXPECT_LT(m.After, 500) << name;
+                    break;
+                }
+                case LoserTurn::By::Opening:
+                    EXPECT_FALSE(loser.FirstLosingMove) << name;
+                    EXPECT_EQ(t.Move, 0u) << name;
+                    break;
+                }
+            }
+}
+
+TEST(ReviewJudgement, AProvenWinIsCertainWhateverTheSearchSays) {
+    size_t proven = 0;
+    for (const auto& [file, review] : Reviews(true))
+        for (const GameReview& game : review.Games) {
+            ASSERT_TRUE(game.Judged);
+            ASSERT_EQ(game.Judged->XChances.size(), game.Game.Moves.size() + 1);
+            for (size_t k = 0; k < game.Wins.size(); ++k) {
+                if (!game.Wins[k].IsWin()) continue;
+                ++proven;
+                const bool xWins = SideAfter(game.Game, k) == Side::X;
+                EXPECT_EQ(game.Judged->XChances[k], xWins ? 1000 : 0)
+                    << file << " game " << game.Index << " after " << k << " moves";
+            }
+            // The last position is the five: certain.
+            EXPECT_EQ(game.Judged->XChances.back(), Winner(game) == Side::X ? 1000 : 0);
+        }
+    EXPECT_GT(proven, 0u);
+}
+
+TEST(ReviewJudgement, MarksAreCountedForEverySideButTheScriptedMoves) {
+    for (const auto& [file, review] : Reviews(true)) {
+        std::array<size_t, 5> x{}, o{};
+        for (const GameReview& game : review.Games)
+            for (const ReviewedMove& m : game.Moves) {
+                ASSERT_TRUE(m.Judged) << file;
+                if (!m.Scripted) ++(m.Side == Side::X ? x : o)[static_cast<size_t>(m.Judged->Is)];
+                // The strong level's own move is never below good.
+                if (m.Played == m.Judged->Strong) {
+                    EXPECT_EQ(m.Judged->Is, Mark::Best) << file << " move " << m.Move;
+                }
+            }
+        EXPECT_EQ(review.X.Marks, x) << file;
+        EXPECT_EQ(review.O.Marks, o) << file;
+    }
+}
+
+TEST(ReviewJudgement, UnderRenjuTheForbiddenPointEndsTheJudgement) {
+    // x's g10 at move 13 makes two threes; the record goes on after it.
+    const RecordsRead read =
+        ReadMoveStrings("h8i9h9h7h10h11i8g8j8k8i10j9g10f11j10k10", {RowOrder::Bottom, 15});
+    const FileReview review = ReviewFile(read, {.Unnamed = Rule::Renju});
+    const GameReview& game = review.Games.front();
+    ASSERT_TRUE(game.Judged);
+    EXPECT_EQ(game.Judged->XChances.size(), 14u);
+    EXPECT_EQ(game.Judged->XChances.back(), 0);
+    for (const ReviewedMove& m : game.Moves)
+        EXPECT_EQ(m.Judged.has_value(), m.Move <= 13) << m.Move;
+    EXPECT_EQ(game.Moves[12].Judged->After, 0);
+    ASSERT_TRUE(game.Turn);
+    EXPECT_EQ(game.Turn->Loser, Side::X);
+    EXPECT_EQ(game.Turn->Found, LoserTurn::By::Proof);
+    EXPECT_EQ(game.Turn->Move, 13u);
+}
+
+TEST(ReviewJudgement, ProgressIsToldOnceForEveryUnitAndChangesNothing) {
+    const RecordsRead read = ReadMoveStrings("h8g8i8a2j8a3k8b15l8\nh8i9j10", {RowOrder::Top, 15});
+    std::vector<std::pair<size_t, size_t>> told;
+    ReviewOptions options{.Jobs = 3};
+    options.Progress = [&](size_t done, size_t all) { told.push_back({done, all}); };
+    const FileReview watched = ReviewFile(read, options);
+    ASSERT_FALSE(told.empty());
+    for (size_t i = 0; i < told.size(); ++i) {
+        EXPECT_EQ(told[i].first, i + 1);
+        EXPECT_EQ(told[i].second, told.size());
+    }
+    std::string a, b;
+    for (const auto& line : ReviewJson(watched)) a += JsonText(line) + "\n";
+    for (const auto& line : ReviewJson(ReviewFile(read, {.Jobs = 1}))) b += JsonText(line) + "\n";
+    EXPECT_EQ(a, b);
+}
+
+} // namespace
