@@ -340,24 +340,35 @@ int FitJudgement(const std::vector<Played>& played, uint64_t judgeNodes, int job
         k = Golden(0.001, 10, [&](double kk) { return JudgedLoss(all, kk, tempo); });
         tempo = Golden(-300, 300, [&](double t) { return JudgedLoss(all, k, t); });
     }
-    // The calibration of x's chance: the logistic chance of the training
-    // positions against x's results, made monotone (pool adjacent
-    // violators), read at every 5 %: the review maps its logistic chance
-    // through these knots.
+    // The calibration of x's chance: at every 5 % of the logistic chance,
+    // x's share of wins among the training positions near it (each weighed
+    // by its nearness, none beyond the next knot), the knots then made
+    // monotone (pool adjacent violators, weighed alike): the review maps its
+    // logistic chance through them, straight between.
     const auto logisticX = [&](const Judged& j) {
         const double mover = Chance(k, j.Value + tempo);
         return j.MoverIsX ? mover : 1 - mover;
     };
-    std::vector<std::pair<double, double>> trainedX;
-    for (const Judged& j : all)
-        if (!j.HeldOut) trainedX.push_back({logisticX(j), j.MoverIsX ? j.Result : 1 - j.Result});
-    std::sort(trainedX.begin(), trainedX.end());
+    constexpr double Width = 1.0 / (CalibrationKnots - 1);
+    std::array<double, CalibrationKnots> wonNear{}, near{};
+    for (const Judged& j : all) {
+        if (j.HeldOut) continue;
+        const double p = logisticX(j), r = j.MoverIsX ? j.Result : 1 - j.Result;
+        for (int q = 0; q < CalibrationKnots; ++q) {
+            const double w = 1 - std::abs(p - q * Width) / Width;
+            if (w <= 0) continue;
+            wonNear[q] += w * r;
+            near[q] += w;
+        }
+    }
     struct Block {
-        double Sum = 0, Weight = 0, Where = 0; // results, positions, and their chances' sum
+        double Sum = 0, Weight = 0;
+        int Knots = 0;
     };
     std::vector<Block> blocks;
-    for (const auto& [p, r] : trainedX) {
-        blocks.push_back({r, 1, p});
+    for (int q = 0; q < CalibrationKnots; ++q) {
+        // A knot no position is near keeps the logistic chance.
+        blocks.push_back(near[q] > 0 ? Block{wonNear[q], near[q], 1} : Block{q * Width, 1, 1});
         while (blocks.size() >= 2 &&
                blocks[blocks.size() - 2].Sum / blocks[blocks.size() - 2].Weight >=
                    blocks.back().Sum / blocks.back().Weight) {
@@ -365,26 +376,14 @@ int FitJudgement(const std::vector<Played>& played, uint64_t judgeNodes, int job
             blocks.pop_back();
             blocks.back().Sum += last.Sum;
             blocks.back().Weight += last.Weight;
-            blocks.back().Where += last.Where;
+            blocks.back().Knots += last.Knots;
         }
     }
-    std::array<int, CalibrationKnots> knots{};
-    for (int q = 0; q < CalibrationKnots; ++q) {
-        const double at = static_cast<double>(q) / (CalibrationKnots - 1);
-        // The monotone fit between the blocks' mean chances, flat beyond them.
-        double value = blocks.empty() ? at : blocks.front().Sum / blocks.front().Weight;
-        for (size_t b = 0; b + 1 < blocks.size(); ++b) {
-            const double x0 = blocks[b].Where / blocks[b].Weight;
-            const double x1 = blocks[b + 1].Where / blocks[b + 1].Weight;
-            const double y0 = blocks[b].Sum / blocks[b].Weight;
-            const double y1 = blocks[b + 1].Sum / blocks[b + 1].Weight;
-            if (at >= x1)
-                value = y1;
-            else if (at > x0)
-                value = y0 + (y1 - y0) * (at - x0) / (x1 - x0);
-        }
-        knots[q] = static_cast<int>(std::floor(value * 1000 + 0.5));
-    }
+    Calibration knots{};
+    int q = 0;
+    for (const Block& block : blocks)
+        for (int i = 0; i < block.Knots; ++i)
+            knots[q++] = static_cast<int>(std::floor(block.Sum / block.Weight * 1000 + 0.5));
     const ChanceMapping calibrated{k, tempo, knots, {}};
     // x's chance and result, on the held-out games.
     double xShare = 0;
@@ -434,12 +433,27 @@ int FitJudgement(const std::vector<Played>& played, uint64_t judgeNodes, int job
     std::printf("calibration = {");
     for (int q = 0; q < CalibrationKnots; ++q) std::printf("%s%d", q ? ", " : "", knots[q]);
     std::printf("}\n");
-    std::printf("held-out calibration of x's chance:\n");
+    // The same table of the training positions: what the calibration fitted.
+    std::array<double, 10> trainWins{}, trainCount{}, trainChance{};
+    for (const Judged& j : all) {
+        if (j.HeldOut) continue;
+        const Side mover = j.MoverIsX ? Side::X : Side::O;
+        const double p = XChance(static_cast<int32_t>(j.Value), mover, calibrated) / 1000.0;
+        const int bin = std::min(9, static_cast<int>(p * 10));
+        trainCount[bin] += 1;
+        trainWins[bin] += j.MoverIsX ? j.Result : 1 - j.Result;
+        trainChance[bin] += p;
+    }
+    std::printf("calibration of x's chance (held out; fitted on):\n");
     for (int b = 0; b < 10; ++b)
-        if (count[b] > 0)
-            std::printf("  %3d-%3d %%: %6.0f positions, chance %5.1f %%, x won %5.1f %%\n", b * 10,
-                        b * 10 + 10, count[b], 100 * chance[b] / count[b],
-                        100 * wins[b] / count[b]);
+        if (count[b] > 0 || trainCount[b] > 0)
+            std::printf("  %3d-%3d %%: %6.0f positions, chance %5.1f %%, x won %5.1f %%;  %6.0f "
+                        "positions, chance %5.1f %%, x won %5.1f %%\n",
+                        b * 10, b * 10 + 10, count[b],
+                        count[b] > 0 ? 100 * chance[b] / count[b] : 0,
+                        count[b] > 0 ? 100 * wins[b] / count[b] : 0, trainCount[b],
+                        trainCount[b] > 0 ? 100 * trainChance[b] / trainCount[b] : 0,
+                        trainCount[b] > 0 ? 100 * trainWins[b] / trainCount[b] : 0);
     return 0;
 }
 } // namespace

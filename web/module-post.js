@@ -28,6 +28,11 @@
         return error('threats(board, symbol[, rule]) takes strings');
       return Module['threatsText'](board, symbol, rule === undefined ? 'freestyle' : rule);
     },
+    chance(board, symbol, rule) {
+      if (!text(board) || !text(symbol) || (rule !== undefined && !text(rule)))
+        return error('chance(board, symbol[, rule]) takes strings');
+      return Module['chanceText'](board, symbol, rule === undefined ? 'freestyle' : rule);
+    },
     forbidden(board) {
       if (!text(board)) return error('forbidden(board) takes a string');
       return Module['forbiddenText'](board);

@@ -1,8 +1,10 @@
-// The review panel: the chart of who holds a win and of every move's
-// difference, the turning points with their winning lines on the board,
-// each side's summary, and at the move shown what the review says of it.
+// The review panel: the chart of who holds a win and of x's judged chance
+// by move, the turning points with their winning lines on the board, the
+// loser's turning point and each side's summary, and at the move shown
+// what the review says of it. The review works in the engine's worker and
+// shows its progress, so that the page stays usable meanwhile.
 import { $, state } from './state.js';
-import { call } from './engine-calls.js';
+import { call, callTelling } from './engine-calls.js';
 import { render } from './render.js';
 import { page } from './page.js';
 import { keep } from './controls.js';
@@ -41,29 +43,33 @@ function turningLine(move) {
 async function reviewGame() {
   const { game } = state;
   if (!game.moves.length) { $('record-status').textContent = 'There is no move to review.'; return; }
-  if (game.rule !== 'freestyle') {
-    $('record-status').textContent = `The review judges freestyle games: this one is played under ${game.rule}.`;
-    return;
-  }
   const sgf = await Records.write(call, game, 'sgf', recordMeta());
   if (sgf.error) return;
   const started = performance.now();
-  const objects = await call('review', sgf.text, '');
+  const bar = $('review-progress'), button = $('review');
+  bar.value = 0;
+  bar.hidden = false;
+  button.disabled = true;
+  const objects = await callTelling('review', [sgf.text, ''], (p) => { bar.value = Math.floor((100 * p.done) / p.all); });
+  bar.hidden = true;
+  button.disabled = false;
   window.fiverowReviewMs = performance.now() - started;
   if (objects.error) { $('record-status').textContent = objects.error; return; }
   if (game !== state.game) return; // another game meanwhile
   state.review = objects;
   const moves = objects.filter((o) => o.type === 'move');
   const summary = objects.find((o) => o.type === 'game');
-  Chart.draw($('review-chart'), moves, game.moves.length, summary.turning_points, (k) => {
+  Chart.draw($('review-chart'), moves, game.moves.length, summary, (k) => {
     page.goTo(k);
     $('board-frame').scrollIntoView({ block: 'nearest' });
   }, turningLine, (k) => game.moves[k - 1].by === 'engine');
   // In a game played on the page, the engine's side is told its facts alone.
   const engineSide = (side) => game.moves.some((m) => m.stone === side && m.by === 'engine') &&
     !game.moves.some((m) => m.stone === side && m.by === 'you');
-  $('review-summary').replaceChildren(...['x', 'o'].map((side) => Object.assign(document.createElement('p'),
-    { textContent: Words.reviewSummary(summary[side], side, summary.turning_points[side], engineSide(side)) })));
+  const turn = Words.turningPoint(summary.turning_point, moves, game.size);
+  $('review-summary').replaceChildren(...(turn ? [turn] : []).concat(['x', 'o'].map((side) =>
+    Words.reviewSummary(summary[side], side, summary.turning_points[side], engineSide(side))))
+    .map((text) => Object.assign(document.createElement('p'), { textContent: text })));
   showReviewed();
   render();
 }

@@ -1,8 +1,8 @@
 // Who is winning the position shown, worked out by the second worker after
 // the engine's stone: the proven win where there is one, the same answer as
-// the review's (the module's threats), else the strong level's search, its
-// value in words or the win it sees, told as its judgement; and x's share of
-// the bar. A
+// the review's (the module's threats), else the review's judgement of the
+// position (the module's chance, the same nodes as the review's): x's
+// chance, told as a judgement; and x's share of the bar. A
 // new position, the engine's turn, or the switch turned off ends the work
 // under way. It begins a moment after the position is shown, so that a
 // quick click is answered with both cores free.
@@ -10,7 +10,7 @@ import { $, state } from './state.js';
 import { ask, stopAsking, latest } from './engine-calls.js';
 import { Words } from './words.js';
 
-const standingMs = 500, pause = 300;
+const pause = 300;
 const asked = latest();
 
 // The engine is to play: nothing is worked out until its stone, and the
@@ -52,10 +52,11 @@ export async function askStanding() {
     bar.style.width = `${Math.round(100 * s.x)}%`;
     return;
   }
-  const r = await ask('move', game.text(), toMove, 'strong', standingMs, game.rule);
-  if (!asked.is(id) || r.stopped) return;
-  if (r.error || !r.search) { words.textContent = ''; return; }
-  const s = Words.standing(r.search, toMove, game.size);
+  // The review's judgement of the position: the same nodes, the same chance.
+  const c = await ask('chance', game.text(), toMove, game.rule);
+  if (!asked.is(id) || c.stopped) return;
+  if (c.error) { words.textContent = ''; return; }
+  const s = Words.judged(c, toMove);
   words.textContent = s.text;
   words.title = s.text;
   bar.style.width = `${Math.round(100 * s.x)}%`;

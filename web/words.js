@@ -67,10 +67,30 @@ function threats(t, toMove, size) {
 }
 
 // A reviewed move told plainly: what was played, whether the classic
-// engine (the review's measure, whatever level played) agrees, and what the threat solver proved; a move that made five (five
-// true), that it won. The engine's own move in a game played on the page
-// (engine true) gets its facts only: it is not judged against itself.
+// engine (the review's measure, whatever level played) agrees, what the
+// threat solver proved, then how the strong level judges it; a move that
+// made five (five true), that it won. The engine's own move in a game
+// played on the page (engine true) is not compared with the classic engine.
 function reviewed(m, size, five = false, engine = false) {
+  const facts = reviewFacts(m, size, five, engine);
+  return five || m.after_end ? facts : `${facts}${judgedMove(m, size)}`;
+}
+
+// The strong level's judgement of a move, after its facts: the mover's
+// chance before and after it and its mark; nothing where both are certain
+// (0 or 100 %, proven).
+const percent = (p) => `${p.toFixed(1)} %`;
+function judgedMove(m, size) {
+  if (m.mark === null || m.mark === undefined) return '';
+  const certain = (p) => p === 0 || p === 100;
+  if (m.chance_proven && certain(m.chance_before) && certain(m.chance_after)) return '';
+  const chance = ` Judged by the strong level (not proven): ${m.side}'s chance ${percent(m.chance_before)} before, ${percent(m.chance_after)} after`;
+  if (m.mark === 'best') return `${chance}; the strong level's own move.`;
+  if (m.mark === 'good') return `${chance}; a good move.`;
+  return `${chance}; ${m.mark === 'inaccuracy' ? 'an' : 'a'} ${m.mark}: the strong level plays ${answer(m.strong, size)}.`;
+}
+
+function reviewFacts(m, size, five, engine) {
   const head = `Move ${m.move}, ${m.side}: ${answer(m.played, size)}`;
   if (five) return `${head}, five in a row: ${m.side} wins.`;
   if (m.scripted) return `${head}, an opening move the record set.`;
@@ -111,6 +131,14 @@ function reviewed(m, size, five = false, engine = false) {
 // turning points and the moves to look at; for the engine's own side in
 // a game played on the page (engine true), its turning points and facts
 // alone.
+const plural = { best: 'best', good: 'good', inaccuracy: 'inaccuracies', mistake: 'mistakes', blunder: 'blunders' };
+function marksWords(marks) {
+  if (!marks) return '';
+  const all = Object.values(marks).reduce((a, b) => a + b, 0);
+  if (!all) return '';
+  return '; marks: ' + Object.entries(marks).map(([mark, n]) => `${n} ${n === 1 ? mark : plural[mark]}`).join(', ');
+}
+
 function reviewSummary(s, side, turning, engine = false) {
   const why = { losing_move: 'the losing move', missed_win: 'a win missed', gap: 'differs from the classic engine' };
   const worst = s.worst.filter((w) => !engine || w.why !== 'gap').map((w) => `move ${w.move} (${why[w.why]})`).join(', ');
@@ -118,10 +146,38 @@ function reviewSummary(s, side, turning, engine = false) {
     turning.missed_win && `a win missed at ${turning.missed_win}`].filter(Boolean).join(', ');
   if (engine)
     return `${colour(side)}, the engine: ${turns ? `turning points: ${turns}` : 'no losing move, no win missed'}` +
-      (worst ? `; moves to look at: ${worst}` : '') + '.';
-  return `${colour(side)}: ${s.agreed} of ${s.compared} moves as the classic engine would play` +
-    (s.compared ? ` (${Math.round((100 * s.agreed) / s.compared)}%)` : '') +
-    (turns ? `; turning points: ${turns}` : '') + (worst ? `; moves to look at: ${worst}` : '') + '.';
+      marksWords(s.marks) + (worst ? `; moves to look at: ${worst}` : '') + '.';
+  // Under another rule than freestyle the classic engine is not asked.
+  const agreed = s.compared ? `${s.agreed} of ${s.compared} moves as the classic engine would play` +
+    ` (${Math.round((100 * s.agreed) / s.compared)}%)` : `${s.reviewed ?? 0} moves reviewed`;
+  return `${colour(side)}: ${agreed}` + (turns ? `; turning points: ${turns}` : '') + marksWords(s.marks) +
+    (worst ? `; moves to look at: ${worst}` : '') + '.';
+}
+
+// The loser's turning point of a won game: proven, judged, or from the opening.
+function turningPoint(t, moves, size) {
+  if (!t) return null;
+  if (t.by === 'opening')
+    return `${colour(t.side)} was under half from the opening, as the strong level judges it (not proven).`;
+  const played = moves.find((m) => m.move === t.move);
+  const where = played ? ` (${answer(played.played, size)})` : '';
+  if (t.by === 'proof') return `The turning point: ${t.side}'s move ${t.move}${where}, the proven losing move.`;
+  const fell = played && played.chance_before !== null
+    ? `: ${t.side}'s chance fell from ${percent(played.chance_before)} to ${percent(played.chance_after)}` : '';
+  return `The turning point: ${t.side}'s move ${t.move}${where}, judged by the strong level, not proven${fell}.`;
+}
+
+// Who is winning, as the review judges the position (the module's chance):
+// x's chance, or the end the search sees; a judgement, and said so.
+function judged(c, toMove) {
+  if (c.certain && (c.x_chance === 100 || c.x_chance === 0)) {
+    const winner = c.x_chance === 100 ? 'x' : 'o';
+    return { text: `${winner} should win: the strong level's search sees the end, not yet proven.`, x: c.x_chance / 100 };
+  }
+  const lead = c.x_chance >= 50 ? 'x' : 'o';
+  const own = lead === 'x' ? c.x_chance : 100 - c.x_chance;
+  return { text: `${lead}'s chance to win: ${percent(own)}, as the strong level judges it (not proven; ${toMove} to play).`,
+    x: c.x_chance / 100 };
 }
 
 // The strong level's search as it thinks or once it played (the module's
@@ -187,4 +243,4 @@ function forbidden(why, point, size) {
 }
 
 export const Words = { colour, other, ending, openingArea, lineWords, winByFours, threats, reviewed, reviewSummary,
-  search, proven, standing, forbidden };
+  turningPoint, search, proven, standing, judged, forbidden };

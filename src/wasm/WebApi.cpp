@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <exception>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include "analysis/Explanation.h"
 #include "analysis/ExplanationJson.h"
 #include "analysis/JsonText.h"
+#include "analysis/Judgement.h"
 #include "analysis/Review.h"
 #include "analysis/ReviewJson.h"
 #include "formats/BenchPositions.h"
@@ -48,6 +50,7 @@ json Stones(const std::vector<RecordMove>& stones) {
 struct RecordChoices {
     MoveStringOptions Strings;
     std::optional<Side> Only;
+    uint64_t Nodes = JudgeNodes; // the review's judgement of each position
 };
 
 Result<RecordChoices> ChoicesOf(std::string_view options) {
@@ -74,6 +77,11 @@ Result<RecordChoices> ChoicesOf(std::string_view options) {
         if (doc["side"] != "x" && doc["side"] != "o")
             return Read::Failure("\"side\" is \"x\" or \"o\"");
         choices.Only = doc["side"] == "x" ? Side::X : Side::O;
+    }
+    if (doc.contains("nodes")) {
+        if (!doc["nodes"].is_number_integer() || doc["nodes"] < 0 || doc["nodes"] > 100000000)
+            return Read::Failure("\"nodes\" is a number of nodes from 0 to 100000000");
+        choices.Nodes = doc["nodes"].get<uint64_t>();
     }
     return Read::Success(choices);
 }
@@ -131,8 +139,8 @@ json PointPair(const MoveRecord& m) {
 // The review's points, which the command line writes "c,r", as [c, r]:
 // every value of the keys that hold a point or a list of them.
 void PointsAsPairs(json& value) {
-    static const std::array<std::string_view, 5> keys = {"line", "attacker_moves", "held_by",
-                                                         "played", "engine"};
+    static const std::array<std::string_view, 6> keys = {"line",   "attacker_moves", "held_by",
+                                                         "played", "engine",         "strong"};
     const auto pair = [](json& point) {
         if (!point.is_string()) return;
         const std::string text = point.get<std::string>();
@@ -353,11 +361,23 @@ std::string StrongBenchJson(int32_t depth, int32_t positions) {
     }
 }
 
-std::string ReviewJsonText(std::string_view record, std::string_view options) {
+std::string ReviewJsonText(std::string_view record, std::string_view options,
+                           const ProgressSink& progress) {
     try {
         const Result<RecordWithChoices> given = ReadWithChoices(record, options);
         if (!given) return Error(given.Error());
-        const FileReview review = ReviewFile(given->Read, {.Side = given->Choices.Only});
+        ReviewOptions chosen{.Side = given->Choices.Only, .Nodes = given->Choices.Nodes};
+        // Told at each whole percent of the work, so that the page is not
+        // flooded.
+        size_t told = SIZE_MAX;
+        if (progress)
+            chosen.Progress = [&](size_t done, size_t all) {
+                const size_t percent = 100 * done / std::max<size_t>(all, 1);
+                if (percent == told) return;
+                told = percent;
+                progress(Text(json{{"done", done}, {"all", all}}));
+            };
+        const FileReview review = ReviewFile(given->Read, chosen);
         // The module's objects have their keys in order of name.
         json objects = json::array();
         for (const nlohmann::ordered_json& object : ReviewJson(review))
@@ -366,6 +386,22 @@ std::string ReviewJsonText(std::string_view record, std::string_view options) {
         return Text(objects);
     } catch (...) {
         return Error("the review failed");
+    }
+}
+
+std::string ChanceJson(std::string_view board, std::string_view symbol, std::string_view rule) {
+    try {
+        const Result<DecisionInput> input = DecisionInputOf(board, symbol, "strong", rule);
+        if (!input) return Error(input.Error());
+        StrongPlayer judge;
+        const JudgedPosition p =
+            JudgePosition(judge, input->Cells, input->Own, input->Played, JudgeNodes);
+        return Text(json{{"x_chance", p.XChance / 10.0},
+                         {"strong", p.Over ? json(nullptr) : PointPair(p.Strong)},
+                         {"certain", p.Proven},
+                         {"nodes", JudgeNodes}});
+    } catch (...) {
+        return Error("the judgement failed");
     }
 }
 

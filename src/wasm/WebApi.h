@@ -64,10 +64,22 @@ std::string StrongBenchJson(int32_t depth, int32_t positions);
 // The review of a record (SGF or move strings), as fiverow --review --json:
 // a JSON array of the objects it prints a line each, their points ("c,r"
 // there) as [c, r]. options: JSON text with
-// "side" ("x" or "o"), "rows" ("bottom" or "top"), "size" (5 to 22), all
-// optional. A refused game is left out, as the command leaves it out
-// (ReadRecordJson tells why).
-std::string ReviewJsonText(std::string_view record, std::string_view options);
+// "side" ("x" or "o"), "rows" ("bottom" or "top"), "size" (5 to 22),
+// "nodes" (the judgement's nodes a position, 0 for none; default that of
+// the command line), all optional. A refused game is left out, as the
+// command leaves it out (ReadRecordJson tells why). progress is told
+// {"done": N, "all": M} as the work goes, at each whole percent.
+std::string ReviewJsonText(std::string_view record, std::string_view options,
+                           const ProgressSink& progress = {});
+
+// The review's judgement of one position, without its proofs (threats
+// tells a proven win): {"x_chance": x's chance in percent, to a tenth,
+// "strong": the strong level's move [c, r] (null where the game is over),
+// "certain": whether the game is over or the search found the end,
+// "nodes": the nodes of the search}. The same chance as the review's of
+// that position where no proof decides it.
+std::string ChanceJson(std::string_view board, std::string_view symbol,
+                       std::string_view rule = "freestyle");
 
 // The games of a record: {"games": [{"game": N, "size": n, "black", "white",
 // "result", "date", "moves": [[c, r, "x"], ...]} or {"game": N, "error": "game N: ..."}],

@@ -4,7 +4,7 @@
 // named after it with "Text" (decide: decideText), all returning JSON text
 // (WebApi.h) but the version. While move thinks at the strong level, it
 // calls the module's onProgress (when one is set) with the JSON text of each
-// depth finished.
+// depth finished, and while review works, with the share of it done.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -34,8 +34,17 @@ std::string ThreatsText(const std::string& board, const std::string& symbol,
                         const std::string& rule) {
     return fiverow::ThreatsJson(board, symbol, rule);
 }
+// The review tells its progress to the module's onProgress as well.
 std::string ReviewText(const std::string& record, const std::string& options) {
-    return fiverow::ReviewJsonText(record, options);
+    const emscripten::val listener = emscripten::val::module_property("onProgress");
+    fiverow::ProgressSink sink;
+    if (listener.typeOf().as<std::string>() == "function")
+        sink = [&listener](const std::string& text) { listener(text); };
+    return fiverow::ReviewJsonText(record, options, sink);
+}
+std::string ChanceText(const std::string& board, const std::string& symbol,
+                       const std::string& rule) {
+    return fiverow::ChanceJson(board, symbol, rule);
 }
 std::string ReadRecordText(const std::string& record, const std::string& options) {
     return fiverow::ReadRecordJson(record, options);
@@ -56,6 +65,7 @@ EMSCRIPTEN_BINDINGS(fiverow) {
     emscripten::function("threatsText", &ThreatsText);
     emscripten::function("forbiddenText", &ForbiddenText);
     emscripten::function("reviewText", &ReviewText);
+    emscripten::function("chanceText", &ChanceText);
     emscripten::function("readRecordText", &ReadRecordText);
     emscripten::function("writeRecordText", &WriteRecordText);
     emscripten::function("benchText", &fiverow::BenchJson);

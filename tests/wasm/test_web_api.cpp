@@ -2,6 +2,8 @@
 // an error document, never a failure, for anything else.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "Fixtures.h"
@@ -250,4 +252,36 @@ TEST(WebApi, TheRuleOfTheGameChoosesTheLevelAndTheForbiddenPoints) {
     EXPECT_TRUE(nlohmann::json::parse(
                     WriteRecordJson(R"({"size": 15, "moves": [], "rule": "caro"})", "sgf", ""))
                     .contains("error"));
+}
+
+// The page's strip asks chance of the position shown: where no proof
+// decides it, the same chance as the review's of that position; and the
+// review tells its progress to the end.
+TEST(WebApi, TheStripsChanceIsTheReviewsAndTheReviewTellsItsProgress) {
+    std::vector<nlohmann::json> told;
+    const nlohmann::json review = nlohmann::json::parse(
+        ReviewJsonText("h8i9h9h10i8g8j8k8j9", "{\"rows\": \"top\"}", [&](const std::string& text) {
+            told.push_back(nlohmann::json::parse(text));
+        }));
+    ASSERT_TRUE(review.is_array()) << review.dump();
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back()["done"], told.back()["all"]);
+    size_t compared = 0;
+    for (const nlohmann::json& m : review) {
+        if (m["type"] != "move" || m["chance_proven"] == true) continue;
+        std::string board;
+        for (const nlohmann::json& row : m["board"]) board += row.get<std::string>() + "\n";
+        const std::string side = m["side"];
+        const nlohmann::json chance = nlohmann::json::parse(ChanceJson(board, side));
+        ASSERT_TRUE(chance.contains("x_chance")) << chance.dump();
+        const double before = m["chance_before"].get<double>();
+        const double x = side == "x" ? before : 100 - before;
+        EXPECT_EQ(std::lround(chance["x_chance"].get<double>() * 10), std::lround(x * 10))
+            << "move " << m["move"];
+        EXPECT_EQ(chance["strong"], m["strong"]) << "move " << m["move"];
+        ++compared;
+    }
+    EXPECT_GT(compared, 3u);
+    EXPECT_TRUE(nlohmann::json::parse(ChanceJson("--", "x")).contains("error"));
+    EXPECT_TRUE(nlohmann::json::parse(ReviewJsonText("h8", "{\"nodes\": -1}")).contains("error"));
 }

@@ -349,24 +349,36 @@ test('games in the browser are the native engine\'s games', async () => {
     await page.waitForFunction(() => document.querySelectorAll('.point[data-stone]').length === 2);
     await page.setOfflineMode(false);
 
-    // A 200-move game is reviewed in under a second (the figure is printed).
+    // A 40-move game on 15 by 15 is reviewed, every position judged, in the
+    // engine's worker: a progress bar shows meanwhile, and the time and the
+    // longest task of the page's own thread are printed (figures, not checks).
     // x and o in the pattern xxoo along the rows (shifted two a row) hold no five.
     const xs = [], os = [];
-    for (let i = 0; i < 400; ++i) {
-      const x = i % 20, y = Math.floor(i / 20);
+    for (let i = 0; i < 225; ++i) {
+      const x = i % 15, y = Math.floor(i / 15);
       ((x + 1 + 2 * (y + 1)) % 4 < 2 ? xs : os).push({ x, y });
     }
-    let sgf = '(;GM[4]SZ[20]';
-    for (let i = 0; i < 100; ++i)
-      for (const [tag, p] of [['B', xs[i]], ['W', os[i]]]) sgf += `;${tag}[${String.fromCharCode(97 + p.x, 97 + p.y)}]`;
+    let sgf = '(;GM[4]SZ[15]';
+    for (let i = 0; i < 20; ++i)
+      for (const [tag, p] of [['B', xs[i + 20]], ['W', os[i + 20]]]) sgf += `;${tag}[${String.fromCharCode(97 + p.x, 97 + p.y)}]`;
     await page.$eval('#record', (t, v) => { t.value = v; }, sgf + ')');
     await page.click('#import');
-    await page.waitForFunction(() => document.querySelectorAll('#moves [data-move]').length === 200);
+    await page.waitForFunction(() => document.querySelectorAll('#moves [data-move]').length === 40);
+    await page.evaluate(() => {
+      window.fiverowLongTasks = [];
+      new PerformanceObserver((list) => window.fiverowLongTasks.push(...list.getEntries().map((e) => e.duration)))
+        .observe({ type: 'longtask' });
+    });
     await page.click('#review');
-    await page.waitForFunction(() => document.querySelectorAll('#review-chart [data-move]').length === 200,
-      { timeout: 30000 });
+    await page.waitForSelector('#review-progress:not([hidden])');
+    await page.waitForFunction(() => document.querySelectorAll('#review-chart [data-move]').length === 40,
+      { timeout: 60000 });
+    assert.ok(await page.$eval('#review-progress', (e) => e.hidden), 'the progress bar is gone once the review is shown');
+    assert.ok(await page.$$eval('#review-chart polyline.chance', (l) => l.length === 1), 'the chart of x\'s chance');
     const reviewMs = await page.evaluate(() => window.fiverowReviewMs);
-    console.log(`# the review of a 200-move game on the page took ${reviewMs.toFixed(0)} ms`);
+    const longest = await page.evaluate(() => Math.max(0, ...window.fiverowLongTasks));
+    console.log(`# the review of a 40-move game on the page took ${reviewMs.toFixed(0)} ms; ` +
+      `the page's longest task meanwhile ${longest.toFixed(0)} ms`);
 
     console.log(`# click to stone, in order (ms): ${times.map((t) => t.toFixed(0)).join(' ')}`);
     times.sort((a, b) => a - b);

@@ -391,13 +391,14 @@ test('a player\'s paths through the page', async () => {
     await stoneCount(page, withTurn.moves);
     await page.click('#review');
     await until(page, () => document.querySelectorAll('#review-chart .mark').length > 0);
+    const judged = withTurn.turning_point && withTurn.turning_point.by === 'judgement' ? [withTurn.turning_point.move] : [];
     const expected = ['x', 'o'].flatMap((s) => [withTurn.turning_points[s].missed_win, withTurn.turning_points[s].losing_move])
-      .filter((m) => m !== null).sort((a, b) => a - b);
+      .concat(judged).filter((m) => m !== null).sort((a, b) => a - b);
     const turning = (await page.$$eval('#review-chart [data-turning]', (l) => l.map((e) => +e.dataset.turning))).sort((a, b) => a - b);
     assert.deepStrictEqual(turning, expected);
     // Its scale says what it measures, and its moves are numbered.
     const chartText = await page.$eval('#review-chart', (c) => [...c.querySelectorAll('text')].map((t) => t.textContent).join(' '));
-    assert.match(chartText, /as good .*\d+ less at a glance/);
+    assert.match(chartText, /x wins .*even .*o wins/);
     assert.ok((await page.$$('#review-chart .move-tick')).length >= 2, chartText);
     // A click on one shows the move, its winning line, and the board stays in view.
     await page.click(`#review-chart [data-turning="${expected[0]}"]`);
@@ -474,7 +475,7 @@ test('the strong level thinks aloud and plays now; who is winning follows the ga
   await stoneCount(page, 1);
   await settled(page);
   const strip = () => page.$eval('#standing-text', (t) => t.textContent);
-  await until(page, () => /strong level sees it|wins/.test(document.getElementById('standing-text').textContent));
+  await until(page, () => /strong level judges it|wins/.test(document.getElementById('standing-text').textContent));
   await click(page, 8, 8);
   await until(page, () => /The strong level is thinking, looking \d+ moves? ahead; it expects/.test(
     document.getElementById('status').textContent));
@@ -500,7 +501,7 @@ test('the strong level thinks aloud and plays now; who is winning follows the ga
   assert.strictEqual(`${'abcdefghijklmno'[placed.x]}${15 - placed.y}`, expected);
 
   // Who is winning, worked out after the stone; turned off, it goes.
-  await until(page, () => /strong level sees it|wins|should win/.test(document.getElementById('standing-text').textContent));
+  await until(page, () => /strong level judges it|wins|should win/.test(document.getElementById('standing-text').textContent));
   const width = await page.$eval('#standing-x', (b) => parseFloat(b.style.width));
   assert.ok(width > 0 && width < 100, `x's share ${width}%`);
   // The engine still answers after the restart, with its search's reasons.
@@ -647,16 +648,19 @@ test('renju: the forbidden point is marked and refused, and the rule goes with t
   await stoneCount(page, 10);
   await settled(page);
   assert.match(page.url(), /&rule=renju/);
+  // The review judges the game under its rule: the forbidden point refused
+  // no stone, and every move gets its mark.
   await page.click('#review');
-  await until(page, () => /judges freestyle games/.test(document.getElementById('record-status').textContent));
+  await until(page, () => document.querySelectorAll('#review-chart .mark').length === 10);
+  assert.ok(await page.$$eval('#review-chart .mark', (m) => m.every((e) => e.classList.length === 2)), 'every move marked');
   // Back to freestyle: every level again, and h8 is no forbidden point.
   await page.select('#rule', 'freestyle');
   await settled(page);
   assert.deepStrictEqual(await page.$$eval('#level option:disabled', (o) => o.map((e) => e.value)), []);
   assert.strictEqual(await page.$$eval('.point[data-forbidden]', (p) => p.length), 0);
-  // A freestyle game opened after it: the refusal of the renju game's review is gone.
+  // A freestyle game opened after it: the renju game's review is gone.
   await page.evaluate(() => { location.hash = '#n=15&moves=h8i9j10'; });
   await stoneCount(page, 3);
   await settled(page);
-  assert.doesNotMatch(await page.$eval('#record-status', (s) => s.textContent), /judges freestyle games/);
+  assert.strictEqual(await page.$$eval('#review-chart .mark', (m) => m.length), 0);
 }));

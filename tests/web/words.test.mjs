@@ -179,22 +179,54 @@ test('the review\'s summary of a side: the player\'s judged, the engine\'s side 
     'x (black), the engine: turning points: the losing move at 34; moves to look at: move 34 (the losing move).');
   assert.strictEqual(Words.reviewSummary({ agreed: 3, compared: 3, worst: [{ move: 5, why: 'gap' }] }, 'x',
     { losing_move: null, missed_win: null }, true), 'x (black), the engine: no losing move, no win missed.');
+  // The marks; under another rule than freestyle, no comparison with the classic engine.
+  const marks = { best: 4, good: 1, inaccuracy: 1, mistake: 2, blunder: 0 };
+  assert.strictEqual(Words.reviewSummary({ reviewed: 8, agreed: 0, compared: 0, worst: [], marks }, 'x', { losing_move: null, missed_win: null }),
+    'x (black): 8 moves reviewed; marks: 4 best, 1 good, 1 inaccuracy, 2 mistakes, 0 blunders.');
 });
 
-test('the chart\'s marks say how a move compares, in a player\'s words', () => {
-  const m = { agree: false, gap: 812, engine_name: 'i6', opening: false, scripted: false };
+test('the chart\'s marks and a reviewed move tell the judged chance and its mark, in a player\'s words', () => {
+  const m = { move: 12, side: 'o', played: [8, 5], mark: 'mistake', chance_before: 55.2, chance_after: 41, chance_proven: false,
+    strong: [9, 4], strong_name: 'j11', scripted: false, after_end: false };
   const rows = [
-    ['below', m, false, 'the classic engine would play i6; at a glance this point is worth 812 less than the best'],
-    ['as good, yet another point', { ...m, gap: 0 }, false, 'the classic engine would play i6; at a glance this point looks as good as the best'],
-    ['next to no stone', { ...m, gap: null }, false, 'the classic engine would play i6; this point is next to no stone'],
-    ['agrees', { ...m, agree: true, gap: 0 }, false, 'as the classic engine would play'],
-    ['the engine\'s own', m, true, 'the engine\'s move'],
-    ['opening', { ...m, opening: true, gap: null }, false, 'the first stone'],
+    ['a mistake', m, false, 'a mistake; the strong level plays j11: o\'s chance 55.2 % to 41.0 %'],
+    ['an inaccuracy', { ...m, mark: 'inaccuracy' }, false, 'an inaccuracy; the strong level plays j11: o\'s chance 55.2 % to 41.0 %'],
+    ['the strong level\'s own', { ...m, mark: 'best' }, false, 'the strong level\'s own move: o\'s chance 55.2 % to 41.0 %'],
+    ['good', { ...m, mark: 'good', chance_after: 53 }, false, 'a good move: o\'s chance 55.2 % to 53.0 %'],
+    ['the engine\'s own', { ...m, mark: 'good' }, true, 'the engine\'s move, a good move: o\'s chance 55.2 % to 41.0 %'],
+    ['scripted', { ...m, scripted: true, mark: 'blunder' }, false,
+      'an opening move the record set, a blunder; the strong level plays j11: o\'s chance 55.2 % to 41.0 %'],
+    ['after the end', { ...m, after_end: true, mark: null }, false, 'played after the game had ended'],
   ];
   for (const [name, move, engine, expected] of rows) {
     assert.strictEqual(Chart.markWords(move, engine), expected, name);
     assert.ok(!engineTerms.test(expected), name);
   }
+  // The move's words end with the judgement, not where both chances are proven.
+  const said = Words.reviewed({ ...m, agree: true, engine: [8, 5] }, 15);
+  assert.ok(said.endsWith('Judged by the strong level (not proven): o\'s chance 55.2 % before, 41.0 % after; a mistake: the strong level plays j11.'), said);
+  assert.ok(!/Judged/.test(Words.reviewed({ ...m, agree: true, engine: [8, 5], chance_proven: true, chance_before: 0, chance_after: 0 }, 15)));
+});
+
+test('the loser\'s turning point is told as proven, as judged, or as lost from the opening', () => {
+  const moves = [{ move: 12, played: [8, 5], chance_before: 55.2, chance_after: 41 }];
+  const rows = [
+    ['proven', { side: 'o', by: 'proof', move: 12 }, 'The turning point: o\'s move 12 (i10), the proven losing move.'],
+    ['judged', { side: 'o', by: 'judgement', move: 12 },
+      'The turning point: o\'s move 12 (i10), judged by the strong level, not proven: o\'s chance fell from 55.2 % to 41.0 %.'],
+    ['opening', { side: 'x', by: 'opening', move: null }, 'x (black) was under half from the opening, as the strong level judges it (not proven).'],
+    ['no winner', null, null],
+  ];
+  for (const [name, turn, expected] of rows) assert.strictEqual(Words.turningPoint(turn, moves, 15), expected, name);
+});
+
+test('who is winning, where nothing is proven, is the review\'s judged chance', () => {
+  const rows = [
+    ['x ahead', { x_chance: 62.3, certain: false }, 'o', 'x\'s chance to win: 62.3 %, as the strong level judges it (not proven; o to play).', 0.623],
+    ['o ahead', { x_chance: 30, certain: false }, 'x', 'o\'s chance to win: 70.0 %, as the strong level judges it (not proven; x to play).', 0.3],
+    ['the end seen', { x_chance: 0, certain: true }, 'x', 'o should win: the strong level\'s search sees the end, not yet proven.', 0],
+  ];
+  for (const [name, c, toMove, text, x] of rows) assert.deepStrictEqual(Words.judged(c, toMove), { text, x }, name);
 });
 
 test('a winning line names the side\'s moves, with the replies only where they are forced', () => {
