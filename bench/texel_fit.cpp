@@ -44,6 +44,7 @@
 #include <vector>
 
 #include "WeightArgs.h"
+#include "analysis/Judgement.h"
 #include "analysis/WinChance.h"
 #include "engine/UGameArray.h"
 #include "play/Evaluation.h"
@@ -317,18 +318,19 @@ int FitJudgement(const std::vector<Played>& played, uint64_t judgeNodes, int job
         threads.emplace_back([&] {
             for (size_t g = next++; g < played.size(); g = next++) {
                 const Played& p = played[g];
+                // The review's own judgement of each position.
+                StrongPlayer judge;
                 for (size_t i = 0; i < p.All.size(); ++i) {
                     const Side mover = p.AllMovers[i];
-                    StrongPlayer judge;
-                    const LevelAnswer a = judge.Decide(p.All[i], mover, {.Nodes = judgeNodes});
-                    if (a.Known != LevelAnswer::Outcome::Unknown || a.Score > WinBound ||
-                        a.Score < -WinBound) {
+                    const JudgedPosition j =
+                        JudgePosition(judge, p.All[i], mover, Rule::Freestyle, judgeNodes);
+                    if (!j.Value) {
                         ++proven;
                         continue;
                     }
                     const double result = !p.Winner ? 0.5 : (*p.Winner == mover ? 1.0 : 0.0);
                     perGame[g].push_back(
-                        {static_cast<double>(a.Score), result, mover == Side::X, g % 5 == 4});
+                        {static_cast<double>(*j.Value), result, mover == Side::X, g % 5 == 4});
                 }
             }
         });

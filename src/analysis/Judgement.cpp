@@ -5,6 +5,7 @@
 
 #include "analysis/Review.h"
 #include "analysis/WinChance.h"
+#include "play/Evaluation.h"
 #include "play/StrongLevel.h"
 
 namespace fiverow {
@@ -71,8 +72,12 @@ JudgedPosition JudgePosition(StrongPlayer& judge, const TBoardCells& cells, Side
         // The strong level's own solver or search finds the win: its
         // judgement, at its limits, of a certain result.
         p.XChance = (a.Known == LevelAnswer::Outcome::Win) == (mover == Side::X) ? 1000 : 0;
+    } else if (a.Score > WinBound || a.Score < -WinBound) {
+        // The search's value is a win's, in so many moves.
+        p.XChance = (a.Score > 0) == (mover == Side::X) ? 1000 : 0;
     } else {
         p.XChance = XChance(a.Score, mover);
+        p.Value = a.Score;
     }
     return p;
 }

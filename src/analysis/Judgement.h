@@ -62,6 +62,10 @@ struct JudgedPosition {
     BoardPoint Strong{0, 0};
     bool Proven = false;
     bool Over = false;
+    // The search's value for the side to move, where the chance is mapped
+    // from it (none where the game is over, a proof decides, or the search
+    // found the end): what the fit of the mapping fits.
+    std::optional<int32_t> Value{};
 };
 
 // The judgement of the position cells with mover to move, under rule, by

@@ -79,8 +79,8 @@ int ReviewCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
         if (taken == OptionTaken::No) taken = TakeJobs(args, i, options.Jobs, err);
         if (taken == OptionTaken::No && !nodesGiven) {
             int nodes = 0;
-            taken = TakeNumber(args, i, "--nodes", 1, MaxJudgeNodes,
-                               "a number of nodes from 1 to 100000000", nodes, err);
+            taken = TakeNumber(args, i, "--nodes", 0, MaxJudgeNodes,
+                               "a number of nodes from 0 (no judgement) to 100000000", nodes, err);
             if (taken == OptionTaken::Yes) {
                 options.Nodes = static_cast<uint64_t>(nodes);
                 nodesGiven = true;
