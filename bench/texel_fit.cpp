@@ -19,13 +19,15 @@
 // numbers on every build.
 //
 // With --judge N, the same games fit the review's win chance instead: every
-// position after the opening is valued by the strong level's search at N
-// nodes (its tables emptied, as a review does), and
+// position after the opening is judged as the review judges it (the strong
+// level's search at N nodes, its tables emptied), and
 //     P(the side to move wins) = 1 / (1 + exp(-K (value + tempo) / 100))
 // is fitted to the results, K and the tempo, leaving out the positions the
-// search finds won or lost. The held-out games give x's chance against x's
-// share of wins in ten bins, and the log loss and the Brier score beside
-// those of always saying x's share of wins.
+// search finds won or lost; then the calibration of x's chance through it
+// (WinChance.h). The check holds out each fifth of the games in turn, whole,
+// and judges its positions by the mapping fitted on the other four: x's
+// chance against x's share of wins in ten bins, and the log loss and the
+// Brier score beside those of always saying x's share of wins.
 //
 //   fiverow_texel_fit [--games N] [--nodes N] [--size N] [--jobs N]
 //                     [--steps N] [--seed N] [--judge N] [mover=P] [line.K=W]
@@ -292,70 +294,40 @@ void PrintScore(const char* name, const Score& s) {
 }
 
 // A position judged for the win chance: the search's value for the side to
-// move, and the results for it and for x.
+// move, the result for it, and the fifth of the games it comes from (its
+// game's number modulo 5), which the check holds out in turn.
 struct Judged {
     double Value = 0;
     double Result = 0.5;
     bool MoverIsX = true;
-    bool HeldOut = false;
+    int Fold = 0;
 };
 
-double JudgedLoss(const std::vector<Judged>& all, double k, double tempo) {
-    double loss = 0;
-    for (const Judged& j : all)
-        if (!j.HeldOut) loss += LogLoss(Chance(k, j.Value + tempo), j.Result);
-    return loss;
-}
-
-// The review's win chance: the games' positions valued at judgeNodes, K and
-// the tempo fitted, and the held-out check printed.
-int FitJudgement(const std::vector<Played>& played, uint64_t judgeNodes, int jobs) {
-    std::vector<std::vector<Judged>> perGame(played.size());
-    std::atomic<size_t> next{0};
-    std::atomic<int> proven{0};
-    std::vector<std::thread> threads;
-    for (int t = 0; t < jobs; ++t)
-        threads.emplace_back([&] {
-            for (size_t g = next++; g < played.size(); g = next++) {
-                const Played& p = played[g];
-                // The review's own judgement of each position.
-                StrongPlayer judge;
-                for (size_t i = 0; i < p.All.size(); ++i) {
-                    const Side mover = p.AllMovers[i];
-                    const JudgedPosition j =
-                        JudgePosition(judge, p.All[i], mover, Rule::Freestyle, judgeNodes);
-                    if (!j.Value) {
-                        ++proven;
-                        continue;
-                    }
-                    const double result = !p.Winner ? 0.5 : (*p.Winner == mover ? 1.0 : 0.0);
-                    perGame[g].push_back(
-                        {static_cast<double>(*j.Value), result, mover == Side::X, g % 5 == 4});
-                }
-            }
-        });
-    for (std::thread& t : threads) t.join();
-    std::vector<Judged> all;
-    for (const auto& g : perGame) all.insert(all.end(), g.begin(), g.end());
+// The review's mapping fitted on every position but those of fold leftOut
+// (-1: on all of them): K and the tempo by log loss, then the calibration
+// of x's chance. At every 5 % of the logistic chance, x's share of wins
+// among the positions near it (each weighed by its nearness, none beyond
+// the next knot); the knots then made monotone (pool adjacent violators,
+// weighed alike). The review maps its logistic chance through them,
+// straight between.
+ChanceMapping FitMapping(const std::vector<Judged>& all, int leftOut) {
+    const auto loss = [&](double k, double tempo) {
+        double sum = 0;
+        for (const Judged& j : all)
+            if (j.Fold != leftOut) sum += LogLoss(Chance(k, j.Value + tempo), j.Result);
+        return sum;
+    };
     double k = 0.5, tempo = 0;
     for (int round = 0; round < 4; ++round) {
-        k = Golden(0.001, 10, [&](double kk) { return JudgedLoss(all, kk, tempo); });
-        tempo = Golden(-300, 300, [&](double t) { return JudgedLoss(all, k, t); });
+        k = Golden(0.001, 10, [&](double kk) { return loss(kk, tempo); });
+        tempo = Golden(-300, 300, [&](double t) { return loss(k, t); });
     }
-    // The calibration of x's chance: at every 5 % of the logistic chance,
-    // x's share of wins among the training positions near it (each weighed
-    // by its nearness, none beyond the next knot), the knots then made
-    // monotone (pool adjacent violators, weighed alike): the review maps its
-    // logistic chance through them, straight between.
-    const auto logisticX = [&](const Judged& j) {
-        const double mover = Chance(k, j.Value + tempo);
-        return j.MoverIsX ? mover : 1 - mover;
-    };
     constexpr double Width = 1.0 / (CalibrationKnots - 1);
     std::array<double, CalibrationKnots> wonNear{}, near{};
     for (const Judged& j : all) {
-        if (j.HeldOut) continue;
-        const double p = logisticX(j), r = j.MoverIsX ? j.Result : 1 - j.Result;
+        if (j.Fold == leftOut) continue;
+        const double mover = Chance(k, j.Value + tempo);
+        const double p = j.MoverIsX ? mover : 1 - mover, r = j.MoverIsX ? j.Result : 1 - j.Result;
         for (int q = 0; q < CalibrationKnots; ++q) {
             const double w = 1 - std::abs(p - q * Width) / Width;
             if (w <= 0) continue;
@@ -386,76 +358,95 @@ int FitJudgement(const std::vector<Played>& played, uint64_t judgeNodes, int job
     for (const Block& block : blocks)
         for (int i = 0; i < block.Knots; ++i)
             knots[q++] = static_cast<int>(std::floor(block.Sum / block.Weight * 1000 + 0.5));
-    const ChanceMapping calibrated{k, tempo, knots, {}};
-    // x's chance and result, on the held-out games.
-    double xShare = 0;
-    int trained = 0;
-    for (const Judged& j : all)
-        if (!j.HeldOut) {
-            xShare += j.MoverIsX ? j.Result : 1 - j.Result;
-            ++trained;
-        }
-    xShare = trained > 0 ? xShare / trained : 0.5;
-    Score logistic, fitted, constant;
+    return {k, tempo, knots, {}};
+}
+
+// The review's win chance: the games' positions judged at judgeNodes as the
+// review judges them, the mapping fitted on all of them, and its check:
+// each fifth of the games held out in turn, judged by the mapping fitted on
+// the other four, so that every position is checked by a fit that did not
+// see its game.
+int FitJudgement(const std::vector<Played>& played, uint64_t judgeNodes, int jobs) {
+    std::vector<std::vector<Judged>> perGame(played.size());
+    std::atomic<size_t> next{0};
+    std::atomic<int> proven{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < jobs; ++t)
+        threads.emplace_back([&] {
+            for (size_t g = next++; g < played.size(); g = next++) {
+                const Played& p = played[g];
+                // The review's own judgement of each position.
+                StrongPlayer judge;
+                for (size_t i = 0; i < p.All.size(); ++i) {
+                    const Side mover = p.AllMovers[i];
+                    const JudgedPosition j =
+                        JudgePosition(judge, p.All[i], mover, Rule::Freestyle, judgeNodes);
+                    if (!j.Value || *j.Value > WinBound || *j.Value < -WinBound) {
+                        ++proven;
+                        continue;
+                    }
+                    const double result = !p.Winner ? 0.5 : (*p.Winner == mover ? 1.0 : 0.0);
+                    perGame[g].push_back({static_cast<double>(*j.Value), result, mover == Side::X,
+                                          static_cast<int>(g % 5)});
+                }
+            }
+        });
+    for (std::thread& t : threads) t.join();
+    std::vector<Judged> all;
+    for (const auto& g : perGame) all.insert(all.end(), g.begin(), g.end());
+    const ChanceMapping fitted = FitMapping(all, -1);
+    // x's share of wins of the positions, and the scores of the check.
+    double xWins = 0;
+    for (const Judged& j : all) xWins += j.MoverIsX ? j.Result : 1 - j.Result;
+    const double xShare = all.empty() ? 0.5 : xWins / static_cast<double>(all.size());
+    Score logistic, calibrated, constant;
     std::array<double, 10> wins{}, count{}, chance{};
-    for (const Judged& j : all) {
-        if (!j.HeldOut) continue;
-        const double r = j.MoverIsX ? j.Result : 1 - j.Result;
-        // The review's own chance, in whole tenths of a percent.
-        const Side mover = j.MoverIsX ? Side::X : Side::O;
-        const double p = XChance(static_cast<int32_t>(j.Value), mover, calibrated) / 1000.0;
-        const double plain = std::clamp(logisticX(j), 1e-6, 1 - 1e-6);
-        logistic.Loss += LogLoss(plain, r);
-        logistic.Brier += (plain - r) * (plain - r);
-        const double q = std::clamp(p, 1e-6, 1 - 1e-6);
-        fitted.Loss += LogLoss(q, r);
-        fitted.Brier += (p - r) * (p - r);
-        constant.Loss += LogLoss(xShare, r);
-        constant.Brier += (xShare - r) * (xShare - r);
-        ++fitted.N;
-        ++logistic.N;
-        const int bin = std::min(9, static_cast<int>(p * 10));
-        count[bin] += 1;
-        wins[bin] += r;
-        chance[bin] += p;
-    }
-    for (Score* s : {&logistic, &fitted, &constant})
-        if (fitted.N > 0) {
-            s->Loss /= fitted.N;
-            s->Brier /= fitted.N;
+    for (int fold = 0; fold < 5; ++fold) {
+        const ChanceMapping m = FitMapping(all, fold);
+        for (const Judged& j : all) {
+            if (j.Fold != fold) continue;
+            const double r = j.MoverIsX ? j.Result : 1 - j.Result;
+            const double mover = Chance(m.K, j.Value + m.Tempo);
+            const double plain = std::clamp(j.MoverIsX ? mover : 1 - mover, 1e-6, 1 - 1e-6);
+            // The review's own chance, in whole tenths of a percent.
+            const double p =
+                XChance(static_cast<int32_t>(j.Value), j.MoverIsX ? Side::X : Side::O, m) / 1000.0;
+            const double q = std::clamp(p, 1e-6, 1 - 1e-6);
+            logistic.Loss += LogLoss(plain, r);
+            logistic.Brier += (plain - r) * (plain - r);
+            calibrated.Loss += LogLoss(q, r);
+            calibrated.Brier += (p - r) * (p - r);
+            constant.Loss += LogLoss(xShare, r);
+            constant.Brier += (xShare - r) * (xShare - r);
+            const int bin = std::min(9, static_cast<int>(p * 10));
+            count[bin] += 1;
+            wins[bin] += r;
+            chance[bin] += p;
         }
-    std::printf("judged at %llu nodes: %zu positions (%d the search finds won or lost, left "
-                "out), %d to fit, %d held out\n",
-                static_cast<unsigned long long>(judgeNodes), all.size(), proven.load(), trained,
-                fitted.N);
-    std::printf("K = %.5f\ntempo = %.1f\nheld-out positions, x's chance:\n", k, tempo);
+    }
+    const double n = std::max<double>(1, static_cast<double>(all.size()));
+    for (Score* sc : {&logistic, &calibrated, &constant}) {
+        sc->Loss /= n;
+        sc->Brier /= n;
+    }
+    std::printf("judged at %llu nodes: %zu positions judged (%d the search finds won or lost, "
+                "left out) of %zu games\n",
+                static_cast<unsigned long long>(judgeNodes), all.size(), proven.load(),
+                played.size());
+    std::printf("fitted on all of them:\nK = %.5f\ntempo = %.1f\ncalibration = {", fitted.K,
+                fitted.Tempo);
+    for (int q = 0; q < CalibrationKnots; ++q)
+        std::printf("%s%d", q ? ", " : "", fitted.Calibrated[q]);
+    std::printf("}\neach fifth of the games held out in turn, x's chance:\n");
     PrintScore("x's share of wins, always", constant);
     PrintScore("the logistic chance", logistic);
-    PrintScore("the calibrated chance", fitted);
-    std::printf("calibration = {");
-    for (int q = 0; q < CalibrationKnots; ++q) std::printf("%s%d", q ? ", " : "", knots[q]);
-    std::printf("}\n");
-    // The same table of the training positions: what the calibration fitted.
-    std::array<double, 10> trainWins{}, trainCount{}, trainChance{};
-    for (const Judged& j : all) {
-        if (j.HeldOut) continue;
-        const Side mover = j.MoverIsX ? Side::X : Side::O;
-        const double p = XChance(static_cast<int32_t>(j.Value), mover, calibrated) / 1000.0;
-        const int bin = std::min(9, static_cast<int>(p * 10));
-        trainCount[bin] += 1;
-        trainWins[bin] += j.MoverIsX ? j.Result : 1 - j.Result;
-        trainChance[bin] += p;
-    }
-    std::printf("calibration of x's chance (held out; fitted on):\n");
+    PrintScore("the calibrated chance", calibrated);
+    std::printf("calibration of x's chance, held out:\n");
     for (int b = 0; b < 10; ++b)
-        if (count[b] > 0 || trainCount[b] > 0)
-            std::printf("  %3d-%3d %%: %6.0f positions, chance %5.1f %%, x won %5.1f %%;  %6.0f "
-                        "positions, chance %5.1f %%, x won %5.1f %%\n",
-                        b * 10, b * 10 + 10, count[b],
-                        count[b] > 0 ? 100 * chance[b] / count[b] : 0,
-                        count[b] > 0 ? 100 * wins[b] / count[b] : 0, trainCount[b],
-                        trainCount[b] > 0 ? 100 * trainChance[b] / trainCount[b] : 0,
-                        trainCount[b] > 0 ? 100 * trainWins[b] / trainCount[b] : 0);
+        if (count[b] > 0)
+            std::printf("  %3d-%3d %%: %6.0f positions, chance %5.1f %%, x won %5.1f %%\n", b * 10,
+                        b * 10 + 10, count[b], 100 * chance[b] / count[b],
+                        100 * wins[b] / count[b]);
     return 0;
 }
 } // namespace

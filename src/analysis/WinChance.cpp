@@ -1,5 +1,7 @@
 #include "analysis/WinChance.h"
 
+#include "play/Evaluation.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +26,7 @@ double SameExp(double x) {
 }
 
 int32_t XChance(int32_t value, Side toMove, const ChanceMapping& mapping) {
+    if (value > WinBound || value < -WinBound) return (value > 0) == (toMove == Side::X) ? 1000 : 0;
     const double mover = 1 / (1 + SameExp(-mapping.K * (value + mapping.Tempo) / 100));
     const double x = toMove == Side::X ? mover : 1 - mover;
     const auto logistic = static_cast<int32_t>(std::floor(x * 1000 + 0.5));

@@ -35,11 +35,16 @@ struct ChanceMapping {
     Weights FittedFor; // the evaluation's weights the fit was made with
 };
 
-// build/fiverow_texel_fit --games 1000 --nodes 3000 --judge 10000 --jobs 8
-constexpr ChanceMapping FittedChance{0.41912, -27.2, NoCalibration, Weights{}};
+// build/fiverow_texel_fit --games 6000 --nodes 3000 --judge 10000 --jobs 14
+constexpr ChanceMapping FittedChance{0.39883,
+                                     -26.4,
+                                     {101, 148, 179, 217, 243, 255, 288, 331, 367, 422, 471,
+                                      509, 578, 658, 719, 766, 818, 870, 904, 937, 975},
+                                     Weights{}};
 
 // The chance, 0 to 1000 tenths of a percent, that x wins the position whose
-// side to move has value (a value beyond a win's bound counts as that win).
+// side to move has value (a value beyond a win's bound is that win: 0 or
+// 1000, which the calibration's ends never reach).
 int32_t XChance(int32_t value, Side toMove, const ChanceMapping& mapping = FittedChance);
 
 // exp(x) by range reduction and a series, the same on every build; within a
