@@ -157,10 +157,12 @@ function reviewSummary(s, side, turning, engine = false) {
 // The loser's turning point of a won game: proven, judged, or from the opening.
 function turningPoint(t, moves, size) {
   if (!t) return null;
-  if (t.by === 'opening')
-    return `${colour(t.side)} was under half from the opening, as the strong level judges it (not proven).`;
   const played = moves.find((m) => m.move === t.move);
   const where = played ? ` (${answer(played.played, size)})` : '';
+  if (t.by === 'opening' && t.move)
+    return `${colour(t.side)} was lost from the opening: its move ${t.move}${where}, which the record set, is the proven losing move.`;
+  if (t.by === 'opening')
+    return `${colour(t.side)} was under half from the opening, as the strong level judges it (not proven).`;
   if (t.by === 'proof') return `The turning point: ${t.side}'s move ${t.move}${where}, the proven losing move.`;
   const fell = played && played.chance_before !== null
     ? `: ${t.side}'s chance fell from ${percent(played.chance_before)} to ${percent(played.chance_after)}` : '';

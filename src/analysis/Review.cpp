@@ -262,6 +262,7 @@ std::optional<LoserTurn> TurnOfLoser(const GameReview& game) {
     const SideSummary& loser = turn.Loser == Side::X ? game.X : game.O;
     if (loser.FirstLosingMove) {
         turn.Move = *loser.FirstLosingMove;
+        if (ScriptedNote(game.Game.Moves[turn.Move - 1].Note)) turn.Found = LoserTurn::By::Opening;
         return turn;
     }
     if (!game.Judged) return std::nullopt;

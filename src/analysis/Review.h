@@ -144,12 +144,15 @@ struct SideSummary {
 };
 
 // The loser's turning point of a decisive game: the proven losing move, else
-// the judged one, else he was lost from the opening.
+// the judged one, else he was lost from the opening. A proven losing move
+// that the record scripted (a match tool's opening) is the opening's loss.
 struct LoserTurn {
     enum class By { Proof, Judgement, Opening };
     fiverow::Side Loser = Side::O;
     By Found = By::Proof;
-    size_t Move = 0; // its number, from 1 (0 when lost from the opening)
+    // Its number, from 1; from the opening, the scripted move proven to
+    // lose, else 0.
+    size_t Move = 0;
 };
 
 constexpr size_t WorstMovesShown = 3;

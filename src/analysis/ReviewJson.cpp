@@ -41,7 +41,8 @@ json LoserTurnObject(const GameReview& game) {
                                                            : "opening";
     return {{"side", std::string(1, Symbol(t.Loser))},
             {"by", by},
-            {"move", t.Move > 0 ? json(t.Move) : json(nullptr)}};
+            {"move", t.Move > 0 ? json(t.Move) : json(nullptr)},
+            {"proven", t.Move > 0 && t.Found != LoserTurn::By::Judgement}};
 }
 
 json MoveObject(const GameReview& game, const ReviewedMove& m) {

@@ -173,6 +173,10 @@ struct Writer {
         if (!Game->Turn) return "";
         const LoserTurn& t = *Game->Turn;
         const std::string loser(1, Symbol(t.Loser));
+        if (t.Found == LoserTurn::By::Opening && t.Move > 0)
+            return "  the turning point: " + loser + " was lost from the opening: its move " +
+                   std::to_string(t.Move) + " (" + Name(Game->Game.Moves[t.Move - 1].Point) +
+                   "), which the record scripted, is the proven losing move\n";
         if (t.Found == LoserTurn::By::Opening)
             return "  the turning point: " + loser +
                    " was lost from the opening (judged by the strong level, not proven)\n";

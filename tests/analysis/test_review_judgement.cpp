@@ -61,6 +61,7 @@ TEST(ReviewJudgement, EveryDecisiveGameHasTheLosersTurningPoint) {
                 case LoserTurn::By::Proof:
                     EXPECT_TRUE(facts) << name << ": a proof without the proofs";
                     EXPECT_EQ(loser.FirstLosingMove, t.Move) << name;
+                    EXPECT_FALSE(ScriptedNote(game.Game.Moves[t.Move - 1].Note)) << name;
                     break;
                 case LoserTurn::By::Judgement: {
                     EXPECT_FALSE(loser.FirstLosingMove)
@@ -73,8 +74,13 @@ TEST(ReviewJudgement, EveryDecisiveGameHasTheLosersTurningPoint) {
                     break;
                 }
                 case LoserTurn::By::Opening:
-                    EXPECT_FALSE(loser.FirstLosingMove) << name;
-                    EXPECT_EQ(t.Move, 0u) << name;
+                    // Proven in a move the record scripted, or judged.
+                    if (t.Move > 0) {
+                        EXPECT_EQ(loser.FirstLosingMove, t.Move) << name;
+                        EXPECT_TRUE(ScriptedNote(game.Game.Moves[t.Move - 1].Note)) << name;
+                    } else {
+                        EXPECT_FALSE(loser.FirstLosingMove) << name;
+                    }
                     break;
                 }
             }

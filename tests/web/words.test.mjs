@@ -215,6 +215,8 @@ test('the loser\'s turning point is told as proven, as judged, or as lost from t
     ['judged', { side: 'o', by: 'judgement', move: 12 },
       'The turning point: o\'s move 12 (i10), judged by the strong level, not proven: o\'s chance fell from 55.2 % to 41.0 %.'],
     ['opening', { side: 'x', by: 'opening', move: null }, 'x (black) was under half from the opening, as the strong level judges it (not proven).'],
+    ['a scripted move proven to lose', { side: 'o', by: 'opening', move: 12, proven: true },
+      'o (white) was lost from the opening: its move 12 (i10), which the record set, is the proven losing move.'],
     ['no winner', null, null],
   ];
   for (const [name, turn, expected] of rows) assert.strictEqual(Words.turningPoint(turn, moves, 15), expected, name);
