@@ -376,9 +376,10 @@ test('games in the browser are the native engine\'s games', async () => {
     assert.ok(await page.$eval('#review-progress', (e) => e.hidden), 'the progress bar is gone once the review is shown');
     assert.ok(await page.$$eval('#review-chart polyline.chance', (l) => l.length === 1), 'the chart of x\'s chance');
     const reviewMs = await page.evaluate(() => window.fiverowReviewMs);
-    const longest = await page.evaluate(() => Math.max(0, ...window.fiverowLongTasks));
+    // The browser reports a task as long from 50 ms on.
+    const long = await page.evaluate(() => window.fiverowLongTasks);
     console.log(`# the review of a 40-move game on the page took ${reviewMs.toFixed(0)} ms; ` +
-      `the page's longest task meanwhile ${longest.toFixed(0)} ms`);
+      (long.length ? `the page's longest task meanwhile ${Math.max(...long).toFixed(0)} ms` : 'no task of the page\'s took 50 ms or more'));
 
     console.log(`# click to stone, in order (ms): ${times.map((t) => t.toFixed(0)).join(' ')}`);
     times.sort((a, b) => a - b);
