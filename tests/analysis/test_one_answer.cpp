@@ -38,7 +38,7 @@ TEST(OneAnswer, TheReviewTheMapAndTheExplanationsAgreeOnEveryPosition) {
             game.NamedRule = rule;
             read.Games.push_back({g.Index, Result<GameRecord>::Success(game)});
         }
-        const FileReview review = ReviewFile(read, {});
+        const FileReview review = ReviewFile(read, {.Nodes = 0}); // the proofs alone
         size_t wins = 0;
         for (const GameReview& game : review.Games)
             for (size_t k = 0; k < game.Wins.size(); ++k) {

@@ -31,7 +31,7 @@ const char* const LeftOpen = "h8g8i8a2j8a3k8b15n1";
 } // namespace
 
 TEST(Review, FactsOfEveryMove) {
-    const FileReview review = ReviewFile(Top15(LeftOpen), {});
+    const FileReview review = ReviewFile(Top15(LeftOpen), {.Nodes = 0});
     ASSERT_EQ(review.Games.size(), 1u);
     const GameReview& game = review.Games[0];
     const std::vector<ReviewedMove>& moves = game.Moves;
@@ -80,7 +80,7 @@ TEST(Review, FactsOfEveryMove) {
 
 TEST(Review, EveryAnswerIsTheDecisionOnTheBoardBeforeTheMove) {
     const RecordsRead read = ReadSgf("(;GM[4]SZ[20];B[jj];W[kk];B[jk];W[ki];B[jl];W[jm];B[kj])");
-    const FileReview review = ReviewFile(read, {});
+    const FileReview review = ReviewFile(read, {.Nodes = 0});
     const GameRecord& game = *read.Games[0].Game;
     ASSERT_EQ(review.Games[0].Moves.size(), game.Moves.size());
     for (const ReviewedMove& m : review.Games[0].Moves) {
@@ -107,8 +107,8 @@ TEST(Review, EveryAnswerIsTheDecisionOnTheBoardBeforeTheMove) {
 }
 
 TEST(Review, SideFilterSummariesAndTheWorstMoves) {
-    const FileReview both = ReviewFile(Top15(LeftOpen), {});
-    const FileReview onlyO = ReviewFile(Top15(LeftOpen), {.Side = Side::O});
+    const FileReview both = ReviewFile(Top15(LeftOpen), {.Nodes = 0});
+    const FileReview onlyO = ReviewFile(Top15(LeftOpen), {.Side = Side::O, .Nodes = 0});
     ASSERT_EQ(onlyO.Games[0].Moves.size(), 4u);
     for (const ReviewedMove& m : onlyO.Games[0].Moves) EXPECT_EQ(m.Side, Side::O);
     EXPECT_EQ(onlyO.X.Reviewed, 0u);
@@ -144,7 +144,7 @@ TEST(Review, TheSameForEveryNumberOfJobsAndRefusedGamesCounted) {
     for (const auto& line : ReviewJson(ReviewFile(read, {.Jobs = 3})))
         three += JsonText(line) + "\n";
     EXPECT_EQ(three, one);
-    const FileReview review = ReviewFile(read, {.Jobs = 2});
+    const FileReview review = ReviewFile(read, {.Jobs = 2, .Nodes = 0});
     EXPECT_EQ(review.Refused, 1u);
     ASSERT_EQ(review.Games.size(), 3u);
     EXPECT_EQ(review.Games[1].Index, 3u);
@@ -204,7 +204,7 @@ TEST(Review, EveryClaimOfTheFactsHoldsOnTheFixtureGames) {
         const Result<std::string> text = platform::ReadWholeFile(std::string(FIVEROW_SOURCE_DIR) +
                                                                  "/tests/data/records/" + file);
         ASSERT_TRUE(text) << file;
-        const FileReview review = ReviewFile(ReadRecords(*text), {});
+        const FileReview review = ReviewFile(ReadRecords(*text), {.Nodes = 0});
         size_t losing = 0;
         for (const GameReview& game : review.Games) {
             const size_t n = game.Game.Moves.size();
@@ -259,7 +259,7 @@ TEST(Review, GamesAreJudgedUnderTheirRule) {
         return review.Games.front().Moves.at(8);
     };
     const RecordsRead strings = ReadMoveStrings(moves, {});
-    const FileReview renju = ReviewFile(strings, {.Unnamed = Rule::Renju});
+    const FileReview renju = ReviewFile(strings, {.Unnamed = Rule::Renju, .Nodes = 0});
     const ReviewedMove forbidden = ninth(renju);
     EXPECT_EQ(forbidden.Forbidden, ForbiddenKind::DoubleThree);
     EXPECT_TRUE(forbidden.LosingMove);
@@ -273,11 +273,11 @@ TEST(Review, GamesAreJudgedUnderTheirRule) {
     // The same game's SGF names its rule, and the review takes it from there.
     GameRecord game = *strings.Games.front().Game;
     game.NamedRule = Rule::Renju;
-    const FileReview fromSgf = ReviewFile(ReadSgf(WriteSgf(game, 1)), {});
+    const FileReview fromSgf = ReviewFile(ReadSgf(WriteSgf(game, 1)), {.Nodes = 0});
     EXPECT_EQ(ninth(fromSgf).Forbidden, ForbiddenKind::DoubleThree);
     // Under freestyle and standard it is no forbidden point, and the engine is compared.
     for (const Rule rule : {Rule::Freestyle, Rule::Standard}) {
-        const ReviewedMove free = ninth(ReviewFile(strings, {.Unnamed = rule}));
+        const ReviewedMove free = ninth(ReviewFile(strings, {.Unnamed = rule, .Nodes = 0}));
         EXPECT_EQ(free.Forbidden, ForbiddenKind::None) << RuleName(rule);
         EXPECT_EQ(free.Compared, rule == Rule::Freestyle) << RuleName(rule);
         EXPECT_FALSE(free.LosingMove && free.Losing->Kind == WinKind::Forbidden);
@@ -301,7 +301,7 @@ TEST(Review, UnderRenjuAForbiddenPointEndsTheGame) {
     const RecordsRead read =
         ReadMoveStrings("h8i9h9h7h10h11i8g8j8k8i10j9g10f11j10k10", {RowOrder::Bottom, 15});
     ASSERT_TRUE(read.Games.front().Game);
-    const FileReview review = ReviewFile(read, {.Unnamed = Rule::Renju});
+    const FileReview review = ReviewFile(read, {.Unnamed = Rule::Renju, .Nodes = 0});
     const GameReview& game = review.Games.front();
     ASSERT_EQ(game.EndedAt, 13u);
     EXPECT_EQ(game.EndedBy, ForbiddenKind::DoubleThree);
@@ -322,14 +322,14 @@ TEST(Review, UnderRenjuAForbiddenPointEndsTheGame) {
               std::string::npos)
         << text;
     // Under freestyle the same record goes on to its end, every move judged.
-    const FileReview free = ReviewFile(read, {.Unnamed = Rule::Freestyle});
+    const FileReview free = ReviewFile(read, {.Unnamed = Rule::Freestyle, .Nodes = 0});
     EXPECT_FALSE(free.Games.front().EndedAt);
     for (const ReviewedMove& m : free.Games.front().Moves) EXPECT_FALSE(m.AfterEnd);
 }
 
 // A move whose win before it the solver left undecided on its budget says so.
 TEST(Review, AnUndecidedWinIsToldAsUndecided) {
-    FileReview review = ReviewFile(Top15(LeftOpen), {});
+    FileReview review = ReviewFile(Top15(LeftOpen), {.Nodes = 0});
     GameReview& game = review.Games.front();
     ReviewedMove& third = game.Moves.at(2);
     ASSERT_FALSE(third.WinBefore.IsWin());
@@ -344,7 +344,7 @@ TEST(Review, UnderStandardASixIsNoFiveAndTheGameGoesOn) {
     const RecordsRead read = ReadMoveStrings("c8a1d8c1f8e1g8g1h8i1e8", {});
     ASSERT_TRUE(read.Games.front().Game);
     for (const Rule rule : {Rule::Freestyle, Rule::Standard}) {
-        const FileReview review = ReviewFile(read, {.Unnamed = rule});
+        const FileReview review = ReviewFile(read, {.Unnamed = rule, .Nodes = 0});
         const GameReview& game = review.Games.front();
         const bool freestyle = rule == Rule::Freestyle;
         EXPECT_EQ(GameIsOver(game.Game), freestyle) << RuleName(rule) << ": the six ends the game";

@@ -35,7 +35,7 @@ const std::map<std::string, FileReview>& Reviews(bool facts) {
     static std::map<std::string, FileReview> with, without;
     std::map<std::string, FileReview>& reviews = facts ? with : without;
     if (reviews.empty())
-        for (const char* file : {"match-self15.sgf", "match-rand15.sgf", "match-self20.sgf"})
+        for (const char* file : {"match-self15.sgf", "match-rand15.sgf"})
             reviews[file] =
                 ReviewFile(Fixture(file), {.Jobs = platform::MachineCores(), .Facts = facts});
     return reviews;

@@ -42,8 +42,8 @@ TEST(ReviewCommand, EveryAnswerIsWhatPositionsAnswersOnTheSameBoard) {
     for (const auto& file : files) {
         SCOPED_TRACE(file.string());
         TempDir dir;
-        const ProcessResult review =
-            RunProcess(FiverowBinary(), {"--review", file.string(), "--json"}, dir.Path);
+        const ProcessResult review = RunProcess(
+            FiverowBinary(), {"--review", file.string(), "--json", "--nodes", "0"}, dir.Path);
         ASSERT_EQ(review.Status, 0) << review.Err;
         std::string blocks, expected;
         size_t moves = 0, openings = 0;
@@ -271,8 +271,8 @@ TEST(ConvertCommand, SgfToPsqFilesGivesTheSameReview) {
     const ProcessResult psq = RunProcess(
         FiverowBinary(), {"--convert", file.string(), "--to", "psq", "--out", "games"}, dir.Path);
     ASSERT_EQ(psq.Status, 0) << psq.Err;
-    const ProcessResult whole =
-        RunProcess(FiverowBinary(), {"--review", file.string(), "--json"}, dir.Path);
+    const ProcessResult whole = RunProcess(
+        FiverowBinary(), {"--review", file.string(), "--json", "--nodes", "0"}, dir.Path);
     ASSERT_EQ(whole.Status, 0) << whole.Err;
     std::vector<nlohmann::json> expected;
     for (const auto& l : JsonLines(whole.Out))
@@ -282,7 +282,7 @@ TEST(ConvertCommand, SgfToPsqFilesGivesTheSameReview) {
         const std::string name = "games/game-" + std::to_string(game) + ".psq";
         ASSERT_TRUE(std::filesystem::exists(dir.Path / name)) << name;
         const ProcessResult one =
-            RunProcess(FiverowBinary(), {"--review", name, "--json"}, dir.Path);
+            RunProcess(FiverowBinary(), {"--review", name, "--json", "--nodes", "0"}, dir.Path);
         ASSERT_EQ(one.Status, 0) << one.Err;
         for (const auto& l : JsonLines(one.Out)) {
             if (l["type"] != "move") continue;
@@ -309,7 +309,7 @@ TEST(ReviewCommand, AFolderOfPsqRecordsIsReviewedFileByFile) {
     WriteFile(dir.Path / "games" / "game-0.psq", "Piskvorky 15x15, 11:11, 0\n8,8,0\n16,1,4\n");
     WriteFile(dir.Path / "games" / "notes.txt", "not a record");
     const ProcessResult folder =
-        RunProcess(FiverowBinary(), {"--review", "games", "--json"}, dir.Path);
+        RunProcess(FiverowBinary(), {"--review", "games", "--json", "--nodes", "0"}, dir.Path);
     EXPECT_EQ(folder.Status, 3) << folder.Err;
     EXPECT_NE(folder.Err.find("game-0.psq: move 2 (line 3, \"16,1,4\") is off the 15 by 15"),
               std::string::npos)
@@ -323,8 +323,8 @@ TEST(ReviewCommand, AFolderOfPsqRecordsIsReviewedFileByFile) {
     EXPECT_EQ(files.front(), "game-1.psq");
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
-        const ProcessResult one =
-            RunProcess(FiverowBinary(), {"--review", "games/" + file, "--json"}, dir.Path);
+        const ProcessResult one = RunProcess(
+            FiverowBinary(), {"--review", "games/" + file, "--json", "--nodes", "0"}, dir.Path);
         ASSERT_EQ(one.Status, 0) << one.Err;
         std::vector<nlohmann::json> alone, within;
         for (const auto& l : JsonLines(one.Out))
@@ -333,7 +333,8 @@ TEST(ReviewCommand, AFolderOfPsqRecordsIsReviewedFileByFile) {
             if (l["type"] == "move" && l["file"] == file) within.push_back(l["facts"]);
         EXPECT_EQ(within, alone);
     }
-    const ProcessResult text = RunProcess(FiverowBinary(), {"--review", "games"}, dir.Path);
+    const ProcessResult text =
+        RunProcess(FiverowBinary(), {"--review", "games", "--nodes", "0"}, dir.Path);
     EXPECT_NE(text.Out.find("Game 2 (game-1.psq): "), std::string::npos) << text.Out;
     const ProcessResult empty = RunProcess(FiverowBinary(), {"--review", "."}, dir.Path);
     EXPECT_EQ(empty.Status, 2);
@@ -363,7 +364,7 @@ TEST(ReviewCommand, AZipOfPsqRecordsIsReviewedAsItsFolder) {
         EXPECT_EQ(std::count(zip.Out.begin(), zip.Out.end(), '\n') > 3, true);
     }
     const ProcessResult text =
-        RunProcess(FiverowBinary(), {"--review", data + "psq-games.zip"}, dir.Path);
+        RunProcess(FiverowBinary(), {"--review", data + "psq-games.zip", "--nodes", "0"}, dir.Path);
     EXPECT_NE(text.Out.find("Game 3 (game-3.psq): "), std::string::npos) << text.Out;
     WriteFile(dir.Path / "bad.zip", std::string("PK\x03\x04", 4) + "not an archive");
     const ProcessResult bad = RunProcess(FiverowBinary(), {"--review", "bad.zip"}, dir.Path);
@@ -396,10 +397,10 @@ TEST(ConvertCommand, SgfToMovesAndBackGivesTheSameGames) {
             FiverowBinary(), {"--convert", "back.sgf", "--to", "moves", "--rows", "top"}, dir.Path);
         EXPECT_EQ(again.Out, moves.Out);
         // The move points, as the review sees them, are the same as in the original.
-        const ProcessResult a =
-            RunProcess(FiverowBinary(), {"--review", file.string(), "--json"}, dir.Path);
-        const ProcessResult b =
-            RunProcess(FiverowBinary(), {"--review", "back.sgf", "--json"}, dir.Path);
+        const ProcessResult a = RunProcess(
+            FiverowBinary(), {"--review", file.string(), "--json", "--nodes", "0"}, dir.Path);
+        const ProcessResult b = RunProcess(
+            FiverowBinary(), {"--review", "back.sgf", "--json", "--nodes", "0"}, dir.Path);
         std::vector<std::string> pa, pb;
         for (const auto& l : JsonLines(a.Out))
             if (l["type"] == "move") pa.push_back(l["played"]);
@@ -457,7 +458,7 @@ TEST(ReviewCommand, PicturesForEveryGame) {
 TEST(ReviewCommand, TheSolversFactsForEveryMoveAndEachGamesTurningPoints) {
     TempDir dir;
     const ProcessResult json =
-        RunProcess(FiverowBinary(), {"--review", Fixture15, "--json"}, dir.Path);
+        RunProcess(FiverowBinary(), {"--review", Fixture15, "--json", "--nodes", "0"}, dir.Path);
     ASSERT_EQ(json.Status, 0) << json.Err;
     std::istringstream lines(json.Out);
     size_t moves = 0, losing = 0;
