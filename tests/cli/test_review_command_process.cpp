@@ -70,15 +70,18 @@ TEST(ReviewCommand, EveryAnswerIsWhatPositionsAnswersOnTheSameBoard) {
 
 TEST(ReviewCommand, OutputIsTheSameForEveryNumberOfJobs) {
     TempDir dir;
+    // The JSON with the judgement of every position; the text without it.
+    // A review judged on one job takes minutes under the sanitizers.
+    const ProcessOptions patient{.Input = "", .TimeoutSeconds = 900};
     for (const std::vector<std::string>& command :
-         {std::vector<std::string>{"--review", Fixture15},
+         {std::vector<std::string>{"--review", Fixture15, "--nodes", "0"},
           {"--review", Fixture15, "--json"},
           {"--positions", std::string(FIVEROW_SOURCE_DIR) + "/bench/positions.txt"}}) {
         std::vector<std::string> one = command, two = command;
         one.insert(one.end(), {"--jobs", "1"});
         two.insert(two.end(), {"--jobs", "2"});
-        const ProcessResult a = RunProcess(FiverowBinary(), one, dir.Path);
-        const ProcessResult b = RunProcess(FiverowBinary(), two, dir.Path);
+        const ProcessResult a = RunProcess(FiverowBinary(), one, dir.Path, patient);
+        const ProcessResult b = RunProcess(FiverowBinary(), two, dir.Path, patient);
         EXPECT_EQ(a.Status, 0) << a.Err;
         EXPECT_FALSE(a.Out.empty());
         EXPECT_EQ(a.Out, b.Out) << command[0];
@@ -439,7 +442,9 @@ TEST(ExplainCommand, ARecordExplainsAsTheExchangeFilesOfTheSamePosition) {
 TEST(ReviewCommand, PicturesForEveryGame) {
     TempDir dir;
     const ProcessResult r =
-        RunProcess(FiverowBinary(), {"--review", Fixture15, "--svg", "pictures/sub"}, dir.Path);
+        RunProcess(FiverowBinary(), {"--review", Fixture15, "--svg", "pictures/sub"}, dir.Path,
+                   {.Input = "",
+                    .TimeoutSeconds = 900}); // every position judged: minutes under the sanitizers
     ASSERT_EQ(r.Status, 0) << r.Err;
     for (int g = 1; g <= 6; ++g) {
         const std::string chart =
@@ -451,8 +456,10 @@ TEST(ReviewCommand, PicturesForEveryGame) {
     EXPECT_NE(ReadFile(dir.Path / "pictures/sub/game-1-x-worst.svg").find("class=\"review-mark\""),
               std::string::npos);
     WriteFile(dir.Path / "file", "");
-    EXPECT_EQ(
-        RunProcess(FiverowBinary(), {"--review", Fixture15, "--svg", "file"}, dir.Path).Status, 1);
+    EXPECT_EQ(RunProcess(FiverowBinary(), {"--review", Fixture15, "--svg", "file", "--nodes", "0"},
+                         dir.Path)
+                  .Status,
+              1);
 }
 
 TEST(ReviewCommand, TheSolversFactsForEveryMoveAndEachGamesTurningPoints) {
