@@ -381,7 +381,7 @@ int FitJudgement(const std::vector<Played>& played, uint64_t judgeNodes, int job
                     const Side mover = p.AllMovers[i];
                     const JudgedPosition j =
                         JudgePosition(judge, p.All[i], mover, Rule::Freestyle, judgeNodes);
-                    if (!j.Value || *j.Value > WinBound || *j.Value < -WinBound) {
+                    if (!j.Value) {
                         ++proven;
                         continue;
                     }

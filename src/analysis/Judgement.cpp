@@ -72,12 +72,10 @@ JudgedPosition JudgePosition(StrongPlayer& judge, const TBoardCells& cells, Side
         // The strong level's own solver or search finds the win: its
         // judgement, at its limits, of a certain result.
         p.XChance = (a.Known == LevelAnswer::Outcome::Win) == (mover == Side::X) ? 1000 : 0;
-    } else if (a.Score > WinBound || a.Score < -WinBound) {
-        // The search's value is a win's, in so many moves.
-        p.XChance = (a.Score > 0) == (mover == Side::X) ? 1000 : 0;
     } else {
+        // A value beyond a win's bound is that win, certain (XChance).
         p.XChance = XChance(a.Score, mover);
-        p.Value = a.Score;
+        if (a.Score <= WinBound && a.Score >= -WinBound) p.Value = a.Score;
     }
     return p;
 }

@@ -6,6 +6,7 @@
 
 #include "analysis/SvgParts.h"
 #include "analysis/ThreatWords.h"
+#include "analysis/WinChance.h"
 
 namespace fiverow {
 
@@ -159,8 +160,8 @@ std::string ReviewChartSvg(const GameReview& game) {
           << "\" fill=\"" << StoneFill(m.Side) << "\" stroke=\"" << ring << "\" stroke-width=\""
           << (j.Is >= Mark::Inaccuracy ? 2 : 1) << "\"><title>move " << m.Move << ", "
           << Symbol(m.Side) << " " << PointName(m.Played, n) << ": " << MarkName(j.Is) << ", "
-          << Symbol(m.Side) << "'s chance " << j.Before / 10 << "." << j.Before % 10 << " % to "
-          << j.After / 10 << "." << j.After % 10 << " %"
+          << Symbol(m.Side) << "'s chance " << ChanceText(j.Before) << " % to "
+          << ChanceText(j.After) << " %"
           << (j.Is >= Mark::Inaccuracy ? "; the strong level plays " + PointName(j.Strong, n) : "")
           << "</title></circle>\n";
     }

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "analysis/ExplanationText.h"
+#include "analysis/WinChance.h"
 
 namespace fiverow {
 
@@ -17,11 +18,6 @@ std::string Padded(const std::string& text, size_t width, bool right = false) {
 
 std::string Player(const std::string& name, const char* fallback) {
     return name.empty() ? fallback : name;
-}
-
-// A chance in tenths of a percent as a percentage: 55.2.
-std::string Percent(int32_t tenths) {
-    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
 struct Writer {
@@ -92,7 +88,7 @@ struct Writer {
     // the strong level's move instead.
     std::string Chance(const ReviewedMove& m) const {
         if (!m.Judged) return "";
-        return Percent(m.Judged->Before) + " > " + Percent(m.Judged->After);
+        return ChanceText(m.Judged->Before) + " > " + ChanceText(m.Judged->After);
     }
     std::string Instead(const ReviewedMove& m) const {
         if (!m.Judged || m.Judged->Is < Mark::Inaccuracy) return "";
@@ -186,7 +182,7 @@ struct Writer {
         if (t.Found == LoserTurn::By::Proof) return text + ", the proven losing move\n";
         const JudgedMove& m = Game->Judged->Moves[t.Move - 1];
         return text + ", judged by the strong level, not proven: " + loser +
-               "'s chance fell from " + Percent(m.Before) + " % to " + Percent(m.After) +
+               "'s chance fell from " + ChanceText(m.Before) + " % to " + ChanceText(m.After) +
                " %; the strong level plays " + Name(m.Strong) + "\n";
     }
 };

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "engine/Side.h"
 #include "play/Weights.h"
@@ -46,6 +47,9 @@ constexpr ChanceMapping FittedChance{0.39883,
 // side to move has value (a value beyond a win's bound is that win: 0 or
 // 1000, which the calibration's ends never reach).
 int32_t XChance(int32_t value, Side toMove, const ChanceMapping& mapping = FittedChance);
+
+// A chance in tenths of a percent as text, to its tenth: "55.2".
+std::string ChanceText(int32_t tenths);
 
 // exp(x) by range reduction and a series, the same on every build; within a
 // few units of the last place of the library's for |x| up to 700.
