@@ -30,14 +30,19 @@ RecordsRead Fixture(const std::string& file) {
     return ReadRecords(text ? *text : "");
 }
 
-// The fixture files, reviewed once with their proofs and once without.
+// The fixture files, reviewed once with their proofs and once without. A
+// lighter judgement than the review's default keeps the sanitizers' run
+// short; what these tests check holds at any number of nodes.
+constexpr uint64_t LightNodes = 3000;
+
 const std::map<std::string, FileReview>& Reviews(bool facts) {
     static std::map<std::string, FileReview> with, without;
     std::map<std::string, FileReview>& reviews = facts ? with : without;
     if (reviews.empty())
         for (const char* file : {"match-self15.sgf", "match-rand15.sgf"})
             reviews[file] =
-                ReviewFile(Fixture(file), {.Jobs = platform::MachineCores(), .Facts = facts});
+                ReviewFile(Fixture(file),
+                           {.Jobs = platform::MachineCores(), .Facts = facts, .Nodes = LightNodes});
     return reviews;
 }
 
@@ -126,7 +131,7 @@ TEST(ReviewJudgement, UnderRenjuTheForbiddenPointEndsTheJudgement) {
     // x's g10 at move 13 makes two threes; the record goes on after it.
     const RecordsRead read =
         ReadMoveStrings("h8i9h9h7h10h11i8g8j8k8i10j9g10f11j10k10", {RowOrder::Bottom, 15});
-    const FileReview review = ReviewFile(read, {.Unnamed = Rule::Renju});
+    const FileReview review = ReviewFile(read, {.Unnamed = Rule::Renju, .Nodes = LightNodes});
     const GameReview& game = review.Games.front();
     ASSERT_TRUE(game.Judged);
     EXPECT_EQ(game.Judged->XChances.size(), 14u);

@@ -70,12 +70,12 @@ TEST(ReviewCommand, EveryAnswerIsWhatPositionsAnswersOnTheSameBoard) {
 
 TEST(ReviewCommand, OutputIsTheSameForEveryNumberOfJobs) {
     TempDir dir;
-    // The JSON with the judgement of every position; the text without it.
-    // A review judged on one job takes minutes under the sanitizers.
+    // The JSON with a light judgement of every position; the text without
+    // it. A review judged on one job takes minutes under the sanitizers.
     const ProcessOptions patient{.Input = "", .TimeoutSeconds = 900};
     for (const std::vector<std::string>& command :
          {std::vector<std::string>{"--review", Fixture15, "--nodes", "0"},
-          {"--review", Fixture15, "--json"},
+          {"--review", Fixture15, "--json", "--nodes", "2000"},
           {"--positions", std::string(FIVEROW_SOURCE_DIR) + "/bench/positions.txt"}}) {
         std::vector<std::string> one = command, two = command;
         one.insert(one.end(), {"--jobs", "1"});
