@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # The trap of a build directory whose cache still holds an option from an
 # earlier configure (a by-hand build with the tests off, say): the presets set
-# every option themselves, and the README's by-hand build has a directory that
+# every option themselves, and the guide's by-hand build has a directory that
 # no preset uses.
 # usage: presets-reset-options.sh SOURCE_DIR
 set -euo pipefail
 cd "$1"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-by_hand=$(grep -o 'cmake -S \. -B [^ ]*' README.md | head -n 1 | awk '{print $5}')
-[ -n "$by_hand" ] || fail "README.md has no by-hand cmake -S . -B command"
+by_hand=$(grep -o 'cmake -S \. -B [^ ]*' docs/engine-authors.md | head -n 1 | awk '{print $5}')
+[ -n "$by_hand" ] || fail "docs/engine-authors.md has no by-hand cmake -S . -B command"
 while read -r dir; do
     [ "$dir" != "$by_hand" ] || fail "the by-hand build uses $dir, the directory of a preset"
 done < <(grep -o '"binaryDir": "${sourceDir}/[^"]*"' CMakePresets.json | sed 's|.*/\([^"]*\)"|\1|')

@@ -57,9 +57,17 @@ for page in fiverow pbrain-fiverow; do
     man -l "$file" 2>/dev/null | grep -q "fiverow $version" || fail "man -l $file shows no version"
 done
 [ -f "$linux/share/doc/fiverow/README.md" ] || fail "the README is missing"
-# Every picture and file the README links to is in the archive beside it.
-for target in $(grep -o '](examples/[^)]*)' "$linux/share/doc/fiverow/README.md" | sed 's/^](//; s/)$//'); do
-    [ -f "$linux/share/doc/fiverow/$target" ] || fail "the README links $target, which the archive lacks"
+# Every picture, guide and file the README and the guides link to is in the
+# archive beside them.
+doc="$linux/share/doc/fiverow"
+for page in "$doc/README.md" "$doc"/docs/*.md; do
+    [ -f "$page" ] || fail "$page is missing"
+    for target in $(grep -o '](\(\.\./\)\{0,1\}\(examples\|docs\)/[^)#]*' "$page" | sed 's/^](//'); do
+        [ -f "$(dirname "$page")/$target" ] || fail "${page#"$doc"/} links $target, which the archive lacks"
+    done
+    for target in $(grep -o '](\(players\|tournament\|analysts\|engine-authors\|figures\)\.md' "$page" | sed 's/^](//'); do
+        [ -f "$(dirname "$page")/$target" ] || fail "${page#"$doc"/} links $target, which the archive lacks"
+    done
 done
 
 # Windows

@@ -13,7 +13,7 @@ const projectVersion = require('./project-version.js');
 const web = process.env.FIVEROW_WEB;
 const source = process.env.FIVEROW_SOURCE_DIR;
 const createFiverow = require(path.join(web, 'fiverow.js'));
-// The README's form: the module finds its binary beside fiverow.js.
+// The engine authors' guide's form: the module finds its binary beside fiverow.js.
 const engine = createFiverow();
 
 test('the module loads with a binary of the caller, from any working directory', async () => {
@@ -51,18 +51,18 @@ test('the strong level tells each depth it finishes while it thinks, and nothing
   }
 });
 
-test('the README lists every file of the site, and only those', () => {
-  const readme = fs.readFileSync(path.join(source, 'README.md'), 'utf8');
-  const list = readme.slice(readme.indexOf('<!-- site files -->'), readme.indexOf('<!-- end of site files -->'));
+test('the players' guide lists every file of the site, and only those', () => {
+  const guide = fs.readFileSync(path.join(source, 'docs', 'players.md'), 'utf8');
+  const list = guide.slice(guide.indexOf('<!-- site files -->'), guide.indexOf('<!-- end of site files -->'));
   const named = [...list.matchAll(/`([A-Za-z0-9_-]+\.[a-z]+)`/g)].map((m) => m[1]).sort();
-  assert.ok(named.length > 0, 'the README has its list of the site files');
+  assert.ok(named.length > 0, 'the players\' guide has its list of the site files');
   assert.deepStrictEqual(named, fs.readdirSync(web).sort());
 });
 
-test('the module lists its functions once, and the README tells each of them', async () => {
+test('the module lists its functions once, and the engine authors\' guide tells each of them', async () => {
   const m = await engine;
-  const readme = fs.readFileSync(path.join(source, 'README.md'), 'utf8');
-  const section = readme.slice(readme.indexOf('Every function returns JSON'), readme.indexOf('`tests/web/game.test.mjs`'));
+  const guide = fs.readFileSync(path.join(source, 'docs', 'engine-authors.md'), 'utf8');
+  const section = guide.slice(guide.indexOf('Every function returns JSON'), guide.indexOf('`tests/web/game.test.mjs`'));
   const told = [...new Set([...section.matchAll(/`([a-zA-Z]+)\(/g)].map((x) => x[1]))].sort();
   assert.deepStrictEqual(told, [...m.functions].sort());
   for (const fn of m.functions) assert.strictEqual(typeof m[fn], 'function', fn);
