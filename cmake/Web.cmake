@@ -12,6 +12,25 @@ target_link_options(fiverow_web PRIVATE --bind -sMODULARIZE=1 -sEXPORT_NAME=crea
 set_property(TARGET fiverow_web APPEND PROPERTY LINK_DEPENDS
     ${PROJECT_SOURCE_DIR}/web/module-pre.js ${PROJECT_SOURCE_DIR}/web/module-post.js)
 
+# The same module as an ES module, for the npm package: fiverow.mjs and its
+# fiverow.wasm in build-wasm/npm/, loaded by node, a browser or a worker.
+add_executable(fiverow_npm src/wasm/WebModule.cpp)
+target_link_libraries(fiverow_npm PRIVATE fiverow_wasm)
+set_target_properties(fiverow_npm PROPERTIES OUTPUT_NAME fiverow SUFFIX .mjs
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/npm)
+target_link_options(fiverow_npm PRIVATE --bind -sMODULARIZE=1 -sEXPORT_ES6=1
+    -sEXPORT_NAME=createFiverow -sENVIRONMENT=web,worker,node -sALLOW_MEMORY_GROWTH=1
+    -sFILESYSTEM=0 --extern-pre-js ${PROJECT_SOURCE_DIR}/packaging/npm/node-globals.js
+    --pre-js ${PROJECT_SOURCE_DIR}/web/module-pre.js
+    --post-js ${PROJECT_SOURCE_DIR}/web/module-post.js)
+set_property(TARGET fiverow_npm APPEND PROPERTY LINK_DEPENDS
+    ${PROJECT_SOURCE_DIR}/packaging/npm/node-globals.js
+    ${PROJECT_SOURCE_DIR}/web/module-pre.js ${PROJECT_SOURCE_DIR}/web/module-post.js)
+# The package's own files beside it, for npm pack (scripts/release).
+configure_file(packaging/npm/package.json.in ${CMAKE_BINARY_DIR}/npm/package.json @ONLY)
+configure_file(packaging/npm/README.md ${CMAKE_BINARY_DIR}/npm/README.md @ONLY)
+configure_file(packaging/npm/fiverow.d.ts ${CMAKE_BINARY_DIR}/npm/fiverow.d.ts COPYONLY)
+
 # The page: copied as it is. web/site.json lists every file of the site
 # but the service worker, which reads it to keep them all offline; the
 # module's two files are the build's own.
