@@ -6,7 +6,8 @@
 # warning; the Windows ZIP holds the two programs and README.txt at its root
 # (and, where Wine is, fiverow64.exe benches to the pinned signature); the web
 # archive unpacks into one folder that, served, passes the module's tests and
-# the browser test.
+# the browser test; the npm package installs and plays (npm-package.sh), and
+# the Debian package installs, plays and is removed (deb-package.sh).
 # usage: tests/release/check-downloads.sh [DIST]   (default: dist/)
 set -euo pipefail
 source=$(cd "$(dirname "$0")/../.." && pwd)
@@ -18,8 +19,10 @@ signature=$(head -n 1 "$source/tests/data/bench-signature.txt")
 linux=fiverow-$version-linux-x86_64
 windows=fiverow-$version-win64
 web=fiverow-$version-web
+npm=fiverow-$version.tgz
+deb=fiverow_$version-1_amd64.deb
 (cd "$dist" && sha256sum --quiet -c SHA256SUMS) || fail "SHA256SUMS does not verify"
-for f in "$linux.tar.gz" "$windows.zip" "$web.zip"; do
+for f in "$linux.tar.gz" "$windows.zip" "$web.zip" "$npm" "$deb"; do
     grep -q "  $f\$" "$dist/SHA256SUMS" || fail "SHA256SUMS has no line for $f"
 done
 
@@ -95,4 +98,8 @@ FIVEROW_WEB="$tmp/site/$web" FIVEROW_SOURCE_DIR="$source" node --test "$source/t
 FIVEROW_SITE="$tmp/site/$web" PBRAIN_UNDER_TEST="$tmp/$linux/bin/pbrain-fiverow" \
     node --test "$source/tests/web/browser.test.js" >browser.txt 2>&1 ||
     { cat browser.txt; fail "the browser test on the unpacked site"; }
+
+# The packages
+"$source/tests/release/npm-package.sh" "$dist/$npm" || fail "the npm package"
+"$source/tests/release/deb-package.sh" "$dist/$deb" || fail "the Debian package"
 echo "check-downloads: the downloads of fiverow $version are whole and work"

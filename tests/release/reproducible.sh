@@ -27,6 +27,6 @@ while read -r _ file; do
         fail "$file differs between the two releases"
     fi
 done <"$dist/SHA256SUMS"
-[ "$same" -eq 3 ] || fail "$same archives compared; 3 expected"
+[ "$same" -eq 5 ] || fail "$same downloads compared; 5 expected"
 cmp -s "$dist/SHA256SUMS" "$clone/dist/SHA256SUMS" || fail "SHA256SUMS differs"
 echo "reproducible: both releases are byte for byte the same"

@@ -51,7 +51,7 @@ test('the strong level tells each depth it finishes while it thinks, and nothing
   }
 });
 
-test('the players' guide lists every file of the site, and only those', () => {
+test('the guide for players lists every file of the site, and only those', () => {
   const guide = fs.readFileSync(path.join(source, 'docs', 'players.md'), 'utf8');
   const list = guide.slice(guide.indexOf('<!-- site files -->'), guide.indexOf('<!-- end of site files -->'));
   const named = [...list.matchAll(/`([A-Za-z0-9_-]+\.[a-z]+)`/g)].map((m) => m[1]).sort();
