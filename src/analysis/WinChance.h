@@ -36,11 +36,12 @@ struct ChanceMapping {
     Weights FittedFor; // the evaluation's weights the fit was made with
 };
 
-// build/fiverow_texel_fit --games 6000 --nodes 3000 --judge 10000 --jobs 14
-constexpr ChanceMapping FittedChance{0.39883,
-                                     -26.4,
-                                     {101, 148, 179, 217, 243, 255, 288, 331, 367, 422, 471,
-                                      509, 578, 658, 719, 766, 818, 870, 904, 937, 975},
+// build/fiverow_texel_fit --games 6000 --nodes 3000 --judge 10000 --jobs 12
+// (fitted again for the search's reductions of late quiet moves)
+constexpr ChanceMapping FittedChance{0.39459,
+                                     -26.5,
+                                     {84,  153, 183, 226, 259, 276, 303, 338, 376, 435, 483,
+                                      518, 590, 667, 726, 771, 819, 868, 903, 938, 975},
                                      Weights{}};
 
 // The chance, 0 to 1000 tenths of a percent, that x wins the position whose
