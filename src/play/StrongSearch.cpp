@@ -108,6 +108,7 @@ int32_t StrongSearch::Node(int32_t depth, int32_t alpha, int32_t beta, int32_t p
         const bool quiet = moves.Of() == MoveList::Kind::All && moves.Quiet(Board, i);
         // Near the leaves, late quiet moves are left out.
         if (!pv && quiet && depth <= 2 && i >= 12 && best > -WinBound) break;
+        // Late quiet moves are searched shallower, the later the shallower.
         int32_t reduction = 0;
         if (quiet && depth >= 3 && i >= 3) reduction = 1 + (i >= 8) + (i >= 20 && depth >= 5);
         Board.Play(m);
