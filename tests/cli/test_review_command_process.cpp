@@ -404,6 +404,8 @@ TEST(ConvertCommand, SgfToMovesAndBackGivesTheSameGames) {
             FiverowBinary(), {"--review", file.string(), "--json", "--nodes", "0"}, dir.Path);
         const ProcessResult b = RunProcess(
             FiverowBinary(), {"--review", "back.sgf", "--json", "--nodes", "0"}, dir.Path);
+        EXPECT_EQ(a.Status, 0) << a.Err;
+        EXPECT_EQ(b.Status, 0) << b.Err;
         std::vector<std::string> pa, pb;
         for (const auto& l : JsonLines(a.Out))
             if (l["type"] == "move") pa.push_back(l["played"]);
