@@ -1,31 +1,29 @@
 # The WebAssembly build (Emscripten): fiverow.js and fiverow.wasm, and the
 # page that plays against them, all in build-wasm/web/.
 set(web ${CMAKE_BINARY_DIR}/web)
-add_executable(fiverow_web src/wasm/WebModule.cpp)
-target_link_libraries(fiverow_web PRIVATE fiverow_wasm)
+# The module's link, the same for the site's script and the package's ES module.
+function(fiverow_module target)
+    add_executable(${target} src/wasm/WebModule.cpp)
+    target_link_libraries(${target} PRIVATE fiverow_wasm)
+    target_link_options(${target} PRIVATE --bind -sMODULARIZE=1 -sEXPORT_NAME=createFiverow
+        -sENVIRONMENT=web,worker,node -sALLOW_MEMORY_GROWTH=1 -sFILESYSTEM=0 ${ARGN}
+        --pre-js ${PROJECT_SOURCE_DIR}/web/module-pre.js
+        --post-js ${PROJECT_SOURCE_DIR}/web/module-post.js)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+        ${PROJECT_SOURCE_DIR}/web/module-pre.js ${PROJECT_SOURCE_DIR}/web/module-post.js)
+endfunction()
+
+fiverow_module(fiverow_web)
 set_target_properties(fiverow_web PROPERTIES OUTPUT_NAME fiverow SUFFIX .js
     RUNTIME_OUTPUT_DIRECTORY ${web})
-target_link_options(fiverow_web PRIVATE --bind -sMODULARIZE=1 -sEXPORT_NAME=createFiverow
-    -sENVIRONMENT=web,worker,node -sALLOW_MEMORY_GROWTH=1 -sFILESYSTEM=0
-    --pre-js ${PROJECT_SOURCE_DIR}/web/module-pre.js
-    --post-js ${PROJECT_SOURCE_DIR}/web/module-post.js)
-set_property(TARGET fiverow_web APPEND PROPERTY LINK_DEPENDS
-    ${PROJECT_SOURCE_DIR}/web/module-pre.js ${PROJECT_SOURCE_DIR}/web/module-post.js)
 
 # The same module as an ES module, for the npm package: fiverow.mjs and its
 # fiverow.wasm in build-wasm/npm/, loaded by node, a browser or a worker.
-add_executable(fiverow_npm src/wasm/WebModule.cpp)
-target_link_libraries(fiverow_npm PRIVATE fiverow_wasm)
+set(node_globals ${PROJECT_SOURCE_DIR}/packaging/npm/node-globals.js)
+fiverow_module(fiverow_npm -sEXPORT_ES6=1 --extern-pre-js ${node_globals})
 set_target_properties(fiverow_npm PROPERTIES OUTPUT_NAME fiverow SUFFIX .mjs
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/npm)
-target_link_options(fiverow_npm PRIVATE --bind -sMODULARIZE=1 -sEXPORT_ES6=1
-    -sEXPORT_NAME=createFiverow -sENVIRONMENT=web,worker,node -sALLOW_MEMORY_GROWTH=1
-    -sFILESYSTEM=0 --extern-pre-js ${PROJECT_SOURCE_DIR}/packaging/npm/node-globals.js
-    --pre-js ${PROJECT_SOURCE_DIR}/web/module-pre.js
-    --post-js ${PROJECT_SOURCE_DIR}/web/module-post.js)
-set_property(TARGET fiverow_npm APPEND PROPERTY LINK_DEPENDS
-    ${PROJECT_SOURCE_DIR}/packaging/npm/node-globals.js
-    ${PROJECT_SOURCE_DIR}/web/module-pre.js ${PROJECT_SOURCE_DIR}/web/module-post.js)
+set_property(TARGET fiverow_npm APPEND PROPERTY LINK_DEPENDS ${node_globals})
 # The package's own files beside it, for npm pack (scripts/release).
 configure_file(packaging/npm/package.json.in ${CMAKE_BINARY_DIR}/npm/package.json @ONLY)
 configure_file(packaging/npm/README.md ${CMAKE_BINARY_DIR}/npm/README.md @ONLY)
