@@ -164,8 +164,13 @@ function turningPoint(t, moves, size) {
   if (t.by === 'opening')
     return `${colour(t.side)} was under half from the opening, as the strong level judges it (not proven).`;
   if (t.by === 'proof') return `The turning point: ${t.side}'s move ${t.move}${where}, the proven losing move.`;
-  const fell = played && played.chance_before !== null
-    ? `: ${t.side}'s chance fell from ${percent(played.chance_before)} to ${percent(played.chance_after)}` : '';
+  const reply = moves.find((m) => m.move === t.move + 1);
+  const other = t.side === 'x' ? 'o' : 'x';
+  let fell = '';
+  if (t.fell_with_reply && played && reply && reply.chance_after !== null)
+    fell = `: ${t.side}'s chance was ${percent(played.chance_after)} after it and fell to ${percent(100 - reply.chance_after)} with ${other}'s reply (${answer(reply.played, size)})`;
+  else if (played && played.chance_before !== null)
+    fell = `: ${t.side}'s chance fell from ${percent(played.chance_before)} to ${percent(played.chance_after)}`;
   return `The turning point: ${t.side}'s move ${t.move}${where}, judged by the strong level, not proven${fell}.`;
 }
 

@@ -49,6 +49,15 @@ JudgedTurn TurnOf(const std::vector<JudgedMove>& moves, const std::vector<size_t
         }
     // A loser who chose no move of his own lost in the opening.
     turn.FromOpening = own.empty() || moves[own.front()].Before < 500;
+    if (turn.FromOpening) return turn;
+    // Each reply is the next move, by the opponent; his After is the
+    // position's chance for the opponent.
+    for (const size_t k : own)
+        if (k + 1 < moves.size() && moves[k].After >= 500 && 1000 - moves[k + 1].After < 500) {
+            turn.At = k;
+            turn.FellWithReply = true;
+            return turn;
+        }
     return turn;
 }
 
@@ -106,6 +115,7 @@ GameJudgement MarkGame(const GameRecord& game, const std::vector<JudgedPosition>
         const JudgedTurn turn = TurnOf(j.Moves, own);
         j.TurningPoint = turn.At;
         j.LostFromOpening = turn.FromOpening;
+        j.TurnFellWithReply = turn.FellWithReply;
     }
     return j;
 }

@@ -49,6 +49,9 @@ struct GameJudgement {
     // Moves), or LostFromOpening.
     std::optional<size_t> TurningPoint;
     bool LostFromOpening = false;
+    // The turning point left him at 50 % or more, and the opponent's reply
+    // to it took him under (TurnOf).
+    bool TurnFellWithReply = false;
 };
 
 // A proof of the side to move's win on a position, or of its loss.
@@ -92,10 +95,14 @@ GameJudgement JudgeGame(const GameRecord& game, Rule rule, uint64_t nodes = Judg
 // The loser's judged turning point among moves, own his moves (their indices,
 // in order, the scripted ones left out): the first that took his chance from
 // 50 % or more to under 50 %; where none did and he was under 50 % before his
-// first, he was lost from the opening.
+// first, he was lost from the opening. Where neither, his chance fell under
+// 50 % with an opponent's move: the turning point is then the first of his
+// moves that left him at 50 % or more and whose reply took him under, the
+// move the search judged too kindly (FellWithReply).
 struct JudgedTurn {
     std::optional<size_t> At;
     bool FromOpening = false;
+    bool FellWithReply = false;
 };
 JudgedTurn TurnOf(const std::vector<JudgedMove>& moves, const std::vector<size_t>& own);
 

@@ -269,6 +269,7 @@ std::optional<LoserTurn> TurnOfLoser(const GameReview& game) {
     if (game.Judged->TurningPoint) {
         turn.Found = LoserTurn::By::Judgement;
         turn.Move = *game.Judged->TurningPoint + 1;
+        turn.FellWithReply = game.Judged->TurnFellWithReply;
         return turn;
     }
     if (!game.Judged->LostFromOpening) return std::nullopt;

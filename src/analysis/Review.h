@@ -153,6 +153,9 @@ struct LoserTurn {
     // Its number, from 1; from the opening, the scripted move proven to
     // lose, else 0.
     size_t Move = 0;
+    // Judged: the move left the loser at 50 % or more, and the opponent's
+    // reply took him under.
+    bool FellWithReply = false;
 };
 
 constexpr size_t WorstMovesShown = 3;

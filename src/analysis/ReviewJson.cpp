@@ -42,7 +42,8 @@ json LoserTurnObject(const GameReview& game) {
     return {{"side", std::string(1, Symbol(t.Loser))},
             {"by", by},
             {"move", t.Move > 0 ? json(t.Move) : json(nullptr)},
-            {"proven", t.Move > 0 && t.Found != LoserTurn::By::Judgement}};
+            {"proven", t.Move > 0 && t.Found != LoserTurn::By::Judgement},
+            {"fell_with_reply", t.FellWithReply}};
 }
 
 json MoveObject(const GameReview& game, const ReviewedMove& m) {

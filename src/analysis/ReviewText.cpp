@@ -181,9 +181,17 @@ struct Writer {
                            " (" + Name(played.Point) + ")";
         if (t.Found == LoserTurn::By::Proof) return text + ", the proven losing move\n";
         const JudgedMove& m = Game->Judged->Moves[t.Move - 1];
-        return text + ", judged by the strong level, not proven: " + loser +
-               "'s chance fell from " + ChanceText(m.Before) + " % to " + ChanceText(m.After) +
-               " %; the strong level plays " + Name(m.Strong) + "\n";
+        text += ", judged by the strong level, not proven: " + loser;
+        if (t.FellWithReply) {
+            const JudgedMove& reply = Game->Judged->Moves[t.Move];
+            text += "'s chance was " + ChanceText(m.After) + " % after it and fell to " +
+                    ChanceText(1000 - reply.After) + " % with " + Symbol(~t.Loser) + "'s reply (" +
+                    Name(Game->Game.Moves[t.Move].Point) + ")";
+        } else {
+            text += "'s chance fell from " + ChanceText(m.Before) + " % to " + ChanceText(m.After) +
+                    " %";
+        }
+        return text + "; the strong level plays " + Name(m.Strong) + "\n";
     }
 };
 

@@ -55,28 +55,41 @@ TEST(Judgement, AFourLeftOpenIsTheJudgedTurningPoint) {
 }
 
 TEST(Judgement, TheTurningPointIsTheFirstMoveBelowHalf) {
-    // Each row: the loser's moves as (chance before, after), and the turn.
+    // Each row: the loser's chance on each position, he to move on the
+    // first and every second one, the opponent on the others; and the turn.
     struct Row {
         const char* name;
-        std::vector<std::pair<int32_t, int32_t>> moves;
+        std::vector<int32_t> chances;
         std::optional<size_t> at;
         bool fromOpening;
+        bool withReply;
     };
     for (const Row& r : {
-             Row{"the first fall below half", {{550, 520}, {520, 480}, {480, 100}}, 1, false},
-             Row{"exactly half is not below", {{600, 500}, {500, 499}}, 1, false},
-             Row{"under half from the first", {{480, 300}, {300, 0}}, std::nullopt, true},
-             Row{"back above half, then down", {{470, 520}, {520, 490}, {490, 0}}, 1, false},
+             Row{"the first fall below half", {550, 520, 520, 480, 480, 100}, 2, false, false},
+             Row{"exactly half is not below", {600, 500, 500, 499}, 2, false, false},
+             Row{"under half from the first", {480, 300, 300, 0}, std::nullopt, true, false},
+             Row{"back above half, then down", {470, 520, 520, 490, 490, 0}, 2, false, false},
+             Row{"the fall came with the reply", {550, 520, 400, 300, 300, 0}, 0, false, true},
+             Row{"the reply to a later move", {600, 560, 540, 510, 450, 0}, 2, false, true},
+             Row{"his own fall before a reply's",
+                 {600, 550, 450, 520, 530, 400, 400, 0},
+                 4,
+                 false,
+                 false},
          }) {
         std::vector<JudgedMove> moves;
         std::vector<size_t> own;
-        for (const auto& [before, after] : r.moves) {
-            own.push_back(moves.size());
-            moves.push_back({before, after, Mark::Good, {0, 0}, false});
+        for (size_t k = 0; k + 1 < r.chances.size(); ++k) {
+            const bool his = k % 2 == 0;
+            const auto view = [&](int32_t c) { return his ? c : 1000 - c; };
+            if (his) own.push_back(k);
+            moves.push_back(
+                {view(r.chances[k]), view(r.chances[k + 1]), Mark::Good, {0, 0}, false});
         }
         const JudgedTurn turn = TurnOf(moves, own);
         EXPECT_EQ(turn.At, r.at) << r.name;
         EXPECT_EQ(turn.FromOpening, r.fromOpening) << r.name;
+        EXPECT_EQ(turn.FellWithReply, r.withReply) << r.name;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "analysis/JsonText.h"
 #include "analysis/Review.h"
 #include "analysis/ReviewJson.h"
+#include "analysis/ReviewText.h"
 #include "formats/MoveString.h"
 #include "formats/RecordFile.h"
 #include "platform/Parallel.h"
@@ -74,8 +75,15 @@ TEST(ReviewJudgement, EveryDecisiveGameHasTheLosersTurningPoint) {
                     ASSERT_GE(t.Move, 1u) << name;
                     EXPECT_EQ(game.Game.Moves[t.Move - 1].Side, t.Loser) << name;
                     const JudgedMove& m = game.Judged->Moves[t.Move - 1];
-                    EXPECT_GE(m.Before, 500) << name;
-                    EXPECT_LT(m.After, 500) << name;
+                    if (t.FellWithReply) {
+                        // He was at half or more after it, under it after the reply.
+                        ASSERT_LT(t.Move, game.Judged->Moves.size()) << name;
+                        EXPECT_GE(m.After, 500) << name;
+                        EXPECT_LT(1000 - game.Judged->Moves[t.Move].After, 500) << name;
+                    } else {
+                        EXPECT_GE(m.Before, 500) << name;
+                        EXPECT_LT(m.After, 500) << name;
+                    }
                     break;
                 }
                 case LoserTurn::By::Opening:
@@ -89,6 +97,34 @@ TEST(ReviewJudgement, EveryDecisiveGameHasTheLosersTurningPoint) {
                     break;
                 }
             }
+}
+
+TEST(ReviewJudgement, AFallWithTheReplyIsToldAsSuch) {
+    // The text and the JSON say where the judged turning point left the
+    // loser at half or more and the reply took him under, and only there.
+    for (const bool facts : {true, false})
+        for (const auto& [file, review] : Reviews(facts)) {
+            size_t withReply = 0;
+            std::map<size_t, bool> told;
+            for (const GameReview& game : review.Games)
+                if (game.Turn && game.Turn->FellWithReply) {
+                    EXPECT_EQ(game.Turn->Found, LoserTurn::By::Judgement) << file;
+                    ++withReply;
+                }
+            const std::string text = ReviewText(review);
+            size_t said = 0;
+            for (size_t at = text.find("'s reply ("); at != std::string::npos;
+                 at = text.find("'s reply (", at + 1))
+                ++said;
+            EXPECT_EQ(said, withReply) << file << (facts ? "" : " without proofs");
+            for (const auto& line : ReviewJson(review))
+                if (line.contains("turning_point") && line["turning_point"].is_object())
+                    told[line["game"].get<size_t>()] =
+                        line["turning_point"]["fell_with_reply"].get<bool>();
+            for (const GameReview& game : review.Games)
+                EXPECT_EQ(told[game.Index], game.Turn && game.Turn->FellWithReply)
+                    << file << " game " << game.Index;
+        }
 }
 
 TEST(ReviewJudgement, AProvenWinIsCertainWhateverTheSearchSays) {

@@ -218,8 +218,13 @@ test('the loser\'s turning point is told as proven, as judged, or as lost from t
     ['a scripted move proven to lose', { side: 'o', by: 'opening', move: 12, proven: true },
       'o (white) was lost from the opening: its move 12 (i10), which the record set, is the proven losing move.'],
     ['no winner', null, null],
+    ['judged, the fall with the reply', { side: 'o', by: 'judgement', move: 12, fell_with_reply: true },
+      'The turning point: o\'s move 12 (i10), judged by the strong level, not proven: o\'s chance was 52.0 % after it and fell to 28.7 % with x\'s reply (j9).',
+      [{ move: 12, played: [8, 5], chance_before: 55.2, chance_after: 52 },
+        { move: 13, played: [9, 6], chance_before: 48, chance_after: 71.3 }]],
   ];
-  for (const [name, turn, expected] of rows) assert.strictEqual(Words.turningPoint(turn, moves, 15), expected, name);
+  for (const [name, turn, expected, played = moves] of rows)
+    assert.strictEqual(Words.turningPoint(turn, played, 15), expected, name);
 });
 
 test('who is winning, where nothing is proven, is the review\'s judged chance', () => {
