@@ -67,6 +67,9 @@ int32_t StrongSearch::Node(int32_t depth, int32_t alpha, int32_t beta, int32_t p
     if (oppFives == 0 && Board.Count(me, PointThreat::OpenFour) > 0) return WinValue - ply - 3;
     if (Board.Stones() == Board.Size() * Board.Size()) return 0;
     if (ply >= MaxPly) return Evaluate(Board, Weigh);
+    if (depth <= 0 && oppFives == 0 && Board.Count(opp, PointThreat::OpenFour) > 0 &&
+        Board.Count(me, PointThreat::Five) == 0 && ply < 2 * Iteration)
+        depth = 1; // the answers to his open three, before the position is valued
     if (depth <= 0) {
         if (oppFives == 0) return Leaf(ply);
         // The opponent's five point is taken before the position is valued.
@@ -152,6 +155,7 @@ StrongSearch::Result StrongSearch::Run(const std::vector<Cell>& moves, int32_t d
     Cell lastBest = ThreatBoard::NoCell;
     int32_t lastValue = 0;
     for (int32_t d = std::min(FirstDepth, last); d <= last; ++d) {
+        Iteration = d;
         int32_t alpha = -Infinity;
         Cell best = order.front();
         std::vector<Cell> line;

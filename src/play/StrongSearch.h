@@ -69,6 +69,7 @@ private:
     bool Aborted = false;
     bool MayStop = false; // false until the first depth is finished
     int32_t FirstDepth = 1;
+    int32_t Iteration = 1; // the depth of the root's search under way
     MoveHistory History;
     std::array<std::array<Cell, MoveHistory::MaxPly>, MoveHistory::MaxPly + 1> Pv{};
     std::array<int32_t, MoveHistory::MaxPly + 1> PvLength{};
