@@ -17,6 +17,8 @@ constexpr LeafFoursLimits PassLimits{.Fours = 8, .Nodes = 64};
 // A fall of the root's value from one depth to the next that makes the
 // search unsure of its move (half a stone's worth).
 constexpr int32_t UnsureFall = 50;
+// How far a quiet move near the leaves may lift the value, a ply.
+constexpr int32_t FutilityMargin = 120;
 
 // Table values of wins count from the node, not from the root.
 int32_t ToTable(int32_t value, int32_t ply) {
@@ -104,6 +106,10 @@ int32_t StrongSearch::Node(int32_t depth, int32_t alpha, int32_t beta, int32_t p
     // A forced reply is searched without using up depth.
     const int32_t next = moves.Size() == 1 ? depth : depth - 1;
     const int32_t alphaGiven = alpha;
+    // Near the leaves, a quiet move cannot lift a value far below alpha.
+    const bool futile = !pv && depth <= 2 && moves.Of() == MoveList::Kind::All &&
+                        alpha > -WinBound && alpha < WinBound &&
+                        Evaluate(Board, Weigh) + FutilityMargin * depth <= alpha;
     int32_t best = -Infinity;
     Cell bestMove = moves[0];
     for (int32_t i = 0; i < moves.Size(); ++i) {
@@ -111,6 +117,7 @@ int32_t StrongSearch::Node(int32_t depth, int32_t alpha, int32_t beta, int32_t p
         const bool quiet = moves.Of() == MoveList::Kind::All && moves.Quiet(Board, i);
         // Near the leaves, late quiet moves are left out.
         if (!pv && quiet && depth <= 2 && i >= 12 && best > -WinBound) break;
+        if (futile && quiet && i > 0 && best > -WinBound) continue;
         // Late quiet moves are searched shallower, the later the shallower.
         int32_t reduction = 0;
         if (quiet && depth >= 3 && i >= 3) reduction = 1 + (i >= 8) + (i >= 20 && depth >= 5);
