@@ -95,6 +95,14 @@ int32_t StrongSearch::Node(int32_t depth, int32_t alpha, int32_t beta, int32_t p
         }
     }
 
+    // Near the leaves, where the opponent threatens nothing, a static value
+    // far above beta holds.
+    if (!pv && depth <= 3 && beta > -WinBound && beta < WinBound && oppFives == 0 &&
+        Board.Count(opp, PointThreat::OpenFour) == 0 &&
+        Board.Count(opp, PointThreat::FourThree) == 0) {
+        const int32_t value = Evaluate(Board, Weigh);
+        if (value - FutilityMargin * depth >= beta) return value;
+    }
     // Against the opponent's win by fours were the side to pass, only the
     // moves that may stop it.
     FoursLine against;
