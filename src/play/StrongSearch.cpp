@@ -95,6 +95,9 @@ int32_t StrongSearch::Node(int32_t depth, int32_t alpha, int32_t beta, int32_t p
         }
     }
 
+    // A node the table does not know, far from the leaves, is searched a ply
+    // shallower: its order is a guess.
+    if (tableMove == ThreatBoard::NoCell && depth >= 4) --depth;
     // Near the leaves, where the opponent threatens nothing, a static value
     // far above beta holds.
     if (!pv && depth <= 3 && beta > -WinBound && beta < WinBound && oppFives == 0 &&
