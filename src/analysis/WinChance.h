@@ -37,11 +37,11 @@ struct ChanceMapping {
 };
 
 // build/fiverow_texel_fit --games 6000 --nodes 3000 --judge 10000 --jobs 12
-// (fitted again for the search's reductions of late quiet moves)
-constexpr ChanceMapping FittedChance{0.39459,
-                                     -26.5,
-                                     {84,  153, 183, 226, 259, 276, 303, 338, 376, 435, 483,
-                                      518, 590, 667, 726, 771, 819, 868, 903, 938, 975},
+// (fitted again for the search's cuts and answers near the leaves)
+constexpr ChanceMapping FittedChance{0.38250,
+                                     -17.4,
+                                     {24,  87,  150, 206, 272, 300, 318, 343, 383, 430, 468,
+                                      510, 581, 651, 722, 780, 827, 856, 888, 948, 967},
                                      Weights{}};
 
 // The chance, 0 to 1000 tenths of a percent, that x wins the position whose
