@@ -129,9 +129,12 @@ int32_t StrongSearch::Node(int32_t depth, int32_t alpha, int32_t beta, int32_t p
         // Near the leaves, late quiet moves are left out.
         if (!pv && quiet && depth <= 2 && i >= 12 && best > -WinBound) break;
         if (futile && quiet && i > 0 && best > -WinBound) continue;
-        // Late quiet moves are searched shallower, the later the shallower.
+        // Late quiet moves are searched shallower, the later the shallower,
+        // and a ply more where the move never cut off a search.
         int32_t reduction = 0;
-        if (quiet && depth >= 3 && i >= 3) reduction = 1 + (i >= 8) + (i >= 20 && depth >= 5);
+        if (quiet && depth >= 3 && i >= 3)
+            reduction = 1 + (i >= 8) + (i >= 20 && depth >= 5) +
+                        (depth >= 4 && History.History[Index(me)][m] == 0);
         Board.Play(m);
         int32_t value;
         if (i == 0) {
