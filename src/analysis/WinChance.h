@@ -38,10 +38,10 @@ struct ChanceMapping {
 
 // build/fiverow_texel_fit --games 6000 --nodes 3000 --judge 10000 --jobs 12
 // (fitted again for the search's cuts and answers near the leaves)
-constexpr ChanceMapping FittedChance{0.38250,
-                                     -17.4,
-                                     {24,  87,  150, 206, 272, 300, 318, 343, 383, 430, 468,
-                                      510, 581, 651, 722, 780, 827, 856, 888, 948, 967},
+constexpr ChanceMapping FittedChance{0.37997,
+                                     -17.1,
+                                     {34,  90,  150, 205, 271, 302, 319, 341, 381, 429, 468,
+                                      510, 584, 652, 723, 780, 827, 855, 887, 947, 967},
                                      Weights{}};
 
 // The chance, 0 to 1000 tenths of a percent, that x wins the position whose
