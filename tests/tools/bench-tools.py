@@ -4,11 +4,13 @@ that each end at a five or a full board and that the review reads; the SPRT
 of bench/strong-match scores as the pentanomial model does (its Elo the
 inverse of the expected score, its log-likelihood ratio zero halfway between
 the bounds, below it under them and above it over them, and growing with the
-pairs), and a brain that fails loses its games.
+pairs), a brain that fails loses its games, and a lost game is kept as a
+.psq record that the review reads.
 
     tests/tools/bench-tools.py PBRAIN FIVEROW REPOSITORY
 """
 import importlib.machinery
+import json
 import os
 import subprocess
 import sys
@@ -68,12 +70,42 @@ def check_failing_brain(brain, repository):
     assert run.stdout.count("failed: pair") == 4, run.stdout
 
 
+def check_loss_record(fiverow, repository):
+    # A referee's transcript: the opening's move, the brains' words with
+    # their times, and x's five on row 8.
+    match = load(os.path.join(repository, "bench", "strong-match"), "strong_match")
+    lines = ["  1. x 7,7 (h8) opening"]
+    x_moves, o_moves = [(8, 7), (9, 7), (10, 7), (11, 7)], [(0, 0), (0, 1), (0, 2), (0, 3)]
+    number = 2
+    for o, x in zip(o_moves, x_moves):
+        for side, (cx, cy) in (("o", o), ("x", x)):
+            lines.append(f"    {side} (brain): depth 3, 12.60 ms")
+            lines.append(f"{number:3d}. {side} {cx},{cy} ({chr(97 + cx)}{15 - cy})")
+            number += 1
+    lines.append("x wins")
+    args = types.SimpleNamespace(size=15, rule="freestyle")
+    record = match.psq_record(args, lines, "first brain", "second brain")
+    assert record.splitlines()[:3] == ["Piskvorky 15x15, 11:11, 0", "8,8,0", "1,1,13"], record
+    with tempfile.TemporaryDirectory() as work:
+        with open(os.path.join(work, "lost.psq"), "w") as out:
+            out.write(record)
+        review = subprocess.run([fiverow, "--review", work, "--json", "--nodes", "0"],
+                                capture_output=True, text=True)
+        assert review.returncode == 0, review.stderr
+        rows = [json.loads(line) for line in review.stdout.splitlines()]
+        moves = [r for r in rows if r.get("type") == "move"]
+        games = [r for r in rows if r.get("type") == "game"]
+        assert len(games) == 1 and games[0]["moves"] == 9 and games[0]["result"] == "B+", games
+        assert [m["scripted"] for m in moves] == [True] + [False] * 8, moves
+
+
 def main():
     brain, fiverow, repository = sys.argv[1:4]
     check_play_games(brain, fiverow, repository)
     check_sprt(repository)
     check_failing_brain(brain, repository)
-    print("bench tools: play-games and the SPRT as expected")
+    check_loss_record(fiverow, repository)
+    print("bench tools: play-games, the SPRT and the records of losses as expected")
     return 0
 
 
