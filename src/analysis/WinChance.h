@@ -37,7 +37,7 @@ struct ChanceMapping {
 };
 
 // build/fiverow_texel_fit --games 6000 --nodes 3000 --judge 10000 --jobs 12
-// (fitted again for the search's cuts and answers near the leaves)
+// (fitted again for the search's cuts, answers and reductions of this build)
 constexpr ChanceMapping FittedChance{0.37997,
                                      -17.1,
                                      {34,  90,  150, 205, 271, 302, 319, 341, 381, 429, 468,
