@@ -70,7 +70,7 @@ int32_t StrongSearch::Node(int32_t depth, int32_t alpha, int32_t beta, int32_t p
     if (Board.Stones() == Board.Size() * Board.Size()) return 0;
     if (ply >= MaxPly) return Evaluate(Board, Weigh);
     if (depth <= 0 && oppFives == 0 && Board.Count(opp, PointThreat::OpenFour) > 0 &&
-        Board.Count(me, PointThreat::Five) == 0 && ply < 2 * Iteration)
+        ply < 2 * Iteration)
         depth = 1; // the answers to his open three, before the position is valued
     if (depth <= 0) {
         if (oppFives == 0) return Leaf(ply);
@@ -98,14 +98,14 @@ int32_t StrongSearch::Node(int32_t depth, int32_t alpha, int32_t beta, int32_t p
     // A node the table does not know, far from the leaves, is searched a ply
     // shallower: its order is a guess.
     if (tableMove == ThreatBoard::NoCell && depth >= 4) --depth;
-    // Near the leaves, where the opponent threatens nothing, a static value
-    // far above beta holds.
-    if (!pv && depth <= 3 && beta > -WinBound && beta < WinBound && oppFives == 0 &&
+    // Near the leaves, off the principal line, the static value decides
+    // two cuts; where the opponent threatens nothing, one far above beta holds.
+    const bool nearLeaves = !pv && depth <= 3;
+    const int32_t standing = nearLeaves ? Evaluate(Board, Weigh) : 0;
+    if (nearLeaves && beta > -WinBound && beta < WinBound && oppFives == 0 &&
         Board.Count(opp, PointThreat::OpenFour) == 0 &&
-        Board.Count(opp, PointThreat::FourThree) == 0) {
-        const int32_t value = Evaluate(Board, Weigh);
-        if (value - FutilityMargin * depth >= beta) return value;
-    }
+        Board.Count(opp, PointThreat::FourThree) == 0 && standing - FutilityMargin * depth >= beta)
+        return standing;
     // Against the opponent's win by fours were the side to pass, only the
     // moves that may stop it.
     FoursLine against;
@@ -118,9 +118,9 @@ int32_t StrongSearch::Node(int32_t depth, int32_t alpha, int32_t beta, int32_t p
     const int32_t next = moves.Size() == 1 ? depth : depth - 1;
     const int32_t alphaGiven = alpha;
     // Near the leaves, a quiet move cannot lift a value far below alpha.
-    const bool futile = !pv && depth <= 2 && moves.Of() == MoveList::Kind::All &&
+    const bool futile = nearLeaves && depth <= 2 && moves.Of() == MoveList::Kind::All &&
                         alpha > -WinBound && alpha < WinBound &&
-                        Evaluate(Board, Weigh) + FutilityMargin * depth <= alpha;
+                        standing + FutilityMargin * depth <= alpha;
     int32_t best = -Infinity;
     Cell bestMove = moves[0];
     for (int32_t i = 0; i < moves.Size(); ++i) {
