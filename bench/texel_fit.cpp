@@ -301,6 +301,8 @@ struct Judged {
     double Result = 0.5;
     bool MoverIsX = true;
     int Fold = 0;
+    size_t Ply = 0; // the position's place in its game
+    Side Mover() const { return MoverIsX ? Side::X : Side::O; }
 };
 
 // The review's mapping fitted on every position but those of fold leftOut
@@ -387,7 +389,7 @@ int FitJudgement(const std::vector<Played>& played, uint64_t judgeNodes, int job
                     }
                     const double result = !p.Winner ? 0.5 : (*p.Winner == mover ? 1.0 : 0.0);
                     perGame[g].push_back({static_cast<double>(*j.Value), result, mover == Side::X,
-                                          static_cast<int>(g % 5)});
+                                          static_cast<int>(g % 5), i});
                 }
             }
         });
@@ -401,16 +403,33 @@ int FitJudgement(const std::vector<Played>& played, uint64_t judgeNodes, int job
     const double xShare = all.empty() ? 0.5 : xWins / static_cast<double>(all.size());
     Score logistic, calibrated, constant;
     std::array<double, 10> wins{}, count{}, chance{};
+    // The same bins by the side to move.
+    std::array<std::array<double, 10>, 2> sideWins{}, sideCount{}, sideChance{};
+    // The mover's chance after his move less before it, over the moves
+    // between two judged positions: near 0 where the chance favours
+    // neither the side to move nor the other.
+    double changeSum = 0, changes = 0;
     for (int fold = 0; fold < 5; ++fold) {
         const ChanceMapping m = FitMapping(all, fold);
+        const auto moverChance = [&](const Judged& j, Side mover) {
+            const int32_t x = XChance(static_cast<int32_t>(j.Value), j.Mover(), m);
+            return (mover == Side::X ? x : 1000 - x) / 1000.0;
+        };
+        for (const auto& game : perGame)
+            for (size_t i = 0; i + 1 < game.size(); ++i) {
+                const Judged &a = game[i], &b = game[i + 1];
+                if (a.Fold != fold || b.Ply != a.Ply + 1) continue;
+                const Side mover = a.Mover();
+                changeSum += moverChance(b, mover) - moverChance(a, mover);
+                changes += 1;
+            }
         for (const Judged& j : all) {
             if (j.Fold != fold) continue;
             const double r = j.MoverIsX ? j.Result : 1 - j.Result;
             const double mover = Chance(m.K, j.Value + m.Tempo);
             const double plain = std::clamp(j.MoverIsX ? mover : 1 - mover, 1e-6, 1 - 1e-6);
             // The review's own chance, in whole tenths of a percent.
-            const double p =
-                XChance(static_cast<int32_t>(j.Value), j.MoverIsX ? Side::X : Side::O, m) / 1000.0;
+            const double p = XChance(static_cast<int32_t>(j.Value), j.Mover(), m) / 1000.0;
             const double q = std::clamp(p, 1e-6, 1 - 1e-6);
             logistic.Loss += LogLoss(plain, r);
             logistic.Brier += (plain - r) * (plain - r);
@@ -422,6 +441,10 @@ int FitJudgement(const std::vector<Played>& played, uint64_t judgeNodes, int job
             count[bin] += 1;
             wins[bin] += r;
             chance[bin] += p;
+            const int side = Index(j.Mover());
+            sideCount[side][bin] += 1;
+            sideWins[side][bin] += r;
+            sideChance[side][bin] += p;
         }
     }
     const double n = std::max<double>(1, static_cast<double>(all.size()));
@@ -441,12 +464,22 @@ int FitJudgement(const std::vector<Played>& played, uint64_t judgeNodes, int job
     PrintScore("x's share of wins, always", constant);
     PrintScore("the logistic chance", logistic);
     PrintScore("the calibrated chance", calibrated);
+    const auto printBins = [](const std::array<double, 10>& n, const std::array<double, 10>& p,
+                              const std::array<double, 10>& won) {
+        for (int b = 0; b < 10; ++b)
+            if (n[b] > 0)
+                std::printf("  %3d-%3d %%: %6.0f positions, chance %5.1f %%, x won %5.1f %%\n",
+                            b * 10, b * 10 + 10, n[b], 100 * p[b] / n[b], 100 * won[b] / n[b]);
+    };
     std::printf("calibration of x's chance, held out:\n");
-    for (int b = 0; b < 10; ++b)
-        if (count[b] > 0)
-            std::printf("  %3d-%3d %%: %6.0f positions, chance %5.1f %%, x won %5.1f %%\n", b * 10,
-                        b * 10 + 10, count[b], 100 * chance[b] / count[b],
-                        100 * wins[b] / count[b]);
+    printBins(count, chance, wins);
+    for (const Side side : {Side::X, Side::O}) {
+        std::printf("the same, %c to move:\n", Symbol(side));
+        printBins(sideCount[Index(side)], sideChance[Index(side)], sideWins[Index(side)]);
+    }
+    std::printf("the mover's chance after his move less before it, held out, on average over "
+                "%.0f moves: %+.2f points\n",
+                changes, changes > 0 ? 100 * changeSum / changes : 0.0);
     return 0;
 }
 } // namespace
