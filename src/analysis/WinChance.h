@@ -37,12 +37,15 @@ struct ChanceMapping {
 };
 
 // build/fiverow_texel_fit --games 6000 --nodes 3000 --judge 10000 --jobs 12
-// (fitted again for the search's cuts, answers and reductions of this build)
-constexpr ChanceMapping FittedChance{0.37997,
-                                     -17.1,
-                                     {34,  90,  150, 205, 271, 302, 319, 341, 381, 429, 468,
-                                      510, 584, 652, 723, 780, 827, 855, 887, 947, 967},
-                                     Weights{}};
+// (fitted again for the weights of this build: the side to move at 175 %,
+// the double three's point 100; the weights written out, so that a change of
+// the defaults shows)
+constexpr ChanceMapping FittedChance{
+    0.26917,
+    -26.6,
+    {59,  77,  177, 259, 301, 361, 402, 432, 453, 481, 503,
+     541, 611, 671, 731, 784, 836, 887, 925, 963, 991},
+    Weights{{0, 2, 4, 5, 35, 22, 90, 400}, {0, 0, 0, 100, 0, 120, 200, 0}, 175}};
 
 // The chance, 0 to 1000 tenths of a percent, that x wins the position whose
 // side to move has value (a value beyond a win's bound is that win: 0 or
