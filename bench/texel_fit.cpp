@@ -299,10 +299,11 @@ void PrintScore(const char* name, const Score& s) {
 struct Judged {
     double Value = 0;
     double Result = 0.5;
-    bool MoverIsX = true;
+    Side Mover = Side::X;
     int Fold = 0;
     size_t Ply = 0; // the position's place in its game
-    Side Mover() const { return MoverIsX ? Side::X : Side::O; }
+    // A share of the side to move's, as x's.
+    double ForX(double moverShare) const { return Mover == Side::X ? moverShare : 1 - moverShare; }
 };
 
 // The review's mapping fitted on every position but those of fold leftOut
@@ -329,7 +330,7 @@ ChanceMapping FitMapping(const std::vector<Judged>& all, int leftOut) {
     for (const Judged& j : all) {
         if (j.Fold == leftOut) continue;
         const double mover = Chance(k, j.Value + tempo);
-        const double p = j.MoverIsX ? mover : 1 - mover, r = j.MoverIsX ? j.Result : 1 - j.Result;
+        const double p = j.ForX(mover), r = j.ForX(j.Result);
         for (int q = 0; q < CalibrationKnots; ++q) {
             const double w = 1 - std::abs(p - q * Width) / Width;
             if (w <= 0) continue;
@@ -388,8 +389,8 @@ int FitJudgement(const std::vector<Played>& played, uint64_t judgeNodes, int job
                         continue;
                     }
                     const double result = !p.Winner ? 0.5 : (*p.Winner == mover ? 1.0 : 0.0);
-                    perGame[g].push_back({static_cast<double>(*j.Value), result, mover == Side::X,
-                                          static_cast<int>(g % 5), i});
+                    perGame[g].push_back(
+                        {static_cast<double>(*j.Value), result, mover, static_cast<int>(g % 5), i});
                 }
             }
         });
@@ -399,7 +400,7 @@ int FitJudgement(const std::vector<Played>& played, uint64_t judgeNodes, int job
     const ChanceMapping fitted = FitMapping(all, -1);
     // x's share of wins of the positions, and the scores of the check.
     double xWins = 0;
-    for (const Judged& j : all) xWins += j.MoverIsX ? j.Result : 1 - j.Result;
+    for (const Judged& j : all) xWins += j.ForX(j.Result);
     const double xShare = all.empty() ? 0.5 : xWins / static_cast<double>(all.size());
     Score logistic, calibrated, constant;
     std::array<double, 10> wins{}, count{}, chance{};
@@ -412,24 +413,24 @@ int FitJudgement(const std::vector<Played>& played, uint64_t judgeNodes, int job
     for (int fold = 0; fold < 5; ++fold) {
         const ChanceMapping m = FitMapping(all, fold);
         const auto moverChance = [&](const Judged& j, Side mover) {
-            const int32_t x = XChance(static_cast<int32_t>(j.Value), j.Mover(), m);
+            const int32_t x = XChance(static_cast<int32_t>(j.Value), j.Mover, m);
             return (mover == Side::X ? x : 1000 - x) / 1000.0;
         };
         for (const auto& game : perGame)
             for (size_t i = 0; i + 1 < game.size(); ++i) {
                 const Judged &a = game[i], &b = game[i + 1];
                 if (a.Fold != fold || b.Ply != a.Ply + 1) continue;
-                const Side mover = a.Mover();
+                const Side mover = a.Mover;
                 changeSum += moverChance(b, mover) - moverChance(a, mover);
                 changes += 1;
             }
         for (const Judged& j : all) {
             if (j.Fold != fold) continue;
-            const double r = j.MoverIsX ? j.Result : 1 - j.Result;
+            const double r = j.ForX(j.Result);
             const double mover = Chance(m.K, j.Value + m.Tempo);
-            const double plain = std::clamp(j.MoverIsX ? mover : 1 - mover, 1e-6, 1 - 1e-6);
+            const double plain = std::clamp(j.ForX(mover), 1e-6, 1 - 1e-6);
             // The review's own chance, in whole tenths of a percent.
-            const double p = XChance(static_cast<int32_t>(j.Value), j.Mover(), m) / 1000.0;
+            const double p = XChance(static_cast<int32_t>(j.Value), j.Mover, m) / 1000.0;
             const double q = std::clamp(p, 1e-6, 1 - 1e-6);
             logistic.Loss += LogLoss(plain, r);
             logistic.Brier += (plain - r) * (plain - r);
@@ -441,7 +442,7 @@ int FitJudgement(const std::vector<Played>& played, uint64_t judgeNodes, int job
             count[bin] += 1;
             wins[bin] += r;
             chance[bin] += p;
-            const int side = Index(j.Mover());
+            const int side = Index(j.Mover);
             sideCount[side][bin] += 1;
             sideWins[side][bin] += r;
             sideChance[side][bin] += p;

@@ -37,9 +37,8 @@ struct ChanceMapping {
 };
 
 // build/fiverow_texel_fit --games 6000 --nodes 3000 --judge 10000 --jobs 12
-// (fitted again for the weights of this build: the side to move at 175 %,
-// the double three's point 100; the weights written out, so that a change of
-// the defaults shows)
+// (fitted for the weights written out last, so that a change of the
+// defaults shows)
 constexpr ChanceMapping FittedChance{
     0.26917,
     -26.6,
