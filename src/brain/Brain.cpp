@@ -148,9 +148,18 @@ void Brain::Handle(const std::string& text) {
                          : '?';
         return Reply("UNKNOWN " + shown + " is not a command of this brain");
     }
-    if (command->Block) {
+    if (command->Then == Follows::Block) {
         request.BlockComplete = ReadBlock(request.Block);
         if (!request.BlockComplete) Ended = true;
+    }
+    if (command->Then == Follows::Line) {
+        std::string next;
+        bool tooLong = false;
+        request.BlockComplete = Input->Next(next, tooLong);
+        if (!request.BlockComplete)
+            Ended = true;
+        else
+            request.Block.push_back(tooLong ? "?" : Trim(next));
     }
     // A block the input cut short leaves the command to say what it can.
     if (request.BlockComplete)
@@ -185,8 +194,21 @@ void Brain::StartGame(int64_t width, int64_t height, const std::string& form) {
 
 void Brain::Start(const std::string& args) {
     const std::string form = "START 20 or START 15";
+    // The analysis GUI sends the width and the height, as in START 15 15: a
+    // square board is the same game as START 15, another is answered as
+    // RECTSTART answers it.
+    const std::string trimmed = Trim(args);
+    const size_t blank = trimmed.find_first_of(" \t");
+    if (blank != std::string::npos) {
+        const std::string second = Trim(trimmed.substr(blank + 1));
+        if (const auto sizes = Numbers(trimmed.substr(0, blank) + "," + second, 2))
+            return (*sizes)[0] == (*sizes)[1] ? StartGame((*sizes)[0], (*sizes)[1], form)
+                                              : RectStart(trimmed.substr(0, blank) + "," + second);
+    }
     const auto size = Numbers(args, 1);
-    if (!size) return Reply("ERROR START takes one board size: " + Sizes + ", as in " + form);
+    if (!size)
+        return Reply("ERROR START takes one board size, or a width and a height that are equal: " +
+                     Sizes + ", as in " + form + " or START 15 15");
     StartGame((*size)[0], (*size)[0], form);
 }
 

@@ -58,10 +58,13 @@ private:
 
     // Every command of the brain, the standard ones and the analysis GUI's
     // (BrainCommands.cpp).
+    // What follows a command's line: nothing, a block of lines up to DONE,
+    // or one line (a file name).
+    enum class Follows { Nothing, Block, Line };
     struct Command {
         const char* Name;
         Needs Required;
-        bool Block; // lines up to DONE follow the command's line
+        Follows Then;
         void (*Run)(Brain& brain, const Request& request);
     };
     static const Command* FindCommand(const std::string& name);
@@ -107,7 +110,10 @@ private:
     void YxNBest(const std::string& args);
     void YxShowInfo();
     void YxShowForbid();
-    void Unsupported(const std::string& command);
+    // One ERROR line for a command the brain does not do, and why.
+    void Refuse(const std::string& command, const std::string& why);
+    // The most search threads a level this session plays can use.
+    int32_t MostThreads() const;
 
     // What a point argument must name.
     enum class PointMust { BeFree, HoldStone };

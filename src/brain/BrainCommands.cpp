@@ -1,5 +1,5 @@
 // The one table of the brain's commands: the standard protocol's and the
-// analysis GUI's, each with what it needs and whether a block follows it.
+// analysis GUI's, each with what it needs and what follows its line.
 #include <array>
 
 #include "brain/Brain.h"
@@ -14,58 +14,100 @@ std::string About(Level level) {
     return "name=\"" + name +
            "\", version=\"" FIVEROW_VERSION "\", author=\"fiverow developers\", country=\"-\"";
 }
+
+// Why the GUI's commands the brain does not do are refused.
+constexpr const char* NoSearch = "this engine has no such search or rule";
+constexpr const char* NoBlocks =
+    "the levels cannot leave a point out of their choice, so no point is blocked";
+constexpr const char* NoDatabase = "the brain has no opening database";
+constexpr const char* NoHashFile = "the strong level keeps its tables in memory only";
 } // namespace
 
 const Brain::Command* Brain::FindCommand(const std::string& name) {
     using R = const Request&;
+    constexpr Follows none = Follows::Nothing, block = Follows::Block, line = Follows::Line;
     static constexpr auto nothing = [](Brain&, R) {};
-    static constexpr auto unsupported = [](Brain& b, R r) { b.Unsupported(r.Name); };
+    static constexpr auto noSearch = [](Brain& b, R r) { b.Refuse(r.Name, NoSearch); };
+    static constexpr auto noBlocks = [](Brain& b, R r) { b.Refuse(r.Name, NoBlocks); };
+    static constexpr auto noDatabase = [](Brain& b, R r) { b.Refuse(r.Name, NoDatabase); };
+    static constexpr auto noHashFile = [](Brain& b, R r) { b.Refuse(r.Name, NoHashFile); };
     static const std::array commands = {
         // The standard protocol.
-        Command{"START", Needs::Nothing, false, [](Brain& b, R r) { b.Start(r.Args); }},
-        Command{"RECTSTART", Needs::Nothing, false, [](Brain& b, R r) { b.RectStart(r.Args); }},
-        Command{"RESTART", Needs::Game, false, [](Brain& b, R) { b.Restart(); }},
-        Command{"BEGIN", Needs::Move, false, [](Brain& b, R) { b.Begin(); }},
-        Command{"TURN", Needs::Move, false, [](Brain& b, R r) { b.Turn(r.Args); }},
-        Command{"BOARD", Needs::Move, true, [](Brain& b, R r) { b.Board(r); }},
-        Command{"SWAP2BOARD", Needs::Move, true, [](Brain& b, R r) { b.Swap2Board(r); }},
-        Command{"INFO", Needs::Nothing, false, [](Brain& b, R r) { b.Info(r.Args); }},
-        Command{"TAKEBACK", Needs::Game, false, [](Brain& b, R r) { b.TakeBack(r.Args); }},
-        Command{"PLAY", Needs::Move, false, [](Brain& b, R r) { b.Play(r.Args); }},
-        Command{"ABOUT", Needs::Nothing, false,
+        Command{"START", Needs::Nothing, none, [](Brain& b, R r) { b.Start(r.Args); }},
+        Command{"RECTSTART", Needs::Nothing, none, [](Brain& b, R r) { b.RectStart(r.Args); }},
+        Command{"RESTART", Needs::Game, none, [](Brain& b, R) { b.Restart(); }},
+        Command{"BEGIN", Needs::Move, none, [](Brain& b, R) { b.Begin(); }},
+        Command{"TURN", Needs::Move, none, [](Brain& b, R r) { b.Turn(r.Args); }},
+        Command{"BOARD", Needs::Move, block, [](Brain& b, R r) { b.Board(r); }},
+        Command{"SWAP2BOARD", Needs::Move, block, [](Brain& b, R r) { b.Swap2Board(r); }},
+        Command{"INFO", Needs::Nothing, none, [](Brain& b, R r) { b.Info(r.Args); }},
+        Command{"TAKEBACK", Needs::Game, none, [](Brain& b, R r) { b.TakeBack(r.Args); }},
+        Command{"PLAY", Needs::Move, none, [](Brain& b, R r) { b.Play(r.Args); }},
+        Command{"ABOUT", Needs::Nothing, none,
                 [](Brain& b, R) { b.Reply(About(b.Moves.Plays())); }},
-        Command{"END", Needs::Nothing, false, [](Brain& b, R) { b.Ended = true; }},
+        Command{"END", Needs::Nothing, none, [](Brain& b, R) { b.Ended = true; }},
         // The analysis GUI's.
-        Command{"YXBOARD", Needs::Game, true, [](Brain& b, R r) { b.YxBoard(r); }},
-        Command{"YXNBEST", Needs::Move, false, [](Brain& b, R r) { b.YxNBest(r.Args); }},
-        Command{"YXSHOWINFO", Needs::Nothing, false, [](Brain& b, R) { b.YxShowInfo(); }},
-        Command{"YXSHOWFORBID", Needs::Nothing, false, [](Brain& b, R) { b.YxShowForbid(); }},
+        Command{"YXBOARD", Needs::Game, block, [](Brain& b, R r) { b.YxBoard(r); }},
+        Command{"YXNBEST", Needs::Move, none, [](Brain& b, R r) { b.YxNBest(r.Args); }},
+        Command{"YXSHOWINFO", Needs::Nothing, none, [](Brain& b, R) { b.YxShowInfo(); }},
+        Command{"YXSHOWFORBID", Needs::Nothing, none, [](Brain& b, R) { b.YxShowForbid(); }},
         // A stop ends a search while it runs (BrainInput.h); handled after
         // the answer, there is nothing left to stop.
-        Command{"STOP", Needs::Nothing, false, nothing},
-        Command{"YXSTOP", Needs::Nothing, false, nothing},
-        Command{"YXHASHCLEAR", Needs::Nothing, false, [](Brain& b, R) { b.Forget(); }},
-        Command{"YXBLOCKRESET", Needs::Nothing, false, nothing},
+        Command{"STOP", Needs::Nothing, none, nothing},
+        Command{"YXSTOP", Needs::Nothing, none, nothing},
+        Command{"YXHASHCLEAR", Needs::Nothing, none, [](Brain& b, R) { b.Forget(); }},
+        // With no point ever blocked, a reset has nothing to undo; the GUI
+        // sends it after each move when its block autoreset is on.
+        Command{"YXBLOCKRESET", Needs::Nothing, none, nothing},
+        Command{"YXBLOCKPATHRESET", Needs::Nothing, none, nothing},
         // There is no opening database; the board stays as it is.
-        Command{"YXQUERYDATABASEALL", Needs::Nothing, true, nothing},
-        Command{"YXQUERYDATABASEALLT", Needs::Nothing, true, nothing},
-        Command{"YXQUERYDATABASEONE", Needs::Nothing, true, nothing},
-        Command{"YXQUERYDATABASETEXT", Needs::Nothing, true, nothing},
-        // Searches and rules the engine does not have.
-        Command{"YXBALANCEONE", Needs::Nothing, false, unsupported},
-        Command{"YXBALANCETWO", Needs::Nothing, false, unsupported},
-        Command{"YXSEARCHDEFEND", Needs::Nothing, false, unsupported},
-        Command{"YXSWAP2STEP1", Needs::Nothing, false, unsupported},
-        Command{"YXSWAP2STEP2", Needs::Nothing, false, unsupported},
-        Command{"YXSWAP2STEP3", Needs::Nothing, false, unsupported},
-        Command{"YXSOOSORVSTEP1", Needs::Nothing, false, unsupported},
-        Command{"YXSOOSORVSTEP2", Needs::Nothing, false, unsupported},
-        Command{"YXSOOSORVSTEP3", Needs::Nothing, false, unsupported},
-        Command{"YXSOOSORVSTEP4", Needs::Nothing, false, unsupported},
-        Command{"YXSOOSORVSTEP5", Needs::Nothing, false, unsupported},
-        Command{"YXSOOSORVSTEP6", Needs::Nothing, false, unsupported},
-        Command{"YXBLOCK", Needs::Nothing, true, unsupported},
-        Command{"YXBLOCKUNDO", Needs::Nothing, true, unsupported},
+        Command{"YXQUERYDATABASEALL", Needs::Nothing, block, nothing},
+        Command{"YXQUERYDATABASEALLT", Needs::Nothing, block, nothing},
+        Command{"YXQUERYDATABASEONE", Needs::Nothing, block, nothing},
+        Command{"YXQUERYDATABASETEXT", Needs::Nothing, block, nothing},
+        // A draw offered is declined in words; a resignation ends nothing the
+        // brain keeps.
+        Command{"YXDRAW", Needs::Nothing, none,
+                [](Brain& b, R) { b.Reply("MESSAGE the brain declines the draw and plays on"); }},
+        Command{"YXRESIGN", Needs::Nothing, none,
+                [](Brain& b, R) { b.Reply("MESSAGE the brain takes note of the resignation"); }},
+        // Searches, rules and stores the brain does not have: one ERROR each.
+        Command{"YXBALANCEONE", Needs::Nothing, none, noSearch},
+        Command{"YXBALANCETWO", Needs::Nothing, none, noSearch},
+        Command{"YXSEARCHDEFEND", Needs::Nothing, none, noSearch},
+        Command{"YXSWAP2STEP1", Needs::Nothing, none, noSearch},
+        Command{"YXSWAP2STEP2", Needs::Nothing, none, noSearch},
+        Command{"YXSWAP2STEP3", Needs::Nothing, none, noSearch},
+        Command{"YXSOOSORVSTEP1", Needs::Nothing, none, noSearch},
+        Command{"YXSOOSORVSTEP2", Needs::Nothing, block, noSearch},
+        Command{"YXSOOSORVSTEP3", Needs::Nothing, block, noSearch},
+        Command{"YXSOOSORVSTEP4", Needs::Nothing, block, noSearch},
+        Command{"YXSOOSORVSTEP5", Needs::Nothing, block, noSearch},
+        Command{"YXSOOSORVSTEP6", Needs::Nothing, block, noSearch},
+        Command{"YXPRINTFEATURE", Needs::Nothing, none, noSearch},
+        Command{"YXFORBID", Needs::Nothing, none,
+                [](Brain& b, R r) {
+                    b.Refuse(r.Name, "the forbidden points are those of the rule, none set by hand");
+                }},
+        Command{"YXBLOCK", Needs::Nothing, block, noBlocks},
+        Command{"YXBLOCKUNDO", Needs::Nothing, block, noBlocks},
+        Command{"YXBLOCKPATH", Needs::Nothing, block, noBlocks},
+        Command{"YXBLOCKPATHUNDO", Needs::Nothing, block, noBlocks},
+        Command{"YXSETBESTMOVEDATABASE", Needs::Nothing, block, noDatabase},
+        Command{"YXCLEARBESTMOVEDATABASE", Needs::Nothing, block, noDatabase},
+        Command{"YXEDITLABELDATABASE", Needs::Nothing, block, noDatabase},
+        Command{"YXEDITTVDDATABASE", Needs::Nothing, block, noDatabase},
+        Command{"YXDELETEDATABASEONE", Needs::Nothing, block, noDatabase},
+        Command{"YXDELETEDATABASEALL", Needs::Nothing, block, noDatabase},
+        Command{"YXSETDATABASE", Needs::Nothing, line, noDatabase},
+        Command{"YXDBTOPOS", Needs::Nothing, line, noDatabase},
+        Command{"YXDBTOTXT", Needs::Nothing, line, noDatabase},
+        Command{"YXTXTTODB", Needs::Nothing, line, noDatabase},
+        Command{"YXDBCHECK", Needs::Nothing, none, noDatabase},
+        Command{"YXDBFIX", Needs::Nothing, none, noDatabase},
+        Command{"YXHASHDUMP", Needs::Nothing, line, noHashFile},
+        Command{"YXHASHLOAD", Needs::Nothing, line, noHashFile},
+        Command{"YXSHOWHASHUSAGE", Needs::Nothing, none, noHashFile},
     };
     for (const Command& command : commands)
         if (name == command.Name) return &command;

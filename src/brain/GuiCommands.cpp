@@ -14,16 +14,18 @@
 
 namespace fiverow {
 
-namespace {
-// The GUI shows its own thread setting only when a brain offers more than
-// one: the strong level searches on up to the machine's cores, the engine's
-// own levels on one.
-std::string ThreadsLine(Level level) {
-    const unsigned most =
-        level == Level::Strong ? std::min<unsigned>(platform::MachineCores(), MaxThreads) : 1;
-    return "MESSAGE INFO MAX_THREAD_NUM " + std::to_string(most);
+int32_t Brain::MostThreads() const {
+    // The strong level searches on up to the machine's cores, the engine's
+    // own levels on one. It plays every rule but freestyle unless another
+    // level was asked for by name, so a session can come to use its threads
+    // after the GUI has read this, at its start-up, under freestyle.
+    const bool strongPlays = Moves.Plays() == Level::Strong || !LevelAsked;
+    return strongPlays
+               ? static_cast<int32_t>(std::min<unsigned>(platform::MachineCores(), MaxThreads))
+               : 1;
 }
 
+namespace {
 // The examined candidates of a decision and the lines they were played out along.
 class CandidateLines final : public SearchObserver {
 public:
@@ -78,44 +80,59 @@ void Brain::YxNBest(const std::string& args) {
     if (args.empty() || ec != std::errc() || end != args.data() + args.size() || wanted < 1)
         return Reply("ERROR YXNBEST needs a number of moves from 1, as in YXNBEST 3");
     CandidateLines lines;
-    // The decision is made once; its candidates are told before its move.
+    // The decision is made once; its candidates are told before its move,
+    // each in the GUI's realtime lines (a point searched, then done), the
+    // best one marked with its value and line, and a MESSAGE a candidate
+    // for the reader of the log. The GUI takes any other line for a move.
     Move(&lines, [&](const MoveRecord& answer) {
-        // The strong level searches one line, its own: one block with its depth and value.
+        struct Ranked {
+            std::vector<BoardPoint> Line; // the candidate first
+            int32_t Value = 0;
+        };
+        std::vector<Ranked> ranked;
+        int32_t depth = lines.LineDepth;
+        std::string what;
         if (Playing().Plays() == Level::Strong) {
+            // The strong level searches one line, its own.
             std::vector<BoardPoint> line = Last.Line;
             if (line.empty()) line = {BoardPoint{answer.X, answer.Y}};
-            for (const std::string& l :
-                 {std::string("INFO PV 1"), std::string("INFO NUMPV 1"),
-                  "INFO DEPTH " + std::to_string(Last.Depth),
-                  "INFO EVAL " + std::to_string(Last.Score), "INFO BESTLINE " + Points(line),
-                  std::string("INFO PV DONE")})
-                Reply(l);
-            return Reply("MESSAGE this is the strong level's move and the line its search expects: "
-                         "it searches one line, not several");
+            ranked = {{line, Last.Score}};
+            depth = Last.Depth;
+            what = "this is the strong level's move and the line its search expects: it searches "
+                   "one line, not several";
+        } else {
+            // The candidates ranked by their line's difference, the later slot
+            // first among equals, as the answer is the last best line.
+            std::vector<CandidateLines::Line> sorted = lines.Lines;
+            std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+                return a.Difference != b.Difference ? a.Difference > b.Difference : a.Slot > b.Slot;
+            });
+            // With no line played out, the answer is the greedy best point, with its total.
+            const bool searched = !sorted.empty() && lines.LineDepth > 0;
+            if (!searched) sorted = {{0, {BoardPoint{answer.X, answer.Y}}, answer.Total}};
+            const size_t count = std::min<size_t>(
+                sorted.size(), static_cast<size_t>(std::min<int64_t>(wanted, ExaminedCandidates)));
+            for (size_t i = 0; i < count; ++i)
+                ranked.push_back({sorted[i].Points, sorted[i].Difference});
+            what = searched ? "these are the engine's five greedy candidates, each played out "
+                              "along one line of greedy replies, not a full search"
+                            : "this is the engine's greedy best point alone, valued by its "
+                              "total: no line was played out";
         }
-        // The candidates ranked by their line's difference, the later slot
-        // first among equals, as the answer is the last best line.
-        std::vector<CandidateLines::Line> ranked = lines.Lines;
-        std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
-            return a.Difference != b.Difference ? a.Difference > b.Difference : a.Slot > b.Slot;
-        });
-        // With no line played out, the answer is the greedy best point, with its total.
-        const bool searched = !ranked.empty() && lines.LineDepth > 0;
-        if (!searched) ranked = {{0, {BoardPoint{answer.X, answer.Y}}, answer.Total}};
-        const size_t count = std::min<size_t>(
-            ranked.size(), static_cast<size_t>(std::min<int64_t>(wanted, ExaminedCandidates)));
-        for (size_t i = 0; i < count; ++i) {
-            Reply("INFO PV " + std::to_string(i + 1));
-            Reply("INFO NUMPV " + std::to_string(count));
-            Reply("INFO DEPTH " + std::to_string(lines.LineDepth));
-            Reply("INFO EVAL " + std::to_string(ranked[i].Difference));
-            Reply("INFO BESTLINE " + Points(ranked[i].Points));
-            Reply("INFO PV DONE");
+        Reply("MESSAGE REALTIME REFRESH");
+        for (size_t i = 0; i < ranked.size(); ++i) {
+            const std::string point = FormatAnswer(ranked[i].Line.front());
+            Reply("MESSAGE REALTIME POS " + point);
+            Reply("MESSAGE REALTIME DONE " + point);
+            Reply("MESSAGE candidate " + std::to_string(i + 1) + " of " +
+                  std::to_string(ranked.size()) + ": " + point + ", value " +
+                  std::to_string(ranked[i].Value) + " at depth " + std::to_string(depth) +
+                  ", line " + Points(ranked[i].Line));
         }
-        Reply(searched ? "MESSAGE these are the engine's five greedy candidates, each played out "
-                         "along one line of greedy replies, not a full search"
-                       : "MESSAGE this is the engine's greedy best point alone, valued by its "
-                         "total: no line was played out");
+        Reply("MESSAGE REALTIME BEST " + FormatAnswer(ranked.front().Line.front()));
+        Reply("MESSAGE REALTIME VAL " + std::to_string(ranked.front().Value));
+        Reply("MESSAGE REALTIME PV " + Points(ranked.front().Line));
+        Reply("MESSAGE " + what);
     });
 }
 
@@ -124,7 +141,11 @@ void Brain::YxShowInfo() {
           ", five-in-a-row (freestyle, standard, renju) on boards from " +
           std::to_string(MinBoardSize) + " by " + std::to_string(MinBoardSize) + " to " +
           std::to_string(MaxBoardSize) + " by " + std::to_string(MaxBoardSize));
-    Reply(ThreadsLine(Moves.Plays()));
+    // The GUI offers its own thread setting up to this number.
+    Reply("MESSAGE INFO MAX_THREAD_NUM " + std::to_string(MostThreads()));
+    if (MostThreads() > 1 && Moves.Plays() != Level::Strong)
+        Reply("MESSAGE the threads are the strong level's, which plays standard and renju; the " +
+              std::string(LevelName(Moves.Plays())) + " level plays freestyle on one");
 }
 
 void Brain::YxShowForbid() {
@@ -144,8 +165,8 @@ void Brain::YxShowForbid() {
     Reply("FORBID " + points + ".");
 }
 
-void Brain::Unsupported(const std::string& command) {
-    Reply("ERROR " + command + " is not supported: this engine has no such search or rule");
+void Brain::Refuse(const std::string& command, const std::string& why) {
+    Reply("ERROR " + command + " is not supported: " + why);
 }
 
 } // namespace fiverow

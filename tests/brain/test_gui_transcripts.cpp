@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <limits>
 #include <sstream>
 
 #include "Fixtures.h"
 #include "brain/Brain.h"
 #include "engine/Decision.h"
+#include "platform/Parallel.h"
+#include "play/PlayLimits.h"
 
 namespace {
 // Every reply of a session over the input lines, as the GUI sends them.
@@ -79,63 +82,99 @@ bool IsPoint(const std::string& text) {
            digits(text.substr(comma + 1));
 }
 
-// What the GUI reads as a move: a line beginning with two numbers and a comma.
-bool ReadAsMove(const std::string& line) {
-    size_t at = line.find_first_not_of(' ');
-    if (at == std::string::npos) return false;
-    if (line[at] == '-') ++at;
-    const size_t end = line.find_first_not_of("0123456789", at);
-    if (end == at) return false;
-    const size_t comma = line.find_first_not_of(' ', end);
-    return comma != std::string::npos && line[comma] == ',';
+// The GUI's own words after MESSAGE that it acts on, with what must follow
+// each: a point "r,c", a number, or any text.
+bool RealtimeLine(const std::string& reply) {
+    std::istringstream words(reply.substr(std::string("MESSAGE REALTIME ").size()));
+    std::string kind, rest;
+    words >> kind;
+    std::getline(words >> std::ws, rest);
+    if (kind == "BEST" || kind == "POS" || kind == "DONE" || kind == "LOSE") return IsPoint(rest);
+    if (kind == "VAL")
+        return !rest.empty() && rest.find_first_not_of("-0123456789") == std::string::npos;
+    if (kind == "PV") return !rest.empty();
+    return kind == "REFRESH" && rest.empty();
 }
 
-// What the GUI would misread: a line beginning with two numbers and a comma
-// that is not the move, a MESSAGE beginning with a word it parses, an INFO
-// key without a value.
+// What the GUI would misread: a line it takes for a move (any line not
+// beginning with a word it knows) that is not the move, a MESSAGE beginning
+// with a word it parses that is not in that word's form, an UNKNOWN.
 void CheckForms(const std::vector<std::string>& replies, const std::vector<std::string>& moves) {
     size_t move = 0;
     for (const std::string& reply : replies) {
-        if (ReadAsMove(reply)) {
+        std::string upper = reply;
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        bool known = false;
+        for (const char* word : {"OK", "MESSAGE", "DETAIL", "DEBUG", "ERROR", "UNKNOWN", "FORBID"})
+            known = known || upper.rfind(word, 0) == 0;
+        if (!known) {
             ASSERT_LT(move, moves.size()) << "a line read as a move: " << reply;
             EXPECT_EQ(reply, moves[move++]);
         }
-        if (reply.rfind("MESSAGE ", 0) == 0) {
-            std::string word = reply.substr(8, reply.find(' ', 8) - 8);
-            for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            for (const char* parsed : {"DATABASE", "INFO", "REALTIME", "SWAP2", "SOOSORV"})
-                if (word.rfind(parsed, 0) == 0) {
-                    EXPECT_EQ(reply, "MESSAGE INFO MAX_THREAD_NUM 1");
-                }
+        if (upper.rfind("MESSAGE ", 0) == 0) {
+            const std::string word = upper.substr(8, upper.find(' ', 8) - 8);
+            if (word == "REALTIME")
+                EXPECT_TRUE(RealtimeLine(reply)) << reply;
+            else if (word.rfind("INFO", 0) == 0)
+                EXPECT_TRUE(Matches("MESSAGE INFO MAX_THREAD_NUM *", reply)) << reply;
+            else
+                for (const char* parsed : {"DATABASE", "SWAP2", "SOOSORV"})
+                    EXPECT_NE(word.rfind(parsed, 0), 0u) << reply;
         }
-        if (reply.rfind("INFO ", 0) == 0) {
-            std::istringstream words(reply);
-            std::vector<std::string> w{std::istream_iterator<std::string>(words), {}};
-            EXPECT_GE(w.size(), 3u) << "an INFO key needs a value: " << reply;
-        }
-        EXPECT_NE(reply.rfind("UNKNOWN", 0), 0u) << reply;
+        EXPECT_NE(upper.rfind("UNKNOWN", 0), 0u) << reply;
     }
+    EXPECT_EQ(move, moves.size()) << "every move answered";
 }
 
-const std::vector<std::string> StartUp = {"START 15",
-                                          "INFO timeout_match 180000",
-                                          "INFO timeout_turn 5000",
-                                          "INFO max_memory 350000000",
-                                          "INFO game_type 1",
-                                          "INFO rule 0",
-                                          "INFO folder C:\\Yixin Board\\",
-                                          "INFO show_detail 1",
+// The database query the GUI sends after each change of the board: the
+// moves in the order played, as "r,c" lines.
+std::vector<std::string> Query(const std::vector<BoardPoint>& played) {
+    std::vector<std::string> lines = {"yxquerydatabaseall"};
+    for (const BoardPoint& p : played)
+        lines.push_back(std::to_string(p.X) + "," + std::to_string(p.Y));
+    lines.push_back("done");
+    return lines;
+}
+
+// The GUI's start-up at its default level (no time limit), in its order and case.
+const std::vector<std::string> StartUp = {"info show_detail 1",
+                                          "yxshowinfo",
+                                          "START 15 15",
                                           "INFO max_node -1",
+                                          "INFO timeout_match 100000000",
+                                          "INFO time_left 100000000",
+                                          "INFO timeout_turn 2000000",
                                           "INFO max_depth 225",
                                           "INFO time_increment 0",
                                           "INFO caution_factor 1",
                                           "INFO thread_num 1",
-                                          "INFO hash_size 21",
+                                          "INFO hash_size 524288",
                                           "INFO pondering 0",
                                           "INFO vcthread 0",
-                                          "INFO nbestsym 0",
-                                          "yxshowinfo",
-                                          "yxshowforbid"};
+                                          "yxquerydatabaseall",
+                                          "done"};
+
+// What the GUI reads back from its start-up: the brain's name and threads, and the start.
+std::vector<std::string> StartUpReplies() {
+    std::vector<std::string> replies = {"MESSAGE fiverow *", "MESSAGE INFO MAX_THREAD_NUM *"};
+    if (platform::MachineCores() > 1)
+        replies.push_back("MESSAGE the threads are the strong level's*");
+    replies.push_back("OK");
+    return replies;
+}
+
+// The GUI asks for the engine's move: the time left, then the whole board.
+std::vector<std::string> AskMove(const std::vector<BoardPoint>& mine,
+                                 const std::vector<BoardPoint>& theirs) {
+    return std::vector<std::string>{"INFO time_left 100000000", "start 15 15"} +
+           Block("board", mine, theirs);
+}
+
+// The GUI sends the position on its own before a request of the menu.
+std::vector<std::string> Position(const std::vector<BoardPoint>& mine,
+                                  const std::vector<BoardPoint>& theirs) {
+    return std::vector<std::string>{"start 15 15"} + Block("yxboard", mine, theirs);
+}
 } // namespace
 
 TEST(GuiTranscripts, ConversationsAsTheGuiSendsThem) {
@@ -144,67 +183,160 @@ TEST(GuiTranscripts, ConversationsAsTheGuiSendsThem) {
     const BoardPoint w1p{std::stoi(w1), std::stoi(w1.substr(w1.find(',') + 1))};
     const std::vector<BoardPoint> g2 = {{7, 7}, {8, 8}};
     const std::string w2 = Answer({w1p}, g2);
-    const std::vector<BoardPoint> mine3 = {{7, 7}, {8, 8}, {6, 8}},
-                                  theirs3 = {{7, 8}, {9, 9}, {6, 6}};
-    const std::string afterUndo = Answer({{7, 7}, {8, 8}}, {{7, 8}, {9, 9}});
+    const std::vector<BoardPoint> mine = {{7, 7}, {8, 8}}, theirs = {{7, 8}, {9, 9}};
+    const std::string afterUndo = Answer(mine, theirs);
     const std::string black = Answer({}, {});
+    const std::vector<BoardPoint> played = {{7, 8}, {7, 7}, {9, 9}, {8, 8}};
     struct Case {
         const char* name;
         std::vector<std::string> input;
         std::vector<std::string> replies;
         std::vector<std::string> moves; // the moves among the replies, in order
     };
+    const std::vector<std::string> up = StartUpReplies();
     const std::vector<Case> cases = {
-        {"start-up with its settings",
-         StartUp,
-         {"OK", "MESSAGE fiverow *", "MESSAGE INFO MAX_THREAD_NUM 1", "FORBID ."},
-         {}},
-        {"the brain plays white, then black",
-         StartUp + std::vector<std::string>{"start 15"} + Block("board", b1, g1) +
-             std::vector<std::string>{"start 15"} + Block("board", {w1p}, g2) +
-             std::vector<std::string>{"start 15", "board", "done"},
-         {"OK", "MESSAGE fiverow *", "MESSAGE INFO MAX_THREAD_NUM 1", "FORBID .", "OK",
-          "MESSAGE depth*", w1, "OK", "MESSAGE depth*", w2, "OK", "MESSAGE *", black},
-         {w1, w2, black}},
-        {"two undos, then start, yxboard and board",
-         std::vector<std::string>{"start 15"} + Block("yxboard", mine3, theirs3) +
-             std::vector<std::string>{"start 15"} +
-             Block("yxboard", {{7, 7}, {8, 8}}, {{7, 8}, {9, 9}}) +
-             Block("board", {{7, 7}, {8, 8}}, {{7, 8}, {9, 9}}),
-         {"OK", "OK", "MESSAGE *", afterUndo},
+        {"start-up with its settings", StartUp, up, {}},
+        {"the brain plays white: a board, then a turn",
+         StartUp + AskMove(b1, g1) + Query(g1) +
+             std::vector<std::string>{"INFO time_left 99999000", "turn 8,8"} +
+             Query({{7, 7}, w1p, {8, 8}}),
+         up + std::vector<std::string>{"OK", "MESSAGE depth*", w1, "MESSAGE depth*", w2},
+         {w1, w2}},
+        {"the brain plays black on an empty board",
+         StartUp + AskMove({}, {}) + Query({}),
+         up + std::vector<std::string>{"OK", "MESSAGE *", black},
+         {black}},
+        {"an undo: the position, its forbidden points, a stop, then a move asked for",
+         Position(mine, theirs) + std::vector<std::string>{"yxshowforbid"} + Query(played) +
+             std::vector<std::string>{"yxstop"} + Query(played) + AskMove(mine, theirs),
+         {"OK", "FORBID .", "OK", "MESSAGE *", afterUndo},
          {afterUndo}},
         {"silent commands leave the board as it was",
-         std::vector<std::string>{"start 15"} +
-             Block("yxboard", {{7, 7}, {8, 8}}, {{7, 8}, {9, 9}}) +
-             std::vector<std::string>{"yxstop", "stop", "yxhashclear", "yxblockreset"} +
-             Block("yxquerydatabaseall", {{1, 1}}, {}) +
-             Block("yxquerydatabaseallt", {}, {{2, 2}}) + Block("yxquerydatabaseone", {}, {}) +
-             Block("yxquerydatabasetext", {{3, 3}}, {}) +
-             Block("board", {{7, 7}, {8, 8}}, {{7, 8}, {9, 9}}),
-         {"OK", "MESSAGE *", afterUndo},
+         Position(mine, theirs) +
+             std::vector<std::string>{"yxstop", "stop", "yxhashclear", "yxblockreset",
+                                      "yxblockpathreset", "info usedatabase 0", "info nbestsym 1",
+                                      "info start_depth 3", "INFO thread_split_depth 7"} +
+             Query(played) + Block("yxquerydatabaseone", {}, {}) +
+             std::vector<std::string>{"start 15 15"} + Block("board", mine, theirs),
+         {"OK", "OK", "MESSAGE *", afterUndo},
          {afterUndo}},
-        {"refused searches and rules, one error each",
-         std::vector<std::string>{"start 15", "yxbalanceone 2", "yxbalancetwo 2", "yxsearchdefend",
-                                  "yxswap2step1", "yxswap2step2", "yxswap2step3", "yxsoosorvstep1",
-                                  "yxsoosorvstep2", "yxsoosorvstep3", "yxsoosorvstep4",
-                                  "yxsoosorvstep5", "yxsoosorvstep6"} +
-             Block("yxblock", {{1, 1}}, {{2, 2}}) + Block("yxblockundo", {{1, 1}}, {}),
-         {"OK", "ERROR YXBALANCEONE *", "ERROR YXBALANCETWO *", "ERROR YXSEARCHDEFEND *",
-          "ERROR YXSWAP2STEP1 *", "ERROR YXSWAP2STEP2 *", "ERROR YXSWAP2STEP3 *",
-          "ERROR YXSOOSORVSTEP1 *", "ERROR YXSOOSORVSTEP2 *", "ERROR YXSOOSORVSTEP3 *",
-          "ERROR YXSOOSORVSTEP4 *", "ERROR YXSOOSORVSTEP5 *", "ERROR YXSOOSORVSTEP6 *",
-          "ERROR YXBLOCK *", "ERROR YXBLOCKUNDO *"},
+        {"refused commands of the menu, one error each and the board kept",
+         Position(mine, theirs) +
+             std::vector<std::string>{"yxbalanceone 0",
+                                      "yxbalancetwo 100",
+                                      "yxsearchdefend",
+                                      "yxblock",
+                                      "7,6",
+                                      "done",
+                                      "yxblockundo",
+                                      "7,6",
+                                      "done",
+                                      "yxblockpath",
+                                      "7,8",
+                                      "7,7",
+                                      "9,9",
+                                      "8,8",
+                                      "6,6",
+                                      "done",
+                                      "yxblockpathundo",
+                                      "7,8",
+                                      "6,6",
+                                      "done",
+                                      "yxforbid add 7 6 0",
+                                      "yxhashdump",
+                                      "C:\\hash.dat",
+                                      "yxhashload",
+                                      "C:\\hash.dat",
+                                      "yxshowhashusage",
+                                      "yxsetdatabase",
+                                      "C:\\db.dat",
+                                      "yxdbtotxt",
+                                      "C:\\db.txt",
+                                      "yxdeletedatabaseall nonwl",
+                                      "7,8",
+                                      "done",
+                                      "yxprintfeature",
+                                      "yxdraw",
+                                      "yxresign"} +
+             AskMove(mine, theirs),
+         {"OK",
+          "ERROR YXBALANCEONE *",
+          "ERROR YXBALANCETWO *",
+          "ERROR YXSEARCHDEFEND *",
+          "ERROR YXBLOCK is not supported*",
+          "ERROR YXBLOCKUNDO *",
+          "ERROR YXBLOCKPATH *",
+          "ERROR YXBLOCKPATHUNDO *",
+          "ERROR YXFORBID *",
+          "ERROR YXHASHDUMP *",
+          "ERROR YXHASHLOAD *",
+          "ERROR YXSHOWHASHUSAGE *",
+          "ERROR YXSETDATABASE *",
+          "ERROR YXDBTOTXT *",
+          "ERROR YXDELETEDATABASEALL *",
+          "ERROR YXPRINTFEATURE *",
+          "MESSAGE the brain declines the draw*",
+          "MESSAGE the brain takes note of the resignation",
+          "OK",
+          "MESSAGE *",
+          afterUndo},
+         {afterUndo}},
+        {"swap2 as the GUI opens it (its rule 1), each step refused",
+         std::vector<std::string>{"INFO rule 1"} + Position({}, {}) +
+             std::vector<std::string>{"yxshowforbid"} + Query({}) +
+             std::vector<std::string>{"yxswap2step1"} + Position({{7, 8}}, {{7, 7}, {6, 6}}) +
+             std::vector<std::string>{"yxswap2step2"} +
+             Position({{7, 8}, {5, 5}}, {{7, 7}, {6, 6}, {8, 8}}) +
+             std::vector<std::string>{"yxswap2step3"},
+         {"OK", "FORBID .", "ERROR YXSWAP2STEP1 *", "OK", "ERROR YXSWAP2STEP2 *", "OK",
+          "ERROR YXSWAP2STEP3 *"},
+         {}},
+        {"Soosorv as the GUI opens it (its rule 2), each step refused",
+         std::vector<std::string>{"INFO rule 2",
+                                  "yxsoosorvstep1",
+                                  "yxsoosorvstep2",
+                                  "7,7",
+                                  "6,7",
+                                  "5,7",
+                                  "done",
+                                  "yxsoosorvstep3",
+                                  "7,7",
+                                  "6,7",
+                                  "5,7",
+                                  "done",
+                                  "yxsoosorvstep4 2",
+                                  "7,7",
+                                  "6,7",
+                                  "5,7",
+                                  "8,8",
+                                  "done",
+                                  "yxsoosorvstep5 2",
+                                  "7,7",
+                                  "6,7",
+                                  "5,7",
+                                  "8,8",
+                                  "done",
+                                  "yxsoosorvstep6",
+                                  "7,7",
+                                  "6,7",
+                                  "5,7",
+                                  "8,8",
+                                  "4,7",
+                                  "9,9",
+                                  "done"},
+         {"ERROR YXSOOSORVSTEP1 *", "ERROR YXSOOSORVSTEP2 *", "ERROR YXSOOSORVSTEP3 *",
+          "ERROR YXSOOSORVSTEP4 *", "ERROR YXSOOSORVSTEP5 *", "ERROR YXSOOSORVSTEP6 *"},
          {}},
         {"a rule not played is refused at each move command",
-         std::vector<std::string>{"start 15", "info rule 8"} + Block("board", {}, {{7, 7}}) +
-             std::vector<std::string>{"yxnbest 2"},
+         std::vector<std::string>{"start 15 15", "info rule 8"} + Block("board", {}, {{7, 7}}) +
+             std::vector<std::string>{"info nbestsym 0", "yxnbest 2"},
          {"OK", "ERROR rule 8 *", "ERROR rule 8 *"},
          {}},
         {"renju's forbidden points for black, as the GUI asks for them",
-         std::vector<std::string>{"start 15", "info rule 4", "yxshowforbid"} +
-             Block("yxboard", {{5, 7}, {6, 7}, {7, 5}, {7, 6}}, {{0, 0}, {0, 2}, {0, 4}, {0, 6}}) +
-             std::vector<std::string>{"yxshowforbid", "info rule 0", "yxshowforbid"},
-         {"OK", "FORBID .", "FORBID 0707.", "FORBID ."},
+         std::vector<std::string>{"start 15 15", "INFO rule 2", "yxshowforbid"} +
+             Position({{5, 7}, {6, 7}, {7, 5}, {7, 6}}, {{0, 0}, {0, 2}, {0, 4}, {0, 6}}) +
+             std::vector<std::string>{"yxshowforbid", "INFO rule 0", "yxshowforbid"},
+         {"OK", "FORBID .", "OK", "FORBID 0707.", "FORBID ."},
          {}},
     };
     for (const Case& c : cases) {
@@ -218,63 +350,86 @@ TEST(GuiTranscripts, ConversationsAsTheGuiSendsThem) {
     }
 }
 
-TEST(GuiTranscripts, NBestGivesRankedLinesThenTheMove) {
+TEST(GuiTranscripts, NBestMarksRankedPointsThenTheMove) {
     const std::vector<BoardPoint> mine = {{7, 7}, {8, 8}}, theirs = {{7, 8}, {9, 9}};
     const std::string answer = Answer(mine, theirs);
     for (const int wanted : {1, 3, 9}) {
         SCOPED_TRACE("yxnbest " + std::to_string(wanted));
-        const std::vector<std::string> replies =
-            Replies(std::vector<std::string>{"start 15"} + Block("yxboard", mine, theirs) +
-                    std::vector<std::string>{"yxnbest " + std::to_string(wanted), "board", "done"});
+        const std::vector<std::string> replies = Replies(
+            std::vector<std::string>{"info nbestsym 0"} + Position(mine, theirs) +
+            std::vector<std::string>{"yxnbest " + std::to_string(wanted)} + AskMove({}, {}));
         const size_t k = std::min(wanted, 5);
-        // OK, the decision's MESSAGE, k blocks of six lines, the MESSAGE on
-        // what they are, the move; then the empty board's move.
-        ASSERT_EQ(replies.size(), 1 + 1 + 6 * k + 1 + 1 + 2);
-        std::string previous = "2147483647";
+        // OK, the decision's MESSAGE, a refresh, k candidates of three lines,
+        // the best point with its value and line, the MESSAGE on what they
+        // are, the move; then the empty board's OK, MESSAGE and move.
+        ASSERT_EQ(replies.size(), 1 + 1 + 1 + 3 * k + 3 + 1 + 1 + 3)
+            << ::testing::PrintToString(replies);
+        EXPECT_EQ(replies[2], "MESSAGE REALTIME REFRESH");
+        long long previous = std::numeric_limits<long long>::max();
         for (size_t i = 0; i < k; ++i) {
-            const std::vector<std::string> block(replies.begin() + 2 + 6 * i,
-                                                 replies.begin() + 8 + 6 * i);
-            EXPECT_EQ(block[0], "INFO PV " + std::to_string(i + 1));
-            EXPECT_EQ(block[1], "INFO NUMPV " + std::to_string(k));
-            EXPECT_EQ(block[2], "INFO DEPTH 8");
-            ASSERT_TRUE(Matches("INFO EVAL *", block[3]));
-            EXPECT_LE(std::stoll(block[3].substr(10)), std::stoll(previous))
-                << "ranked, best first";
-            previous = block[3].substr(10);
-            ASSERT_EQ(block[4].rfind("INFO BESTLINE ", 0), 0u) << block[4];
-            std::istringstream points(block[4].substr(14));
-            size_t count = 0;
-            for (std::string p; points >> p; ++count) EXPECT_TRUE(IsPoint(p)) << block[4];
-            EXPECT_GE(count, 1u) << block[4];
+            const std::string& pos = replies[3 + 3 * i];
+            ASSERT_TRUE(Matches("MESSAGE REALTIME POS *", pos));
+            const std::string point = pos.substr(std::string("MESSAGE REALTIME POS ").size());
+            EXPECT_EQ(replies[4 + 3 * i], "MESSAGE REALTIME DONE " + point);
+            const std::string& words = replies[5 + 3 * i];
+            EXPECT_TRUE(Matches("MESSAGE candidate " + std::to_string(i + 1) + " of " +
+                                    std::to_string(k) + ": " + point + ", value *",
+                                words))
+                << words;
+            const size_t at = words.find(", value ") + 8;
+            const long long value = std::stoll(words.substr(at));
+            EXPECT_LE(value, previous) << "ranked, best first";
+            previous = value;
             if (i == 0) {
-                EXPECT_EQ(block[4].substr(14, answer.size() + 1), answer + " ");
+                EXPECT_EQ(point, answer);
             }
-            EXPECT_EQ(block[5], "INFO PV DONE");
         }
+        EXPECT_EQ(replies[3 + 3 * k], "MESSAGE REALTIME BEST " + answer);
+        EXPECT_TRUE(Matches("MESSAGE REALTIME VAL *", replies[4 + 3 * k]));
+        EXPECT_TRUE(Matches("MESSAGE REALTIME PV " + answer + " *", replies[5 + 3 * k]))
+            << replies[5 + 3 * k];
         EXPECT_TRUE(
-            Matches("MESSAGE these are the engine's five greedy candidates*", replies[2 + 6 * k]));
-        EXPECT_EQ(replies[3 + 6 * k], answer);
+            Matches("MESSAGE these are the engine's five greedy candidates*", replies[6 + 3 * k]));
+        EXPECT_EQ(replies[7 + 3 * k], answer);
         CheckForms(replies, {answer, replies.back()});
     }
-    // Without look-ahead: one block, the greedy point valued by its total.
+    // Without look-ahead: one candidate, the greedy point valued by its total.
     const std::vector<std::string> greedy =
-        Replies(std::vector<std::string>{"start 15", "info timeout_turn 0"} +
+        Replies(std::vector<std::string>{"start 15 15", "info timeout_turn 0"} +
                 Block("yxboard", mine, theirs) + std::vector<std::string>{"yxnbest 3"});
-    ASSERT_EQ(greedy.size(), 10u);
-    EXPECT_EQ(greedy[4], "INFO DEPTH 0");
-    EXPECT_NE(greedy[5], "INFO EVAL 0");
-    EXPECT_TRUE(Matches("MESSAGE this is the engine's greedy best point alone*", greedy[8]));
-    // Under renju the strong level plays: one block, its own line, its move first.
+    ASSERT_EQ(greedy.size(), 11u) << ::testing::PrintToString(greedy);
+    EXPECT_TRUE(Matches("MESSAGE candidate 1 of 1: *", greedy[5])) << greedy[5];
+    EXPECT_NE(greedy[5].find(" at depth 0, line "), std::string::npos) << greedy[5];
+    EXPECT_EQ(greedy[7],
+              "MESSAGE REALTIME VAL " +
+                  greedy[5].substr(greedy[5].find(", value ") + 8,
+                                   greedy[5].find(" at depth") - greedy[5].find(", value ") - 8));
+    EXPECT_NE(greedy[7], "MESSAGE REALTIME VAL 0");
+    EXPECT_TRUE(Matches("MESSAGE this is the engine's greedy best point alone*", greedy[9]));
+    CheckForms(greedy, {greedy.back()});
+    // Under renju the strong level plays: one candidate, its own line, its move first.
     const std::vector<std::string> strong =
-        Replies(std::vector<std::string>{"start 15", "info rule 2", "info timeout_turn 0"} +
+        Replies(std::vector<std::string>{"start 15 15", "INFO rule 2", "info timeout_turn 0"} +
                 Block("yxboard", mine, theirs) + std::vector<std::string>{"yxnbest 3"});
-    ASSERT_EQ(strong.size(), 10u);
-    EXPECT_EQ(strong[2], "INFO PV 1");
-    EXPECT_EQ(strong[3], "INFO NUMPV 1");
-    EXPECT_TRUE(Matches("INFO DEPTH *", strong[4]));
-    EXPECT_TRUE(Matches("INFO BESTLINE " + strong[9] + "*", strong[6])) << strong[6];
-    EXPECT_TRUE(Matches("MESSAGE this is the strong level's move*", strong[8]));
-    EXPECT_TRUE(IsPoint(strong[9])) << strong[9];
+    ASSERT_EQ(strong.size(), 11u) << ::testing::PrintToString(strong);
+    EXPECT_EQ(strong[3], "MESSAGE REALTIME POS " + strong[10]);
+    EXPECT_EQ(strong[6], "MESSAGE REALTIME BEST " + strong[10]);
+    EXPECT_TRUE(Matches("MESSAGE REALTIME PV " + strong[10] + "*", strong[8])) << strong[8];
+    EXPECT_TRUE(Matches("MESSAGE this is the strong level's move*", strong[9]));
+    CheckForms(strong, {strong[10]});
+}
+
+TEST(GuiTranscripts, ShowInfoTellsTheThreadsOfTheLevelsThatPlay) {
+    // The GUI asks once, at start-up under freestyle; the strong level plays
+    // its other rules on the machine's cores unless a level was asked for.
+    const std::string cores =
+        std::to_string(std::min<unsigned>(platform::MachineCores(), MaxThreads));
+    for (const char* rule : {"INFO rule 0", "INFO rule 2"}) {
+        SCOPED_TRACE(rule);
+        const std::vector<std::string> replies = Replies({rule, "yxshowinfo"});
+        ASSERT_GE(replies.size(), 2u);
+        EXPECT_EQ(replies[1], "MESSAGE INFO MAX_THREAD_NUM " + cores);
+    }
 }
 
 TEST(GuiTranscripts, UnknownCommandsAreNamed) {
