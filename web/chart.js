@@ -10,7 +10,7 @@
 import { Svg } from './svg.js';
 
 const element = Svg.element;
-const rings = { inaccuracy: '#b08c00', mistake: '#d06000', blunder: '#c00000' };
+const rings = { inaccuracy: '#b08c00', mistake: '#d06000', blunder: '#c00000', 'losing move': '#c00000', 'missed win': '#c00000' };
 
 function draw(svg, moves, total, game, goTo, onTurning, byEngine = () => false) {
   svg.replaceChildren();
@@ -47,7 +47,7 @@ function draw(svg, moves, total, game, goTo, onTurning, byEngine = () => false) 
   for (const m of moves) {
     const x = m.chance_after === null ? 50 : m.side === 'x' ? m.chance_after : 100 - m.chance_after;
     const ring = rings[m.mark];
-    const mark = element('circle', { class: `mark${m.mark ? ` ${m.mark}` : ''}`, 'data-move': m.move, cx: px(m.move), cy: py(x),
+    const mark = element('circle', { class: `mark${m.mark ? ` ${m.mark.replace(' ', '-')}` : ''}`, 'data-move': m.move, cx: px(m.move), cy: py(x),
       r: Math.min(ring ? 5 : 4, Math.max(2.5, step / 2)), fill: m.side === 'x' ? '#202020' : '#fafafa',
       stroke: ring || '#202020', 'stroke-width': ring ? 2 : 1, tabindex: 0,
       role: 'button', 'aria-label': `move ${m.move}, ${m.side}: ${markWords(m, byEngine(m.move))}` }, svg);
@@ -83,7 +83,9 @@ function markWords(m, engine) {
   const chance = `${m.side}'s chance ${percent(m.chance_before)} to ${percent(m.chance_after)}`;
   const mark = m.mark === 'best' ? 'the strong level\'s own move'
     : m.mark === 'good' ? 'a good move'
-      : `${m.mark === 'inaccuracy' ? 'an' : 'a'} ${m.mark}; the strong level plays ${m.strong_name}`;
+      : m.mark === 'losing move' || m.mark === 'missed win'
+        ? `the ${m.mark}, proven${m.advice_name ? `; instead ${m.advice_name}` : ''}`
+        : `${m.mark === 'inaccuracy' ? 'an' : 'a'} ${m.mark}; the strong level plays ${m.advice_name || m.strong_name}`;
   return `${who ? `${who}, ` : ''}${mark}: ${chance}`;
 }
 

@@ -87,7 +87,9 @@ function judgedMove(m, size) {
   const chance = ` Judged by the strong level (not proven): ${m.side}'s chance ${percent(m.chance_before)} before, ${percent(m.chance_after)} after`;
   if (m.mark === 'best') return `${chance}; the strong level's own move.`;
   if (m.mark === 'good') return `${chance}; a good move.`;
-  return `${chance}; ${m.mark === 'inaccuracy' ? 'an' : 'a'} ${m.mark}: the strong level plays ${answer(m.strong, size)}.`;
+  // A proof's mark: the facts before it name the move instead.
+  if (m.mark === 'losing move' || m.mark === 'missed win') return `${chance}; marked ${m.mark}, as proven.`;
+  return `${chance}; ${m.mark === 'inaccuracy' ? 'an' : 'a'} ${m.mark}: the strong level plays ${answer(m.advice || m.strong, size)}.`;
 }
 
 function reviewFacts(m, size, five, engine) {
@@ -99,10 +101,12 @@ function reviewFacts(m, size, five, engine) {
   if (m.losing_move && m.losing && m.losing.kind === 'forbidden')
     return `${head}, the losing move: ${m.side} may not play there (a ${m.losing.forbidden}), so ${other(m.side)} wins.`;
   if (m.losing_move && m.losing) {
-    // How far the review looked for a win after the move that holds.
+    // How far the review looked for a win after the move it advises: no
+    // search proves that a move holds.
     const within = m.losing.held_within
-      ? `: ${other(m.side)} then has no win by threats within ${m.losing.held_within.threats} moves nor by fours within ${m.losing.held_within.fours}` : '';
-    const held = m.losing.held_by ? ` ${answer(m.losing.held_by, size)} would have held${within}.` : '';
+      ? ` by threats within ${m.losing.held_within.threats} moves nor by fours within ${m.losing.held_within.fours}` : '';
+    const held = m.losing.held_by
+      ? ` ${answer(m.losing.held_by, size)} leaves ${other(m.side)} no win${within} (searched, not proven to hold).` : '';
     const line = Array.isArray(m.losing.line)
       ? `: ${lineWords(other(m.side), m.losing.line, size, m.losing.kind !== 'threats')}` : '';
     // A win the game played: a move that is no threat, after which every reply loses.
@@ -131,7 +135,7 @@ function reviewFacts(m, size, five, engine) {
 // turning points and the moves to look at; for the engine's own side in
 // a game played on the page (engine true), its turning points and facts
 // alone.
-const plural = { best: 'best', good: 'good', inaccuracy: 'inaccuracies', mistake: 'mistakes', blunder: 'blunders' };
+const plural = { best: 'best', good: 'good', inaccuracy: 'inaccuracies', mistake: 'mistakes', blunder: 'blunders', 'losing move': 'losing moves', 'missed win': 'missed wins' };
 function marksWords(marks) {
   if (!marks) return '';
   const all = Object.values(marks).reduce((a, b) => a + b, 0);

@@ -27,6 +27,10 @@ const char* MarkName(Mark mark) {
         return "mistake";
     case Mark::Blunder:
         return "blunder";
+    case Mark::LosingMove:
+        return "losing move";
+    case Mark::MissedWin:
+        return "missed win";
     }
     return "good";
 }
@@ -79,11 +83,13 @@ JudgedPosition JudgePosition(StrongPlayer& judge, const TBoardCells& cells, Side
         p.Proven = true;
     } else if (a.Known != LevelAnswer::Outcome::Unknown) {
         // The strong level's own solver or search finds the win: its
-        // judgement, at its limits, of a certain result.
-        p.XChance = (a.Known == LevelAnswer::Outcome::Win) == (mover == Side::X) ? 1000 : 0;
+        // judgement, at its limits, of a result the review has not proved,
+        // so as near to certain as a judgement goes.
+        p.XChance =
+            (a.Known == LevelAnswer::Outcome::Win) == (mover == Side::X) ? MostJudged : LeastJudged;
     } else {
-        // A value beyond a win's bound is that win, certain (XChance).
-        p.XChance = XChance(a.Score, mover);
+        // A value beyond a win's bound is a win the search sees, not proven.
+        p.XChance = std::clamp(XChance(a.Score, mover), LeastJudged, MostJudged);
         if (a.Score <= WinBound && a.Score >= -WinBound) p.Value = a.Score;
     }
     return p;

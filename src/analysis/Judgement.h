@@ -4,8 +4,10 @@
 // emptied for each position, so that a judgement repeats on every build; a
 // position the proofs decide is 100 % or 0 % whatever the search says. Each
 // move gets the mover's chance before and after it and a mark by the chance
-// it lost; the strong level's own choice is never marked below good. A
-// decisive game gets a judged turning point (TurnOf).
+// it lost; the strong level's own choice is never marked below good. Only
+// a proof (of the review, or the game's end) gives 0 % or 100 %; a judged
+// chance stays within LeastJudged and MostJudged. A decisive game gets a
+// judged turning point (TurnOf).
 #pragma once
 
 #include <cstddef>
@@ -30,8 +32,16 @@ constexpr int32_t InaccuracyLoss = 50;
 constexpr int32_t MistakeLoss = 100;
 constexpr int32_t BlunderLoss = 200;
 
-enum class Mark { Best, Good, Inaccuracy, Mistake, Blunder };
+// A move's mark: judged by the chance it lost (best to blunder), or proven
+// (a losing move, a missed win), which a judgement never overrides.
+enum class Mark { Best, Good, Inaccuracy, Mistake, Blunder, LosingMove, MissedWin };
+constexpr size_t MarkCount = 7;
 const char* MarkName(Mark mark);
+
+// A judged chance that no proof gives stays strictly between a loss and a
+// win: from 1 % to 99 %, in tenths of a percent.
+constexpr int32_t LeastJudged = 10;
+constexpr int32_t MostJudged = 990;
 
 struct JudgedMove {
     int32_t Before = 0; // the mover's chance before the move, in tenths of a percent

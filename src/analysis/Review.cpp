@@ -235,17 +235,41 @@ std::vector<Proof> ReviewProofs(const GameReview& game) {
     for (const ReviewedMove& r : game.Moves)
         if (r.AlreadyLost && proofs[r.Move - 1] == Proof::None)
             proofs[r.Move - 1] = Proof::MoverLoses;
+    // A side proven lost loses with every move: after whatever he plays, the
+    // opponent holds a win, though the solver may not find it at its limits.
+    const size_t ended = std::min(proofs.size(), game.EndedAt.value_or(SIZE_MAX));
+    for (size_t k = 0; k + 1 < ended; ++k)
+        if (proofs[k] == Proof::MoverLoses && proofs[k + 1] == Proof::None)
+            proofs[k + 1] = Proof::MoverWins;
     return proofs;
 }
 
 // The strong level's judgement of the game, over the review's proofs, and
-// its part of each reviewed move.
+// its part of each reviewed move. A proven losing move or missed win is
+// marked so, whatever the judgement; where the strong level's own move also
+// leaves the opponent no win within the limits, it is the move that holds,
+// so that the review gives one piece of advice.
 void JudgeReviewed(GameReview& game, uint64_t nodes, const std::function<void()>& judged) {
     const std::vector<Proof> proofs = ReviewProofs(game);
     game.Judged = JudgeGame(game.Game, game.Played, nodes, game.Wins.empty() ? nullptr : &proofs,
                             game.EndedAt, judged);
-    for (ReviewedMove& r : game.Moves)
-        if (r.Move - 1 < game.Judged->Moves.size()) r.Judged = game.Judged->Moves[r.Move - 1];
+    ProofTable table(ReviewTableBytes);
+    for (ReviewedMove& r : game.Moves) {
+        if (r.Move - 1 >= game.Judged->Moves.size()) continue;
+        JudgedMove& j = game.Judged->Moves[r.Move - 1];
+        if (r.LosingMove && r.HeldBy && j.Strong.X > 0 && !(j.Strong == r.Played) &&
+            !(j.Strong == *r.HeldBy)) {
+            ThreatSolver solver(BoardAfter(game.Game, r.Move - 1), ReviewLimits, &table,
+                                game.Played);
+            if (solver.WinAfter(j.Strong, r.Side).Outcome == WinAnswer::Result::None)
+                r.HeldBy = j.Strong;
+        }
+        if (r.LosingMove)
+            j.Is = Mark::LosingMove;
+        else if (r.MissedWin)
+            j.Is = Mark::MissedWin;
+        r.Judged = j;
+    }
 }
 
 // The loser's turning point, where the game was won: his first proven
@@ -347,6 +371,15 @@ std::optional<GameEnd> EndingMove(const GameRecord& game, Rule rule) {
                 return GameEnd{k, made};
         cells.At(move.Point.X, move.Point.Y) = Symbol(move.Side);
     }
+    return std::nullopt;
+}
+
+std::optional<BoardPoint> AdviceOf(const ReviewedMove& move) {
+    if (move.LosingMove && move.HeldBy) return move.HeldBy;
+    if (move.MissedWin && move.WinBefore.IsWin()) return move.WinBefore.Win->Line.front();
+    if (move.Judged && move.Judged->Is >= Mark::Inaccuracy && move.Judged->Is <= Mark::Blunder &&
+        move.Judged->Strong.X > 0)
+        return move.Judged->Strong;
     return std::nullopt;
 }
 

@@ -140,7 +140,7 @@ struct SideSummary {
     std::optional<size_t> FirstLosingMove;
     // The judged moves by their mark, in the order of Mark (the scripted
     // moves left out).
-    std::array<size_t, 5> Marks{};
+    std::array<size_t, MarkCount> Marks{};
 };
 
 // The loser's turning point of a decisive game: the proven losing move, else
@@ -218,6 +218,13 @@ struct GameEnd {
     ForbiddenKind Made = ForbiddenKind::None;
 };
 std::optional<GameEnd> EndingMove(const GameRecord& game, Rule rule);
+
+// The one move the review advises instead of a move, in every front end:
+// for a losing move, the move that leaves the opponent no win within the
+// limits (the strong level's own where it does); for a missed win, the
+// win's first move; for a move judged an inaccuracy or worse, the strong
+// level's move; none for the others.
+std::optional<BoardPoint> AdviceOf(const ReviewedMove& move);
 
 // The side that holds a win on the position after the game's first count
 // moves: the side to move when it has one; none when neither is known to.

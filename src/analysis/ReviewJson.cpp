@@ -97,7 +97,9 @@ json MoveObject(const GameReview& game, const ReviewedMove& m) {
         {"chance_proven", m.Judged ? json(m.Judged->Proven) : json(nullptr)},
         {"mark", m.Judged ? json(MarkName(m.Judged->Is)) : json(nullptr)},
         {"strong", m.Judged ? json(FormatAnswer(m.Judged->Strong)) : json(nullptr)},
-        {"strong_name", m.Judged ? json(PointName(m.Judged->Strong, size)) : json(nullptr)}};
+        {"strong_name", m.Judged ? json(PointName(m.Judged->Strong, size)) : json(nullptr)},
+        {"advice", AdviceOf(m) ? json(FormatAnswer(*AdviceOf(m))) : json(nullptr)},
+        {"advice_name", AdviceOf(m) ? json(PointName(*AdviceOf(m), size)) : json(nullptr)}};
 }
 
 json SideObject(const SideSummary& s, bool withGame) {

@@ -150,19 +150,25 @@ std::string ReviewChartSvg(const GameReview& game) {
     for (const ReviewedMove& m : game.Moves) {
         if (!m.Judged) continue;
         const JudgedMove& j = *m.Judged;
-        const char* ring = j.Is == Mark::Blunder      ? "#cc0000"
+        const char* ring = j.Is >= Mark::Blunder      ? "#cc0000"
                            : j.Is == Mark::Mistake    ? "#e07000"
                            : j.Is == Mark::Inaccuracy ? "#d4b000"
                                                       : "#202020";
+        // A class a word: "losing move" is "losing-move".
+        std::string kind = MarkName(j.Is);
+        std::replace(kind.begin(), kind.end(), ' ', '-');
+        const std::optional<BoardPoint> advice = AdviceOf(m);
         const int32_t x = m.Side == Side::X ? j.After : 1000 - j.After;
-        s << "<circle class=\"mark " << MarkName(j.Is) << "\" data-move=\"" << m.Move << "\" cx=\""
+        s << "<circle class=\"mark " << kind << "\" data-move=\"" << m.Move << "\" cx=\""
           << px(m.Move) << "\" cy=\"" << py(x) << "\" r=\"" << (j.Is >= Mark::Inaccuracy ? 5 : 3)
           << "\" fill=\"" << StoneFill(m.Side) << "\" stroke=\"" << ring << "\" stroke-width=\""
           << (j.Is >= Mark::Inaccuracy ? 2 : 1) << "\"><title>move " << m.Move << ", "
           << Symbol(m.Side) << " " << PointName(m.Played, n) << ": " << MarkName(j.Is) << ", "
           << Symbol(m.Side) << "'s chance " << ChanceText(j.Before) << " % to "
           << ChanceText(j.After) << " %"
-          << (j.Is >= Mark::Inaccuracy ? "; the strong level plays " + PointName(j.Strong, n) : "")
+          << (!advice                 ? ""
+              : j.Is <= Mark::Blunder ? "; the strong level plays " + PointName(*advice, n)
+                                      : "; instead " + PointName(*advice, n))
           << "</title></circle>\n";
     }
     const int legendY = ChartTop + ChartHeight + 44;

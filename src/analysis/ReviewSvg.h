@@ -18,7 +18,7 @@ std::string ReviewChartSvg(const GameReview& game);
 
 // The marks of a reviewed move on the picture of the decision before it: the
 // move played with its number, the winning line it allowed (or the win it
-// missed), numbered, and the move that would have held.
+// missed), numbered, and the move advised instead.
 std::vector<SvgMark> WorstMoveMarks(const GameReview& game, size_t move);
 
 } // namespace fiverow

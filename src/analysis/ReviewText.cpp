@@ -30,7 +30,7 @@ struct Writer {
         return WinSentence(side, win, Game->Game.Size, Points);
     }
 
-    // What the move that would have held keeps the opponent from, within
+    // What the move advised instead keeps the opponent from, within
     // the review's limits.
     std::string Held(const ReviewedMove& m) const {
         return HoldSentence(*m.HeldBy, ~m.Side, ReviewLimits, Game->Game.Size, Points);
@@ -84,15 +84,15 @@ struct Writer {
         return text;
     }
 
-    // The mover's chance before and after the move; where it lost chance,
-    // the strong level's move instead.
+    // The mover's chance before and after the move; the review's one
+    // advice instead of it (AdviceOf).
     std::string Chance(const ReviewedMove& m) const {
         if (!m.Judged) return "";
         return ChanceText(m.Judged->Before) + " > " + ChanceText(m.Judged->After);
     }
     std::string Instead(const ReviewedMove& m) const {
-        if (!m.Judged || m.Judged->Is < Mark::Inaccuracy) return "";
-        return Name(m.Judged->Strong);
+        const std::optional<BoardPoint> advice = AdviceOf(m);
+        return advice ? Name(*advice) : "";
     }
 
     std::string Worst(const WorstMove& w, bool withGame) const {

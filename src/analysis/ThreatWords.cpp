@@ -43,11 +43,12 @@ std::string WinSentence(Side side, const ForcedWin& win, int32_t size, Notation 
 
 std::string HoldSentence(BoardPoint held, Side side, const ThreatLimits& limits, int32_t size,
                          Notation notation) {
-    std::string text =
-        PointName(held, size, notation) + " would have held: " + Symbol(side) + " then has no win";
+    // No search proves that a move holds: it finds no win within its limits.
+    std::string text = PointName(held, size, notation) + " leaves " + Symbol(side) + " no win";
     if (limits.Threats > 0)
         text += " by threats within " + std::to_string(limits.Threats) + " moves nor";
-    return text + " by fours within " + std::to_string(limits.Fours);
+    return text + " by fours within " + std::to_string(limits.Fours) +
+           " (searched, not proven to hold)";
 }
 
 std::string ThreatReport(const TBoardCells& cells, Side side) {

@@ -31,8 +31,9 @@ std::string WinSentence(Side side, const ForcedWin& win, int32_t size,
                         Notation notation = Notation::Players);
 
 // What a move that holds against side's win says, as far as the solver
-// searched: "g12 would have held: o then has no win by threats within 4
-// moves nor by fours within 20" (the limits' lengths, in the side's moves).
+// searched: "g12 leaves o no win by threats within 4 moves nor by fours
+// within 20 (searched, not proven to hold)" (the limits' lengths, in the
+// side's moves): the search found no win, which proves nothing.
 std::string HoldSentence(BoardPoint held, Side side, const ThreatLimits& limits, int32_t size,
                          Notation notation = Notation::Players);
 

@@ -27,7 +27,7 @@ constexpr int MaxJudgeNodes = 100000000;
 
 // The pictures of a game: its chart, and each side's worst move: the
 // engine's decision there, with the move played and its number, and the
-// winning line it allowed or missed, or the move that would have held.
+// winning line it allowed or missed, or the move advised instead.
 Result<void> WritePictures(const std::filesystem::path& dir, const GameReview& game) {
     const std::string stem = "game-" + std::to_string(game.Index);
     const Result<void> chart =

@@ -71,7 +71,7 @@ constexpr const char* Details =
     "                    position before it and whether the two agree, and what the\n"
     "                    threat solver proves: a forced win the mover had (by fours\n"
     "                    or by threats, with its line), a win missed, a losing move\n"
-    "                    and a move that would have held, a position already lost, a\n"
+    "                    and the move advised instead, a position already lost, a\n"
     "                    five missed, a four left open; the mover's chance to win\n"
     "                    before and after the move as the strong level judges it,\n"
     "                    and the move's mark by the chance it lost (best, good,\n"

@@ -139,8 +139,8 @@ json PointPair(const MoveRecord& m) {
 // The review's points, which the command line writes "c,r", as [c, r]:
 // every value of the keys that hold a point or a list of them.
 void PointsAsPairs(json& value) {
-    static const std::array<std::string_view, 6> keys = {"line",   "attacker_moves", "held_by",
-                                                         "played", "engine",         "strong"};
+    static const std::array<std::string_view, 7> keys = {
+        "line", "attacker_moves", "held_by", "played", "engine", "strong", "advice"};
     const auto pair = [](json& point) {
         if (!point.is_string()) return;
         const std::string text = point.get<std::string>();

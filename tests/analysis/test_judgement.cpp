@@ -44,9 +44,10 @@ TEST(Judgement, AFourLeftOpenIsTheJudgedTurningPoint) {
     ASSERT_EQ(j.XChances.size(), game.Moves.size() + 1);
     EXPECT_EQ(j.XChances.back(), 1000);
     EXPECT_EQ(j.Moves.back().After, 1000);
-    // o's b15 (move 8) let the five through: o had nothing left after it;
-    // x's l8 is the strong level's own five.
-    EXPECT_EQ(j.Moves[7].After, 0);
+    // o's b15 (move 8) let the five through: o had nothing left after it,
+    // as far as a judgement goes without a proof (the least it says); x's l8
+    // is the strong level's own five.
+    EXPECT_EQ(j.Moves[7].After, LeastJudged);
     EXPECT_EQ(j.Moves[8].Is, Mark::Best);
     EXPECT_TRUE(j.TurningPoint.has_value() || j.LostFromOpening);
     // The same judgement again.

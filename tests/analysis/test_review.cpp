@@ -61,9 +61,9 @@ TEST(Review, FactsOfEveryMove) {
     ASSERT_TRUE(lost.HeldBy);
     EXPECT_EQ(*lost.HeldBy, (BoardPoint{12, 8}));
     // The words say how far the solver looked after the move that holds.
-    const std::string held = "l8 would have held: x then has no win by threats within " +
+    const std::string held = "l8 leaves x no win by threats within " +
                              std::to_string(ReviewLimits.Threats) + " moves nor by fours within " +
-                             std::to_string(ReviewLimits.Fours);
+                             std::to_string(ReviewLimits.Fours) + " (searched, not proven to hold)";
     EXPECT_NE(ReviewText(review, Notation::Players).find(held), std::string::npos) << held;
     EXPECT_EQ(game.O.FirstLosingMove, 8u);
     EXPECT_EQ(game.X.FirstMissedWin, 9u);

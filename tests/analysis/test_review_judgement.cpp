@@ -146,15 +146,91 @@ TEST(ReviewJudgement, AProvenWinIsCertainWhateverTheSearchSays) {
     EXPECT_GT(proven, 0u);
 }
 
+TEST(ReviewJudgement, TheJudgementNeverContradictsAProof) {
+    // On every fixture file: a proven losing move or missed win has a mark
+    // of its own; a chance of 0 or 100 % is a proof's or the game's end; and
+    // each move gets one piece of advice, the same in the text and the JSON.
+    size_t losing = 0, missed = 0, certain = 0;
+    for (const auto& [file, review] : Reviews(true)) {
+        for (const GameReview& game : review.Games) {
+            ASSERT_TRUE(game.Judged);
+            for (const ReviewedMove& m : game.Moves) {
+                const std::string name = file + " game " + std::to_string(game.Index) + " move " +
+                                         std::to_string(m.Move);
+                if (!m.Judged) continue;
+                if (m.LosingMove) {
+                    ++losing;
+                    EXPECT_EQ(m.Judged->Is, Mark::LosingMove) << name;
+                    ASSERT_TRUE(AdviceOf(m)) << name;
+                    EXPECT_EQ(*AdviceOf(m), *m.HeldBy) << name;
+                } else if (m.MissedWin) {
+                    ++missed;
+                    EXPECT_EQ(m.Judged->Is, Mark::MissedWin) << name;
+                    ASSERT_TRUE(AdviceOf(m)) << name;
+                    EXPECT_EQ(*AdviceOf(m), m.WinBefore.Win->Line.front()) << name;
+                } else {
+                    EXPECT_LE(m.Judged->Is, Mark::Blunder) << name;
+                }
+                // The one advice is never the move played.
+                if (AdviceOf(m)) {
+                    EXPECT_FALSE(*AdviceOf(m) == m.Played) << name;
+                }
+            }
+            // Certain: the game is over, or the review proved the side to
+            // move's win, or his loss (the last move began a proven win, or
+            // every move lost), or he moved from a proven loss.
+            std::vector<bool> lost(game.Judged->XChances.size(), false);
+            for (size_t k = 0; k < game.Judged->XChances.size(); ++k) {
+                const bool began =
+                    k >= 1 && game.Wins[k - 1].IsWin() &&
+                    game.Wins[k - 1].Win->Line.front() == game.Game.Moves[k - 1].Point;
+                const bool everyMoveLost = k < game.Moves.size() && game.Moves[k].Move == k + 1 &&
+                                           game.Moves[k].AlreadyLost;
+                lost[k] = began || everyMoveLost;
+                const bool wins = game.Wins[k].IsWin() || (k >= 1 && lost[k - 1]);
+                const int32_t x = game.Judged->XChances[k];
+                const std::string at =
+                    file + " game " + std::to_string(game.Index) + " after " + std::to_string(k);
+                if (x != 0 && x != 1000) {
+                    EXPECT_GE(x, LeastJudged) << at;
+                    EXPECT_LE(x, MostJudged) << at;
+                    continue;
+                }
+                ++certain;
+                const bool over = k == game.Judged->XChances.size() - 1;
+                EXPECT_TRUE(over || wins || lost[k]) << at << ": " << x;
+            }
+        }
+        // The JSON gives each move the same advice as AdviceOf.
+        std::map<std::pair<size_t, size_t>, const ReviewedMove*> moves;
+        for (const GameReview& game : review.Games)
+            for (const ReviewedMove& m : game.Moves) moves[{game.Index, m.Move}] = &m;
+        for (const auto& line : ReviewJson(review)) {
+            if (line["type"] != "move") continue;
+            const ReviewedMove* m =
+                moves.at({line["game"].get<size_t>(), line["move"].get<size_t>()});
+            const std::optional<BoardPoint> advice = AdviceOf(*m);
+            EXPECT_EQ(line["advice"].is_null(), !advice) << file;
+            if (advice) {
+                EXPECT_EQ(line["advice"].get<std::string>(), FormatAnswer(*advice)) << file;
+            }
+        }
+    }
+    EXPECT_GT(losing, 0u);
+    EXPECT_GT(certain, 0u);
+    EXPECT_GT(missed, 0u);
+}
+
 TEST(ReviewJudgement, MarksAreCountedForEverySideButTheScriptedMoves) {
     for (const auto& [file, review] : Reviews(true)) {
-        std::array<size_t, 5> x{}, o{};
+        std::array<size_t, MarkCount> x{}, o{};
         for (const GameReview& game : review.Games)
             for (const ReviewedMove& m : game.Moves) {
                 ASSERT_TRUE(m.Judged) << file;
                 if (!m.Scripted) ++(m.Side == Side::X ? x : o)[static_cast<size_t>(m.Judged->Is)];
-                // The strong level's own move is never below good.
-                if (m.Played == m.Judged->Strong) {
+                // The strong level's own move is never below good, unless
+                // a proof shows it lost or missed a win.
+                if (m.Played == m.Judged->Strong && !m.LosingMove && !m.MissedWin) {
                     EXPECT_EQ(m.Judged->Is, Mark::Best) << file << " move " << m.Move;
                 }
             }

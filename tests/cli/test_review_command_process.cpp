@@ -3,6 +3,8 @@
 // message and a status, and the output is the same for every number of jobs.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
@@ -510,7 +512,7 @@ TEST(ReviewCommand, TheSolversFactsForEveryMoveAndEachGamesTurningPoints) {
     // In the players' notation: a column letter and a row number, never "c,r".
     const size_t turning = text.Out.find("first losing move at move ");
     const std::string after = text.Out.substr(turning, text.Out.find('\n', turning) - turning);
-    EXPECT_EQ(after.find(','), std::string::npos) << after;
+    EXPECT_FALSE(std::regex_search(after, std::regex("[0-9],[0-9]"))) << after;
     const ProcessResult protocol =
         RunProcess(FiverowBinary(),
                    {"--review", Fixture15, "--notation", "protocol", "--game", "2"}, dir.Path);

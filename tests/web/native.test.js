@@ -25,7 +25,7 @@ test('the bench signature equals the native build', async () => {
 });
 
 // The native review's points ("c,r") as the module writes every point, [c, r].
-const pointKeys = ['line', 'attacker_moves', 'held_by', 'played', 'engine', 'strong'];
+const pointKeys = ['line', 'attacker_moves', 'held_by', 'played', 'engine', 'strong', 'advice'];
 function pairs(value) {
   const pair = (p) => (typeof p === 'string' && p.includes(',') ? p.split(',').map(Number) : p);
   if (Array.isArray(value)) return value.map(pairs);
