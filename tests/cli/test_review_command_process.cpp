@@ -3,7 +3,7 @@
 // message and a status, and the output is the same for every number of jobs.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 
 #include <algorithm>
 
@@ -512,7 +512,11 @@ TEST(ReviewCommand, TheSolversFactsForEveryMoveAndEachGamesTurningPoints) {
     // In the players' notation: a column letter and a row number, never "c,r".
     const size_t turning = text.Out.find("first losing move at move ");
     const std::string after = text.Out.substr(turning, text.Out.find('\n', turning) - turning);
-    EXPECT_FALSE(std::regex_search(after, std::regex("[0-9],[0-9]"))) << after;
+    for (size_t i = 1; i + 1 < after.size(); ++i) {
+        EXPECT_FALSE(after[i] == ',' && std::isdigit(static_cast<unsigned char>(after[i - 1])) &&
+                     std::isdigit(static_cast<unsigned char>(after[i + 1])))
+            << after;
+    }
     const ProcessResult protocol =
         RunProcess(FiverowBinary(),
                    {"--review", Fixture15, "--notation", "protocol", "--game", "2"}, dir.Path);
