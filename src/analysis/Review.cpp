@@ -253,13 +253,14 @@ void JudgeReviewed(GameReview& game, uint64_t nodes, const std::function<void()>
     const std::vector<Proof> proofs = ReviewProofs(game);
     game.Judged = JudgeGame(game.Game, game.Played, nodes, game.Wins.empty() ? nullptr : &proofs,
                             game.EndedAt, judged);
-    ProofTable table(ReviewTableBytes);
+    std::optional<ProofTable> table; // made at the first losing move that needs it
     for (ReviewedMove& r : game.Moves) {
         if (r.Move - 1 >= game.Judged->Moves.size()) continue;
         JudgedMove& j = game.Judged->Moves[r.Move - 1];
         if (r.LosingMove && r.HeldBy && j.Strong.X > 0 && !(j.Strong == r.Played) &&
             !(j.Strong == *r.HeldBy)) {
-            ThreatSolver solver(BoardAfter(game.Game, r.Move - 1), ReviewLimits, &table,
+            if (!table) table.emplace(ReviewTableBytes);
+            ThreatSolver solver(BoardAfter(game.Game, r.Move - 1), ReviewLimits, &*table,
                                 game.Played);
             if (solver.WinAfter(j.Strong, r.Side).Outcome == WinAnswer::Result::None)
                 r.HeldBy = j.Strong;

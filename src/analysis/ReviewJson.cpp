@@ -61,6 +61,7 @@ json MoveObject(const GameReview& game, const ReviewedMove& m) {
     json board = json::array();
     for (const std::string& row : BoardRows(BoardAfter(game.Game, m.Move - 1)))
         board.push_back(row);
+    const std::optional<BoardPoint> advice = AdviceOf(m);
     return {
         {"type", "move"},
         {"game", game.Index},
@@ -98,8 +99,8 @@ json MoveObject(const GameReview& game, const ReviewedMove& m) {
         {"mark", m.Judged ? json(MarkName(m.Judged->Is)) : json(nullptr)},
         {"strong", m.Judged ? json(FormatAnswer(m.Judged->Strong)) : json(nullptr)},
         {"strong_name", m.Judged ? json(PointName(m.Judged->Strong, size)) : json(nullptr)},
-        {"advice", AdviceOf(m) ? json(FormatAnswer(*AdviceOf(m))) : json(nullptr)},
-        {"advice_name", AdviceOf(m) ? json(PointName(*AdviceOf(m), size)) : json(nullptr)}};
+        {"advice", advice ? json(FormatAnswer(*advice)) : json(nullptr)},
+        {"advice_name", advice ? json(PointName(*advice, size)) : json(nullptr)}};
 }
 
 json SideObject(const SideSummary& s, bool withGame) {

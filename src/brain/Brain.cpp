@@ -48,6 +48,8 @@ std::optional<std::vector<int64_t>> Numbers(const std::string& text, size_t coun
     return values;
 }
 
+const std::string RectStartForm = "RECTSTART 20,20";
+
 const std::string Sizes = "boards from " + std::to_string(MinBoardSize) + " by " +
                           std::to_string(MinBoardSize) + " to " + std::to_string(MaxBoardSize) +
                           " by " + std::to_string(MaxBoardSize) + " are played";
@@ -199,12 +201,11 @@ void Brain::Start(const std::string& args) {
     // RECTSTART answers it.
     const std::string trimmed = Trim(args);
     const size_t blank = trimmed.find_first_of(" \t");
-    if (blank != std::string::npos) {
-        const std::string second = Trim(trimmed.substr(blank + 1));
-        if (const auto sizes = Numbers(trimmed.substr(0, blank) + "," + second, 2))
-            return (*sizes)[0] == (*sizes)[1] ? StartGame((*sizes)[0], (*sizes)[1], form)
-                                              : RectStart(trimmed.substr(0, blank) + "," + second);
-    }
+    if (blank != std::string::npos)
+        if (const auto sizes =
+                Numbers(trimmed.substr(0, blank) + "," + trimmed.substr(blank + 1), 2))
+            return StartGame((*sizes)[0], (*sizes)[1],
+                             (*sizes)[0] == (*sizes)[1] ? form : RectStartForm);
     const auto size = Numbers(args, 1);
     if (!size)
         return Reply("ERROR START takes one board size, or a width and a height that are equal: " +
@@ -213,12 +214,11 @@ void Brain::Start(const std::string& args) {
 }
 
 void Brain::RectStart(const std::string& args) {
-    const std::string form = "RECTSTART 20,20";
     const auto size = Numbers(args, 2);
     if (!size)
         return Reply("ERROR RECTSTART takes a width and a height: square " + Sizes + ", as in " +
-                     form);
-    StartGame((*size)[0], (*size)[1], form);
+                     RectStartForm);
+    StartGame((*size)[0], (*size)[1], RectStartForm);
 }
 
 void Brain::Restart() {

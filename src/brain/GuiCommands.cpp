@@ -142,8 +142,9 @@ void Brain::YxShowInfo() {
           std::to_string(MinBoardSize) + " by " + std::to_string(MinBoardSize) + " to " +
           std::to_string(MaxBoardSize) + " by " + std::to_string(MaxBoardSize));
     // The GUI offers its own thread setting up to this number.
-    Reply("MESSAGE INFO MAX_THREAD_NUM " + std::to_string(MostThreads()));
-    if (MostThreads() > 1 && Moves.Plays() != Level::Strong)
+    const int32_t threads = MostThreads();
+    Reply("MESSAGE INFO MAX_THREAD_NUM " + std::to_string(threads));
+    if (threads > 1 && Moves.Plays() != Level::Strong)
         Reply("MESSAGE the threads are the strong level's, which plays standard and renju; the " +
               std::string(LevelName(Moves.Plays())) + " level plays freestyle on one");
 }
