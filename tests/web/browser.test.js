@@ -251,6 +251,8 @@ test('games in the browser are the native engine\'s games', async () => {
         }
         await page.click('#export-moves');
         await page.waitForFunction((v) => document.getElementById('record').value === v, {}, strings[g]);
+        // The copy to the clipboard ends after the text is shown; its words come last.
+        await page.waitForFunction(() => /move string of the game is in the text field/.test(document.getElementById('record-status').textContent));
         ++games;
       }
     }
