@@ -189,6 +189,9 @@ void Brain::StartGame(int64_t width, int64_t height, const std::string& form) {
     if (width != height || width < MinBoardSize || width > MaxBoardSize)
         return Reply("ERROR square " + Sizes + ", as in " + form);
     Started = true;
+    // The GUI starts again before every board it sends: its blocks stay
+    // while the size does.
+    if (width != Stones.Size()) Blocked = {};
     Stones = BrainBoard(static_cast<int32_t>(width));
     Forget();
     Reply("OK");
@@ -230,6 +233,17 @@ void Brain::Restart() {
 MoveRecord Brain::DecideFor(Side own, SearchObserver* extra) {
     MoveMessage message;
     ObserverPair observers(Messages ? &message : nullptr, extra);
+    // Where every free point is blocked, the best point is played as if none were.
+    CandidateRows blocked = Blocked;
+    bool freeLeft = false;
+    for (int32_t y = 1; y <= Stones.Size() && !freeLeft; ++y)
+        for (int32_t x = 1; x <= Stones.Size() && !freeLeft; ++x)
+            freeLeft = Stones.At({x, y}) == Owner::None && !HasPoint(blocked, {x, y});
+    if (!freeLeft && !NoPoint(blocked)) {
+        Reply(
+            "MESSAGE every free point is blocked: the brain plays its best point as if none were");
+        blocked = {};
+    }
     const PlayLimits limits{.Clock = &Clock,
                             .Random = &Random,
                             .Observer = &observers,
@@ -239,7 +253,8 @@ MoveRecord Brain::DecideFor(Side own, SearchObserver* extra) {
                             .MemoryBytes = MaxMemory,
                             .Stop = Input.get(),
                             .Played = Played().value_or(fiverow::Rule::Freestyle),
-                            .Threads = Threads};
+                            .Threads = Threads,
+                            .Blocked = blocked};
     Player& player = Playing();
     // INFO timeout_turn 0 asks for an answer at once: for the engine, the
     // greedy best point.
@@ -337,6 +352,29 @@ std::optional<BrainBoard> Brain::ReadPosition(const Request& request,
     return next;
 }
 
+std::optional<std::vector<BoardPoint>> Brain::BlockPoints(const Request& request) {
+    const std::string name = request.Name;
+    if (!request.BlockComplete) {
+        Reply("ERROR the input ended inside " + name + ", before DONE");
+        return std::nullopt;
+    }
+    std::vector<BoardPoint> points;
+    for (const std::string& item : request.Block) {
+        const auto v = Numbers(item, 2);
+        if (!v) {
+            Reply("ERROR a " + name + " line must be x,y; nothing is changed");
+            return std::nullopt;
+        }
+        const std::optional<BoardPoint> p = Stones.PointAt((*v)[0], (*v)[1]);
+        if (!p) {
+            Reply("ERROR a " + name + " point is off the board; nothing is changed");
+            return std::nullopt;
+        }
+        points.push_back(*p);
+    }
+    return points;
+}
+
 void Brain::Board(const Request& request) {
     // The position arrives line by line up to DONE; it replaces the board only
     // when every line was good.
@@ -373,14 +411,22 @@ void Brain::Swap2Board(const Request& request) {
     if (stones.empty()) {
         // Three opening stones, the first player's, the second's, the first's;
         // the brain keeps the first player's side for the game that follows.
+        // Each stone is decided with the placed stones of its own side as the
+        // brain's and the others as the opponent's.
         std::string reply;
-        for (int i = 0; i < 3; ++i) {
-            const bool first = i % 2 == 0;
-            const MoveRecord m = DecideFor(first ? Side::X : Side::O);
-            Stones.Set({m.X, m.Y}, first ? Owner::Mine : Owner::Theirs);
+        std::vector<BoardPoint> placed;
+        for (size_t i = 0; i < 3; ++i) {
+            Stones = BrainBoard(Stones.Size());
+            for (size_t j = 0; j < placed.size(); ++j)
+                Stones.Set(placed[j], j % 2 == i % 2 ? Owner::Mine : Owner::Theirs);
+            const MoveRecord m = DecideFor(i % 2 == 0 ? Side::X : Side::O);
+            placed.push_back({m.X, m.Y});
             if (i > 0) reply += ' ';
             reply += FormatAnswer(m);
         }
+        Stones = BrainBoard(Stones.Size());
+        for (size_t j = 0; j < placed.size(); ++j)
+            Stones.Set(placed[j], j % 2 == 0 ? Owner::Mine : Owner::Theirs);
         return Reply(reply);
     }
     // 3 or 5 stones: the brain takes the second player's side, whose move it is.

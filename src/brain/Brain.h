@@ -110,6 +110,20 @@ private:
     void YxNBest(const std::string& args);
     void YxShowInfo();
     void YxShowForbid();
+    // The GUI's blocked points (BlockCommands.cpp): points the brain's own
+    // move never takes, one r,c line a point; no reply but an ERROR.
+    void YxBlock(const Request& request);
+    void YxBlockUndo(const Request& request);
+    void YxBlockReset();
+    // The points of a block of x,y lines, or nothing once the error of its
+    // first bad line is answered.
+    std::optional<std::vector<BoardPoint>> BlockPoints(const Request& request);
+    // The moves that lose to the opponent's win, marked, then the brain's
+    // move among the others (SearchDefend.cpp).
+    void YxSearchDefend();
+    // One stone, or one of each side, that leave the judged chance nearest
+    // to even, shifted by the bias (Balance.cpp).
+    void YxBalance(const std::string& command, const std::string& args, int32_t stones);
     // One ERROR line for a command the brain does not do, and why.
     void Refuse(const std::string& command, const std::string& why);
     // The most search threads a level this session plays can use.
@@ -144,11 +158,12 @@ private:
     int64_t TimeoutTurn = -1; // not given; passed on to the time control
     int64_t TimeLeft = -1;    // not given; passed on to the time control
     int64_t TimeoutMatch = -1;
-    uint64_t MaxMemory = 0; // bytes; 0 for no limit
-    int32_t Threads = 1;    // the strong level's search threads: --threads, INFO thread_num
-    int64_t RuleCode = 0;   // INFO rule's value
-    LevelAnswer Last;       // the last answer of DecideFor
-    bool Messages = true;   // INFO message 0 turns the MESSAGE lines off
+    uint64_t MaxMemory = 0;  // bytes; 0 for no limit
+    int32_t Threads = 1;     // the strong level's search threads: --threads, INFO thread_num
+    int64_t RuleCode = 0;    // INFO rule's value
+    LevelAnswer Last;        // the last answer of DecideFor
+    CandidateRows Blocked{}; // the blocked points (1-based), kept while the board's size stays
+    bool Messages = true;    // INFO message 0 turns the MESSAGE lines off
 };
 
 } // namespace fiverow

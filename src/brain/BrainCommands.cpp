@@ -17,8 +17,8 @@ std::string About(Level level) {
 
 // Why the GUI's commands the brain does not do are refused.
 constexpr const char* NoSearch = "this engine has no such search or rule";
-constexpr const char* NoBlocks =
-    "the levels cannot leave a point out of their choice, so no point is blocked";
+constexpr const char* NoBlockPaths =
+    "the levels leave blocked points out of their choice (YXBLOCK), not lines of moves";
 constexpr const char* NoDatabase = "the brain has no opening database";
 constexpr const char* NoHashFile = "the strong level keeps its tables in memory only";
 } // namespace
@@ -28,7 +28,7 @@ const Brain::Command* Brain::FindCommand(const std::string& name) {
     constexpr Follows none = Follows::Nothing, block = Follows::Block, line = Follows::Line;
     static constexpr auto nothing = [](Brain&, R) {};
     static constexpr auto noSearch = [](Brain& b, R r) { b.Refuse(r.Name, NoSearch); };
-    static constexpr auto noBlocks = [](Brain& b, R r) { b.Refuse(r.Name, NoBlocks); };
+    static constexpr auto noBlockPaths = [](Brain& b, R r) { b.Refuse(r.Name, NoBlockPaths); };
     static constexpr auto noDatabase = [](Brain& b, R r) { b.Refuse(r.Name, NoDatabase); };
     static constexpr auto noHashFile = [](Brain& b, R r) { b.Refuse(r.Name, NoHashFile); };
     static const std::array commands = {
@@ -56,9 +56,12 @@ const Brain::Command* Brain::FindCommand(const std::string& name) {
         Command{"STOP", Needs::Nothing, none, nothing},
         Command{"YXSTOP", Needs::Nothing, none, nothing},
         Command{"YXHASHCLEAR", Needs::Nothing, none, [](Brain& b, R) { b.Forget(); }},
-        // With no point ever blocked, a reset has nothing to undo; the GUI
-        // sends it after each move when its block autoreset is on.
-        Command{"YXBLOCKRESET", Needs::Nothing, none, nothing},
+        // Blocked points (BlockCommands.cpp); the GUI sends the reset after
+        // each move when its block autoreset is on. No path of moves is
+        // ever blocked, so its reset has nothing to undo.
+        Command{"YXBLOCK", Needs::Game, block, [](Brain& b, R r) { b.YxBlock(r); }},
+        Command{"YXBLOCKUNDO", Needs::Game, block, [](Brain& b, R r) { b.YxBlockUndo(r); }},
+        Command{"YXBLOCKRESET", Needs::Nothing, none, [](Brain& b, R) { b.YxBlockReset(); }},
         Command{"YXBLOCKPATHRESET", Needs::Nothing, none, nothing},
         // There is no opening database; the board stays as it is.
         Command{"YXQUERYDATABASEALL", Needs::Nothing, block, nothing},
@@ -72,9 +75,12 @@ const Brain::Command* Brain::FindCommand(const std::string& name) {
         Command{"YXRESIGN", Needs::Nothing, none,
                 [](Brain& b, R) { b.Reply("MESSAGE the brain takes note of the resignation"); }},
         // Searches, rules and stores the brain does not have: one ERROR each.
-        Command{"YXBALANCEONE", Needs::Nothing, none, noSearch},
-        Command{"YXBALANCETWO", Needs::Nothing, none, noSearch},
-        Command{"YXSEARCHDEFEND", Needs::Nothing, none, noSearch},
+        // The GUI's analyses of the position its yxboard set.
+        Command{"YXSEARCHDEFEND", Needs::Move, none, [](Brain& b, R) { b.YxSearchDefend(); }},
+        Command{"YXBALANCEONE", Needs::Move, none,
+                [](Brain& b, R r) { b.YxBalance(r.Name, r.Args, 1); }},
+        Command{"YXBALANCETWO", Needs::Move, none,
+                [](Brain& b, R r) { b.YxBalance(r.Name, r.Args, 2); }},
         Command{"YXSWAP2STEP1", Needs::Nothing, none, noSearch},
         Command{"YXSWAP2STEP2", Needs::Nothing, none, noSearch},
         Command{"YXSWAP2STEP3", Needs::Nothing, none, noSearch},
@@ -89,10 +95,8 @@ const Brain::Command* Brain::FindCommand(const std::string& name) {
                 [](Brain& b, R r) {
                     b.Refuse(r.Name, "the forbidden points are those of the rule, none set by hand");
                 }},
-        Command{"YXBLOCK", Needs::Nothing, block, noBlocks},
-        Command{"YXBLOCKUNDO", Needs::Nothing, block, noBlocks},
-        Command{"YXBLOCKPATH", Needs::Nothing, block, noBlocks},
-        Command{"YXBLOCKPATHUNDO", Needs::Nothing, block, noBlocks},
+        Command{"YXBLOCKPATH", Needs::Nothing, block, noBlockPaths},
+        Command{"YXBLOCKPATHUNDO", Needs::Nothing, block, noBlockPaths},
         Command{"YXSETBESTMOVEDATABASE", Needs::Nothing, block, noDatabase},
         Command{"YXCLEARBESTMOVEDATABASE", Needs::Nothing, block, noDatabase},
         Command{"YXEDITLABELDATABASE", Needs::Nothing, block, noDatabase},

@@ -12,6 +12,28 @@ namespace fiverow {
 
 using CandidateRows = std::array<uint32_t, MaxBoardSize>;
 
+// Whether the point (1-based) is in the rows; every point in or beyond the
+// rows' size is not, unless set.
+inline bool HasPoint(const CandidateRows& rows, BoardPoint point) {
+    return point.X >= 1 && point.X <= MaxBoardSize && point.Y >= 1 && point.Y <= MaxBoardSize &&
+           (rows[point.Y - 1] >> (point.X - 1) & 1u) != 0;
+}
+// The point (1-based, on the board) added to the rows.
+inline void AddPoint(CandidateRows& rows, BoardPoint point) {
+    rows[point.Y - 1] |= 1u << (point.X - 1);
+}
+// Whether no point is in the rows.
+inline bool NoPoint(const CandidateRows& rows) {
+    for (const uint32_t row : rows)
+        if (row != 0) return false;
+    return true;
+}
+// The rows of a without the points of b.
+inline CandidateRows Without(CandidateRows a, const CandidateRows& b) {
+    for (size_t i = 0; i < a.size(); ++i) a[i] &= ~b[i];
+    return a;
+}
+
 // The cells holding 'x' or 'o', in the same row masks.
 CandidateRows StoneRows(const TBoardCells& cells);
 

@@ -4,7 +4,7 @@ namespace fiverow {
 
 Decision Decide(const TBoardCells& cells, Side own, const DecisionSettings& settings) {
     platform::RandomSource& random = settings.Random ? *settings.Random : platform::DefaultRandom();
-    const cJudge judge(cells, own, random, settings.Observer);
+    const cJudge judge(cells, own, random, settings.Observer, settings.Excluded);
     if (!settings.LookAhead) {
         if (settings.Observer)
             settings.Observer->Answered(judge.Best, StoneCount(cells) == 0

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "engine/Candidates.h"
 #include "engine/SearchCounts.h"
 #include "engine/SearchObserver.h"
 #include "engine/Side.h"
@@ -24,7 +25,8 @@ struct DecisionSettings {
     platform::RandomSource* Random = nullptr; // nullptr: the system random source
     int32_t BudgetMs = TimeBudgetMs;
     SearchObserver* Observer = nullptr;
-    bool LookAhead = true; // false: the greedy best point, with no gate and no search
+    bool LookAhead = true;    // false: the greedy best point, with no gate and no search
+    CandidateRows Excluded{}; // points (1-based) never the answer, though lines may play them
 };
 
 struct Decision {

@@ -12,8 +12,25 @@ int32_t OpeningFirst(int32_t size) {
     return 1 + (size - size / 2) / 2;
 }
 
+namespace {
+// The first free point of the board not in excluded, in scan order from
+// start (row by row, then by column, going round past the last point), or
+// no point.
+MoveRecord FirstFreeFrom(const SearchBoard& board, BoardPoint start,
+                         const CandidateRows& excluded) {
+    const int32_t n = board.Size();
+    const int32_t from = (start.Y - 1) * n + (start.X - 1);
+    for (int32_t i = 0; i < n * n; ++i) {
+        const int32_t at = (from + i) % (n * n);
+        const BoardPoint point{at % n + 1, at / n + 1};
+        if (board.IsFree(point) && !HasPoint(excluded, point)) return {point.X, point.Y};
+    }
+    return {};
+}
+} // namespace
+
 MoveRecord Analyse(const SearchBoard& board, Side side, platform::RandomSource& random,
-                   SearchObserver* observer, SearchCounts& counts) {
+                   SearchObserver* observer, SearchCounts& counts, const CandidateRows* excluded) {
     MoveRecord best;
     if (board.StoneCount() == 0) {
         random.Reseed();
@@ -23,6 +40,8 @@ MoveRecord Analyse(const SearchBoard& board, Side side, platform::RandomSource& 
         const int32_t first = OpeningFirst(n);
         best.X = first + static_cast<int32_t>((n / 2) * r1);
         best.Y = first + static_cast<int32_t>((n / 2) * r2);
+        if (excluded && HasPoint(*excluded, {best.X, best.Y}))
+            return FirstFreeFrom(board, {best.X, best.Y}, *excluded);
         return best; // no point has a stone next to it
     }
     // Each point is valued with the side's stone tried on it, on a copy of the
@@ -30,7 +49,12 @@ MoveRecord Analyse(const SearchBoard& board, Side side, platform::RandomSource& 
     // board that holds a five the trial stone is refused everywhere.
     const PackedLines& lines = board.LinesFor(side);
     const bool placed = !board.HoldsFive();
-    ForEachCandidate(NearStones(board.Stones(), board.Size()), [&](BoardPoint point) {
+    CandidateRows near = NearStones(board.Stones(), board.Size());
+    if (excluded) {
+        near = Without(near, *excluded);
+        if (NoPoint(near)) return FirstFreeFrom(board, {1, 1}, *excluded);
+    }
+    ForEachCandidate(near, [&](BoardPoint point) {
         const PointValues values = lines.ValuesAt(point, placed);
         ++counts.Valued;
         if (observer) observer->Valued(point, values.Attack, values.Defence);
@@ -42,9 +66,10 @@ MoveRecord Analyse(const SearchBoard& board, Side side, platform::RandomSource& 
 }
 
 cJudge::cJudge(const TBoardCells& cells, Side own, platform::RandomSource& random,
-               SearchObserver* observer)
-    : Own(own), Other(~own), Random(&random), Search(cells) {
-    Best = Analyse(Search, Own, random, observer, Work);
+               SearchObserver* observer, const CandidateRows& excluded)
+    : Own(own), Other(~own), Random(&random), Excluded(excluded), Excludes(!NoPoint(excluded)),
+      Search(cells) {
+    Best = Analyse(Search, Own, random, observer, Work, Excludes ? &Excluded : nullptr);
 }
 
 int32_t cJudge::AttackValue(BoardPoint point) const {
@@ -87,13 +112,14 @@ CandidateTable cJudge::FillCandidates() const {
     // Every free point next to a stone, in scan order; at most one a cell.
     std::array<MoveRecord, MaxBoardSize * MaxBoardSize> found;
     size_t count = 0;
-    ForEachCandidate(NearStones(Search.Stones(), Search.Size()), [&](BoardPoint point) {
-        MoveRecord slot;
-        slot.X = point.X;
-        slot.Y = point.Y;
-        slot.Total = Search.LinesFor(Own).AttackAt(point, !Search.HoldsFive());
-        found[count++] = slot;
-    });
+    ForEachCandidate(Without(NearStones(Search.Stones(), Search.Size()), Excluded),
+                     [&](BoardPoint point) {
+                         MoveRecord slot;
+                         slot.X = point.X;
+                         slot.Y = point.Y;
+                         slot.Total = Search.LinesFor(Own).AttackAt(point, !Search.HoldsFive());
+                         found[count++] = slot;
+                     });
     // A stable sort by value, largest first (equal values stay in scan order):
     // the order a stable bubble sort of the table gives, with the highest 250
     // kept when there are more.

@@ -48,10 +48,12 @@ public:
     MoveRecord Best;
 
     // Runs the greedy analysis; random draws the opening point on an empty
-    // board; observer, when given, is told every point valued.
+    // board; observer, when given, is told every point valued; the points of
+    // excluded (1-based) are never the judge's own move, though the lines
+    // it looks ahead may play them later.
     cJudge(const TBoardCells& cells, Side own,
            platform::RandomSource& random = platform::DefaultRandom(),
-           SearchObserver* observer = nullptr);
+           SearchObserver* observer = nullptr, const CandidateRows& excluded = {});
 
     // The engine's decision with the look-ahead depth for uncrowded boards.
     // Front ends call it through Decide (Decision.h).
@@ -80,6 +82,8 @@ private:
     MoveRecord Line(Side side, const MoveRecord& best, BoardPoint point, int32_t depth, int32_t ply,
                     SearchObserver* observer) const;
     platform::RandomSource* Random;
+    CandidateRows Excluded;
+    bool Excludes; // any point is excluded
     // A line plays its stones on this board and takes them back: after every
     // line it is the judge's position again.
     mutable SearchBoard Search;
@@ -95,9 +99,13 @@ int32_t OpeningFirst(int32_t size);
 // The greedy analysis of side to move on board: the free point next to a
 // stone with the largest total (attack + defence; a later point wins a tie),
 // or on an empty board a random point of the middle half. Every point valued
-// is told to observer, when given, and counted in counts.
+// is told to observer, when given, and counted in counts. The points of
+// excluded, when given, are left out: an excluded opening point gives way to the next free
+// point in scan order, and where every point next to a stone is excluded the
+// answer is the first other free point in scan order (no value).
 MoveRecord Analyse(const SearchBoard& board, Side side, platform::RandomSource& random,
-                   SearchObserver* observer, SearchCounts& counts);
+                   SearchObserver* observer, SearchCounts& counts,
+                   const CandidateRows* excluded = nullptr);
 
 // The examination of the ranked candidates: up to five lines played out with
 // lookAhead(point, depth), within the time budget counted from startMs; falls

@@ -13,7 +13,8 @@ DecisionSettings EngineSettings(const PlayLimits& limits, bool lookAhead) {
             .Random = limits.Random,
             .BudgetMs = DecisionBudgetMs({limits.TurnMs, limits.TimeLeftMs}),
             .Observer = limits.Observer,
-            .LookAhead = EngineLooksAhead(limits, lookAhead)};
+            .LookAhead = EngineLooksAhead(limits, lookAhead),
+            .Excluded = limits.Blocked};
 }
 
 LevelAnswer EngineDecision(const TBoardCells& cells, Side own, const PlayLimits& limits,

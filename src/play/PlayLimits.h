@@ -3,11 +3,12 @@
 // repeatable search, the memory it may take, and a request to stop from
 // outside. The engine's own levels (classic, beginner, sharp) read the times
 // and the stop; the depth, the nodes, the memory and the progress are the
-// strong level's.
+// strong level's. The blocked points are every level's.
 #pragma once
 
 #include <cstdint>
 
+#include "engine/Candidates.h"
 #include "engine/Rule.h"
 #include "engine/SearchObserver.h"
 #include "platform/Clock.h"
@@ -35,6 +36,10 @@ struct PlayLimits {
     ProgressListener* Progress = nullptr; // told each depth the strong level finishes
     Rule Played = Rule::Freestyle;        // the rule of the game (the strong level plays each)
     int32_t Threads = 1;                  // the strong level's search threads (1 to MaxThreads)
+    // Points (1-based) that no level chooses for its move, as a GUI blocks
+    // them; the lines a level looks ahead may still play them later. Where
+    // every free point is one, a level answers no point.
+    CandidateRows Blocked{};
 };
 
 } // namespace fiverow

@@ -48,7 +48,7 @@ LevelAnswer SharpDecision(const TBoardCells& cells, Side own, const PlayLimits& 
         return sharp;
     };
     const WinAnswer win = solver.WinByFours(own);
-    if (win.IsWin()) {
+    if (win.IsWin() && !HasPoint(limits.Blocked, win.Win->Line.front())) {
         const BoardPoint first = win.Win->Line.front();
         sharp.Known = LevelAnswer::Outcome::Win;
         sharp.Proof = win.Win;
@@ -67,6 +67,7 @@ LevelAnswer SharpDecision(const TBoardCells& cells, Side own, const PlayLimits& 
     std::vector<PointTotal> tries = totals.Points;
     std::stable_sort(tries.begin(), tries.end(),
                      [](const PointTotal& a, const PointTotal& b) { return a.Total > b.Total; });
+    std::erase_if(tries, [&](const PointTotal& t) { return HasPoint(limits.Blocked, t.Point); });
     for (size_t i = 0; i < tries.size() && i < StopTries && !deadline.Reached(); ++i)
         if (solver.WinByFoursAfter(tries[i].Point, own).Outcome == WinAnswer::Result::None) {
             sharp.Move = MoveRecord{tries[i].Point.X, tries[i].Point.Y, tries[i].Total};

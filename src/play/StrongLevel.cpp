@@ -1,6 +1,7 @@
 #include "play/StrongLevel.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "play/Deadline.h"
 #include "play/Evaluation.h"
@@ -79,10 +80,26 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
     ThreatBoard& board = *made;
     LevelAnswer answer;
     answer.Why = LevelAnswer::Reason::Search;
+    const auto blocked = [&](ThreatBoard::Cell c) {
+        return HasPoint(limits.Blocked, ThreatBoard::PointOf(c));
+    };
     if (board.Stones() == 0) {
         const int32_t centre = (cells.Size + 1) / 2;
-        answer.Move = RecordOf({centre, centre});
-        answer.Line = {{centre, centre}};
+        BoardPoint first{centre, centre};
+        // A blocked centre: the free point nearest to it, the first in scan order.
+        int32_t nearest = cells.Size;
+        if (HasPoint(limits.Blocked, first))
+            for (int32_t y = 1; y <= cells.Size; ++y)
+                for (int32_t x = 1; x <= cells.Size; ++x) {
+                    const int32_t d = std::max(std::abs(x - centre), std::abs(y - centre));
+                    if (d < nearest && !HasPoint(limits.Blocked, {x, y})) {
+                        nearest = d;
+                        first = {x, y};
+                    }
+                }
+        if (HasPoint(limits.Blocked, first)) return answer; // every point is blocked
+        answer.Move = RecordOf(first);
+        answer.Line = {first};
         return answer;
     }
     if (board.Stones() == cells.Size * cells.Size) return answer; // no free point
@@ -93,7 +110,7 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
         if (five == ThreatBoard::NoCell) return std::nullopt;
         return ThreatBoard::PointOf(five);
     };
-    if (const auto five = fivePoint(own)) {
+    if (const auto five = fivePoint(own); five && !HasPoint(limits.Blocked, *five)) {
         ForcedWin win;
         win.Line = {*five};
         win.Forced = {false};
@@ -106,9 +123,13 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
         &Proofs, rule);
     const bool mustBlock = fivePoint(opp).has_value();
     if (!mustBlock) {
-        if (const WinAnswer w = solver.WinByFours(own); w.IsWin())
+        // A win whose first move is blocked is not played.
+        const auto playable = [&](const WinAnswer& w) {
+            return w.IsWin() && !HasPoint(limits.Blocked, w.Win->Line.front());
+        };
+        if (const WinAnswer w = solver.WinByFours(own); playable(w))
             return Winning(*w.Win, solver.Nodes());
-        if (const WinAnswer w = solver.WinByThreats(own); w.IsWin())
+        if (const WinAnswer w = solver.WinByThreats(own); playable(w))
             return Winning(*w.Win, solver.Nodes());
     }
 
@@ -128,6 +149,17 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
             for (const ThreatBoard::Cell c : board.BoardCells())
                 if (board.IsEmpty(c) && !forbidden(c)) moves.push_back(c);
         if (moves.empty()) return answer; // every free point is forbidden
+    }
+    // Never a blocked point; where every move left is one, the other free
+    // points the side may play.
+    if (!NoPoint(limits.Blocked)) {
+        std::erase_if(moves, blocked);
+        if (moves.empty())
+            for (const ThreatBoard::Cell c : board.BoardCells())
+                if (board.IsEmpty(c) && !blocked(c) &&
+                    !(rule == Rule::Renju && own == Side::X && board.ForbiddenFor(own, c)))
+                    moves.push_back(c);
+        if (moves.empty()) return answer; // every free point is blocked
     }
 
     // The opponent's win after the side's move m (by fours alone, or by

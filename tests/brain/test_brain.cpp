@@ -203,18 +203,40 @@ BoardPoint Parse(const std::string& answer) {
 } // namespace
 
 TEST(Brain, Swap2BoardWithNoStonesOpensWithThreeAndKeepsTheFirstSide) {
-    const std::vector<std::string> replies =
-        Session({"START 20", "SWAP2BOARD", "DONE", "TURN 0,0"});
-    ASSERT_EQ(replies.size(), 3u);
-    // The opening point from the draws (9,6), then the engine for o, then for x.
-    const BoardPoint first{9, 6};
-    const BoardPoint second = Parse(EngineAnswer({}, {first}));
-    const BoardPoint third = Parse(EngineAnswer({first}, {second}));
-    EXPECT_EQ(replies[1], FormatAnswer(BoardPoint{first.X + 1, first.Y + 1}) + " " +
-                              FormatAnswer(BoardPoint{second.X + 1, second.Y + 1}) + " " +
-                              FormatAnswer(BoardPoint{third.X + 1, third.Y + 1}));
-    // The brain plays on as the first player: its stones are the first and third.
-    EXPECT_EQ(replies[2], EngineAnswer({first, third}, {second, {0, 0}}));
+    // Each stone is the engine's answer for its own side to the stones before
+    // it, the first player's x and the second's o: the opening point from the
+    // draws, then the answer for o to it, then for x. The first stone at 4,4
+    // is one whose answer for o differs from the one for x.
+    struct Case {
+        std::vector<double> draws;
+        BoardPoint first; // the draws' opening point, 0-based
+    } cases[] = {{{0.5, 0.25}, {9, 6}},
+                 {{0.0, 0.0}, {4, 4}},
+                 {{0.95, 0.1}, {13, 5}},
+                 {{0.3, 0.8}, {7, 12}},
+                 {{0.6, 0.6}, {10, 10}}};
+    for (const Case& c : cases) {
+        const std::string name = FormatAnswer(c.first);
+        std::istringstream in("START 20\r\nSWAP2BOARD\r\nDONE\r\nTURN 0,0\r\n");
+        std::ostringstream out;
+        ScriptedClock frozen({0});
+        FixedDraws draws(c.draws);
+        Brain brain(in, out, frozen, draws);
+        EXPECT_EQ(brain.Run(), 0);
+        std::vector<std::string> replies;
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("MESSAGE ", 0) != 0) replies.push_back(line);
+        ASSERT_EQ(replies.size(), 3u) << name;
+        const BoardPoint second = Parse(EngineAnswer({}, {c.first}));
+        const BoardPoint third = Parse(EngineAnswer({c.first}, {second}));
+        EXPECT_EQ(replies[1], FormatAnswer(BoardPoint{c.first.X + 1, c.first.Y + 1}) + " " +
+                                  FormatAnswer(BoardPoint{second.X + 1, second.Y + 1}) + " " +
+                                  FormatAnswer(BoardPoint{third.X + 1, third.Y + 1}))
+            << name;
+        // The brain plays on as the first player: its stones are the first and third.
+        EXPECT_EQ(replies[2], EngineAnswer({c.first, third}, {second, {0, 0}})) << name;
+    }
 }
 
 TEST(Brain, Swap2BoardWithThreeOrFiveStonesPlaysTheSecondSide) {

@@ -5,13 +5,17 @@
 
 #include <cctype>
 #include <limits>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "Fixtures.h"
+#include "analysis/Judgement.h"
 #include "brain/Brain.h"
 #include "engine/Decision.h"
 #include "platform/Parallel.h"
 #include "play/PlayLimits.h"
+#include "play/StrongLevel.h"
 
 namespace {
 // Every reply of a session over the input lines, as the GUI sends them.
@@ -32,15 +36,19 @@ std::vector<std::string> Replies(const std::vector<std::string>& input) {
 
 // The engine's answer for the brain's stones (mine) and the GUI's (theirs),
 // 0-based points on a size by size board.
+// blocked (0-based) left out of the answer's choice.
 std::string Answer(const std::vector<BoardPoint>& mine, const std::vector<BoardPoint>& theirs,
-                   int32_t size = 15) {
+                   int32_t size = 15, const std::vector<BoardPoint>& blocked = {}) {
     const Side own = mine.size() == theirs.size() ? Side::X : Side::O;
     TBoardCells cells = EmptyCells(size);
     for (BoardPoint p : mine) cells.At(p.X + 1, p.Y + 1) = Symbol(own);
     for (BoardPoint p : theirs) cells.At(p.X + 1, p.Y + 1) = Symbol(~own);
     platform::FrozenClock clock;
     platform::FixedRandom random;
-    return FormatAnswer(Decide(cells, own, {.Clock = &clock, .Random = &random}).Answer);
+    CandidateRows excluded{};
+    for (BoardPoint p : blocked) AddPoint(excluded, {p.X + 1, p.Y + 1});
+    return FormatAnswer(
+        Decide(cells, own, {.Clock = &clock, .Random = &random, .Excluded = excluded}).Answer);
 }
 
 // The lines of a board block: own stones field 1, the GUI's field 2, in the
@@ -187,6 +195,24 @@ TEST(GuiTranscripts, ConversationsAsTheGuiSendsThem) {
     const std::string afterUndo = Answer(mine, theirs);
     const std::string black = Answer({}, {});
     const std::vector<BoardPoint> played = {{7, 8}, {7, 7}, {9, 9}, {8, 8}};
+    // Blocks: the answer's point blocked, then the next answer's too.
+    const auto pointOf = [](const std::string& a) {
+        return BoardPoint{std::stoi(a), std::stoi(a.substr(a.find(',') + 1))};
+    };
+    const BoardPoint firstChoice = pointOf(afterUndo);
+    const std::string secondChoice = Answer(mine, theirs, 15, {firstChoice});
+    const std::string thirdChoice = Answer(mine, theirs, 15, {firstChoice, pointOf(secondChoice)});
+    ASSERT_NE(secondChoice, afterUndo);
+    ASSERT_NE(thirdChoice, afterUndo);
+    ASSERT_NE(thirdChoice, secondChoice);
+    const std::vector<std::string> blockFirst = {"yxblock", afterUndo, "done"};
+    // A 5 by 5 board with one stone of the GUI's, each other point blocked.
+    std::vector<std::string> blockAll = {"yxblock"};
+    for (int32_t y = 0; y < 5; ++y)
+        for (int32_t x = 0; x < 5; ++x)
+            blockAll.push_back(std::to_string(x) + "," + std::to_string(y));
+    blockAll.push_back("done");
+    const std::string smallBest = Answer({}, {{2, 2}}, 5);
     struct Case {
         const char* name;
         std::vector<std::string> input;
@@ -222,16 +248,7 @@ TEST(GuiTranscripts, ConversationsAsTheGuiSendsThem) {
          {afterUndo}},
         {"refused commands of the menu, one error each and the board kept",
          Position(mine, theirs) +
-             std::vector<std::string>{"yxbalanceone 0",
-                                      "yxbalancetwo 100",
-                                      "yxsearchdefend",
-                                      "yxblock",
-                                      "7,6",
-                                      "done",
-                                      "yxblockundo",
-                                      "7,6",
-                                      "done",
-                                      "yxblockpath",
+             std::vector<std::string>{"yxblockpath",
                                       "7,8",
                                       "7,7",
                                       "9,9",
@@ -259,28 +276,42 @@ TEST(GuiTranscripts, ConversationsAsTheGuiSendsThem) {
                                       "yxdraw",
                                       "yxresign"} +
              AskMove(mine, theirs),
-         {"OK",
-          "ERROR YXBALANCEONE *",
-          "ERROR YXBALANCETWO *",
-          "ERROR YXSEARCHDEFEND *",
-          "ERROR YXBLOCK is not supported*",
-          "ERROR YXBLOCKUNDO *",
-          "ERROR YXBLOCKPATH *",
-          "ERROR YXBLOCKPATHUNDO *",
-          "ERROR YXFORBID *",
-          "ERROR YXHASHDUMP *",
-          "ERROR YXHASHLOAD *",
-          "ERROR YXSHOWHASHUSAGE *",
-          "ERROR YXSETDATABASE *",
-          "ERROR YXDBTOTXT *",
-          "ERROR YXDELETEDATABASEALL *",
-          "ERROR YXPRINTFEATURE *",
-          "MESSAGE the brain declines the draw*",
-          "MESSAGE the brain takes note of the resignation",
-          "OK",
-          "MESSAGE *",
-          afterUndo},
+         {"OK", "ERROR YXBLOCKPATH *", "ERROR YXBLOCKPATHUNDO *", "ERROR YXFORBID *",
+          "ERROR YXHASHDUMP *", "ERROR YXHASHLOAD *", "ERROR YXSHOWHASHUSAGE *",
+          "ERROR YXSETDATABASE *", "ERROR YXDBTOTXT *", "ERROR YXDELETEDATABASEALL *",
+          "ERROR YXPRINTFEATURE *", "MESSAGE the brain declines the draw*",
+          "MESSAGE the brain takes note of the resignation", "OK", "MESSAGE *", afterUndo},
          {afterUndo}},
+        {"a blocked point is never the move; undone, then reset, it is again",
+         Position(mine, theirs) + blockFirst + AskMove(mine, theirs) +
+             std::vector<std::string>{"yxblock", secondChoice, afterUndo, "done"} +
+             AskMove(mine, theirs) + std::vector<std::string>{"yxblockundo", secondChoice, "done"} +
+             AskMove(mine, theirs) + std::vector<std::string>{"yxblockreset"} +
+             AskMove(mine, theirs),
+         {"OK", "OK", "MESSAGE *", secondChoice, "OK", "MESSAGE *", thirdChoice, "OK", "MESSAGE *",
+          secondChoice, "OK", "MESSAGE *", afterUndo},
+         {secondChoice, thirdChoice, secondChoice, afterUndo}},
+        {"blocks stay through the start the GUI sends before each board, not a new size",
+         Position(mine, theirs) + blockFirst + std::vector<std::string>{"start 15 15"} +
+             AskMove(mine, theirs) + std::vector<std::string>{"start 20 20", "start 15 15"} +
+             AskMove(mine, theirs),
+         {"OK", "OK", "OK", "MESSAGE *", secondChoice, "OK", "OK", "OK", "MESSAGE *", afterUndo},
+         {secondChoice, afterUndo}},
+        {"a bad block line is answered and changes nothing; the GUI's board is needed",
+         std::vector<std::string>{"yxblock", "1,1", "done"} + Position(mine, theirs) +
+             std::vector<std::string>{"yxblock", afterUndo, "15,3", "done", "yxblock", "4", "done",
+                                      "yxblockundo", "a,b", "done"} +
+             AskMove(mine, theirs),
+         {"ERROR no game started*", "OK",
+          "ERROR a YXBLOCK point is off the board; nothing is changed",
+          "ERROR a YXBLOCK line must be x,y; nothing is changed",
+          "ERROR a YXBLOCKUNDO line must be x,y; nothing is changed", "OK", "MESSAGE *", afterUndo},
+         {afterUndo}},
+        {"every free point blocked: said, and the best point played",
+         std::vector<std::string>{"start 5 5"} + blockAll +
+             std::vector<std::string>{"board", "2,2,2", "done"},
+         {"OK", "MESSAGE every free point is blocked*", "MESSAGE *", smallBest},
+         {smallBest}},
         {"swap2 as the GUI opens it (its rule 1), each step refused",
          std::vector<std::string>{"INFO rule 1"} + Position({}, {}) +
              std::vector<std::string>{"yxshowforbid"} + Query({}) +
@@ -450,4 +481,116 @@ TEST(GuiTranscripts, StartKeepsTheInfoSettings) {
     EXPECT_NE(replies[2].find("without look-ahead (timeout_turn 0)"), std::string::npos)
         << replies[2];
     CheckForms(replies, {replies[3]});
+}
+
+TEST(GuiTranscripts, DefendMarksEveryMoveProvenToLoseThenPlaysAnother) {
+    // 9 by 9: the GUI's four on the edge's row 4 has one free end, 4,4; every
+    // other move of the brain loses to the five.
+    const std::vector<BoardPoint> theirs = {{0, 4}, {1, 4}, {2, 4}, {3, 4}};
+    const std::vector<BoardPoint> mine = {{8, 0}, {8, 2}, {6, 8}, {8, 8}};
+    const std::vector<std::string> replies =
+        Replies(std::vector<std::string>{"start 9 9"} + Block("yxboard", mine, theirs) +
+                std::vector<std::string>{"yxsearchdefend"});
+    std::set<std::string> lost;
+    size_t searched = 0;
+    for (const std::string& r : replies) {
+        if (Matches("MESSAGE REALTIME LOSE *", r)) lost.insert(r.substr(22));
+        if (Matches("MESSAGE REALTIME DONE *", r)) ++searched;
+    }
+    EXPECT_EQ(searched, 81u - 8u);
+    EXPECT_EQ(lost.size(), 81u - 8u - 1u);
+    EXPECT_EQ(lost.count("4,4"), 0u);
+    ASSERT_GE(replies.size(), 4u);
+    EXPECT_TRUE(Matches("MESSAGE 72 of the 73 moves searched lose by force: o then wins*",
+                        replies[replies.size() - 4]))
+        << replies[replies.size() - 4];
+    EXPECT_NE(replies[replies.size() - 4].find("the other 1 leave o no win within the limits "
+                                               "(searched, not proven to hold)"),
+              std::string::npos);
+    EXPECT_EQ(replies[replies.size() - 2], "MESSAGE REALTIME BEST 4,4");
+    EXPECT_EQ(replies.back(), "4,4");
+    CheckForms(replies, {"4,4"});
+
+    // No win for the GUI even were the brain to pass: nothing is marked, and
+    // the move is the level's own.
+    const std::vector<BoardPoint> m2 = {{7, 7}, {8, 8}}, t2 = {{7, 8}, {9, 9}};
+    const std::string answer = Answer(m2, t2);
+    const std::vector<std::string> quiet =
+        Replies(Position(m2, t2) + std::vector<std::string>{"yxsearchdefend"});
+    ASSERT_EQ(quiet.size(), 6u) << ::testing::PrintToString(quiet);
+    EXPECT_EQ(quiet[1], "MESSAGE REALTIME REFRESH");
+    EXPECT_TRUE(Matches("MESSAGE o has no win within the limits even were x to pass*", quiet[2]))
+        << quiet[2];
+    EXPECT_EQ(quiet[4], "MESSAGE REALTIME BEST " + answer);
+    EXPECT_EQ(quiet[5], answer);
+    CheckForms(quiet, {answer});
+}
+
+TEST(GuiTranscripts, BalanceSaysTheJudgedChanceOfTheStonesItPlaces) {
+    // The chance the words give for the stones, from the side to move's
+    // side, as the judgement gives it for the position they leave.
+    const auto chanceOf = [](const std::string& words) {
+        const size_t at = words.find("judged chance of ") + 17;
+        return std::stod(words.substr(at));
+    };
+    const auto pointOf = [](const std::string& a) {
+        return BoardPoint{std::stoi(a) + 1, std::stoi(a.substr(a.find(',') + 1)) + 1};
+    };
+    const std::vector<BoardPoint> mine = {{4, 4}}, theirs = {{4, 3}, {5, 5}};
+    std::map<int, double> chances;
+    for (const int bias : {-40, 0, 40}) {
+        SCOPED_TRACE(bias);
+        const std::vector<std::string> replies =
+            Replies(std::vector<std::string>{"start 9 9"} + Block("yxboard", mine, theirs) +
+                    std::vector<std::string>{"yxbalanceone " + std::to_string(bias)});
+        ASSERT_EQ(replies.size(), 3u) << ::testing::PrintToString(replies);
+        EXPECT_TRUE(Matches(
+            "MESSAGE balance: o at " + replies[2] + " leaves o a judged chance of *", replies[1]))
+            << replies[1];
+        CheckForms(replies, {replies[2]});
+        // The position the stone leaves, x to move, judged as the brain judged it.
+        TBoardCells after = EmptyCells(9);
+        for (BoardPoint p : mine) after.At(p.X + 1, p.Y + 1) = 'o';
+        for (BoardPoint p : theirs) after.At(p.X + 1, p.Y + 1) = 'x';
+        const BoardPoint placed = pointOf(replies[2]);
+        ASSERT_EQ(after.At(placed.X, placed.Y), ' ');
+        after.At(placed.X, placed.Y) = 'o';
+        StrongPlayer judge;
+        const int32_t o =
+            1000 - JudgePosition(judge, after, Side::X, Rule::Freestyle, 4000).XChance;
+        EXPECT_NEAR(chanceOf(replies[1]), o / 10.0, 0.05) << replies[1];
+        chances[bias] = chanceOf(replies[1]);
+    }
+    EXPECT_LE(chances[-40], chances[0]);
+    EXPECT_LE(chances[0], chances[40]);
+
+    // Two stones: the side to move's, then the other's, two free points.
+    const std::vector<std::string> two =
+        Replies(std::vector<std::string>{"start 9 9"} + Block("yxboard", mine, theirs) +
+                std::vector<std::string>{"yxbalancetwo 0"});
+    ASSERT_EQ(two.size(), 4u) << ::testing::PrintToString(two);
+    EXPECT_TRUE(
+        Matches("MESSAGE balance: o at " + two[2] + " and x at " + two[3] + " leave o *", two[1]))
+        << two[1];
+    EXPECT_NE(two[2], two[3]);
+    CheckForms(two, {two[2], two[3]});
+}
+
+TEST(GuiTranscripts, BalanceRefusesWhatItCannotPlace) {
+    // A 5 by 5 board with one free point and no five on it.
+    const std::vector<std::string> rows = {"xxoox", "ooxxo", "xxoox", "ooxxo", "xxoo."};
+    std::vector<BoardPoint> mine, theirs;
+    for (int32_t y = 0; y < 5; ++y)
+        for (int32_t x = 0; x < 5; ++x) {
+            if (rows[y][x] == 'x') mine.push_back({x, y});
+            if (rows[y][x] == 'o') theirs.push_back({x, y});
+        }
+    const std::vector<std::string> replies =
+        Replies(std::vector<std::string>{"start 5 5"} + Block("yxboard", mine, theirs) +
+                std::vector<std::string>{"yxbalancetwo 0", "yxbalanceone many", "yxbalanceone 0"});
+    ASSERT_EQ(replies.size(), 5u) << ::testing::PrintToString(replies);
+    EXPECT_EQ(replies[1], "ERROR YXBALANCETWO places 2 stones, and the board has 1 free point");
+    EXPECT_TRUE(Matches("ERROR YXBALANCEONE takes a bias in points of chance*", replies[2]));
+    EXPECT_TRUE(Matches("MESSAGE balance: x at 4,4 leaves x*", replies[3])) << replies[3];
+    EXPECT_EQ(replies[4], "4,4");
 }
