@@ -28,8 +28,14 @@ std::string Trim(const std::string& s) {
     return s.substr(a, b - a);
 }
 
-// Integers separated by commas, with optional blanks around each.
-std::optional<std::vector<int64_t>> Numbers(const std::string& text, size_t count) {
+const std::string RectStartForm = "RECTSTART 20,20";
+
+const std::string Sizes = "boards from " + std::to_string(MinBoardSize) + " by " +
+                          std::to_string(MinBoardSize) + " to " + std::to_string(MaxBoardSize) +
+                          " by " + std::to_string(MaxBoardSize) + " are played";
+} // namespace
+
+std::optional<std::vector<int64_t>> Brain::Numbers(const std::string& text, size_t count) {
     std::vector<int64_t> values;
     size_t start = 0;
     while (true) {
@@ -47,13 +53,6 @@ std::optional<std::vector<int64_t>> Numbers(const std::string& text, size_t coun
     if (values.size() != count) return std::nullopt;
     return values;
 }
-
-const std::string RectStartForm = "RECTSTART 20,20";
-
-const std::string Sizes = "boards from " + std::to_string(MinBoardSize) + " by " +
-                          std::to_string(MinBoardSize) + " to " + std::to_string(MaxBoardSize) +
-                          " by " + std::to_string(MaxBoardSize) + " are played";
-} // namespace
 
 Brain::Brain(std::istream& in, std::ostream& out, platform::Clock& clock,
              platform::RandomSource& random, fiverow::Level level, bool levelAsked, int32_t threads)
@@ -383,55 +382,6 @@ void Brain::Board(const Request& request) {
     const std::optional<BrainBoard> next = ReadPosition(request, error);
     if (!next) return Reply(*error);
     Stones = *next;
-    Move();
-}
-
-void Brain::Swap2Board(const Request& request) {
-    // The stones placed so far, in order, the first player's first. The brain
-    // answers once after DONE; a bad block changes nothing.
-    if (!request.BlockComplete) {
-        if (const auto error = Unmet(Needs::Move)) return Reply(*error);
-        return Reply("ERROR the input ended inside SWAP2BOARD, before DONE");
-    }
-    BrainBoard given(Stones.Size());
-    std::vector<BoardPoint> stones;
-    for (const std::string& item : request.Block) {
-        const auto v = Numbers(item, 2);
-        if (!v) return Reply("ERROR a SWAP2BOARD line must be x,y");
-        const std::optional<BoardPoint> p = given.PointAt((*v)[0], (*v)[1]);
-        if (!p) return Reply("ERROR a SWAP2BOARD point is off the board");
-        if (given.At(*p) != Owner::None) return Reply("ERROR a SWAP2BOARD point is given twice");
-        given.Set(*p, Owner::Mine);
-        stones.push_back(*p);
-    }
-    if (stones.size() != 0 && stones.size() != 3 && stones.size() != 5)
-        return Reply("ERROR SWAP2BOARD takes 0, 3 or 5 stones, not " +
-                     std::to_string(stones.size()));
-    Stones = BrainBoard(Stones.Size());
-    if (stones.empty()) {
-        // Three opening stones, the first player's, the second's, the first's;
-        // the brain keeps the first player's side for the game that follows.
-        // Each stone is decided with the placed stones of its own side as the
-        // brain's and the others as the opponent's.
-        std::string reply;
-        std::vector<BoardPoint> placed;
-        for (size_t i = 0; i < 3; ++i) {
-            Stones = BrainBoard(Stones.Size());
-            for (size_t j = 0; j < placed.size(); ++j)
-                Stones.Set(placed[j], j % 2 == i % 2 ? Owner::Mine : Owner::Theirs);
-            const MoveRecord m = DecideFor(i % 2 == 0 ? Side::X : Side::O);
-            placed.push_back({m.X, m.Y});
-            if (i > 0) reply += ' ';
-            reply += FormatAnswer(m);
-        }
-        Stones = BrainBoard(Stones.Size());
-        for (size_t j = 0; j < placed.size(); ++j)
-            Stones.Set(placed[j], j % 2 == 0 ? Owner::Mine : Owner::Theirs);
-        return Reply(reply);
-    }
-    // 3 or 5 stones: the brain takes the second player's side, whose move it is.
-    for (size_t i = 0; i < stones.size(); ++i)
-        Stones.Set(stones[i], i % 2 == 0 ? Owner::Theirs : Owner::Mine);
     Move();
 }
 

@@ -88,6 +88,9 @@ private:
     // error answered) when the counts of stones do not tell it.
     std::optional<Side> OwnSide();
 
+    // Integers separated by commas, with optional blanks around each, when
+    // there are count of them.
+    static std::optional<std::vector<int64_t>> Numbers(const std::string& text, size_t count);
     // The position a block of x,y,f lines gives (BOARD, YXBOARD), or the error
     // of its first bad line.
     std::optional<BrainBoard> ReadPosition(const Request& request,
@@ -124,6 +127,11 @@ private:
     // One stone, or one of each side, that leave the judged chance nearest
     // to even, shifted by the bias (Balance.cpp).
     void YxBalance(const std::string& command, const std::string& args, int32_t stones);
+    // Swap2 (Swap2Commands.cpp): the three opening stones of the level that
+    // plays, told in words and placed on the board as the first player's;
+    // the GUI's three steps of the opening.
+    std::vector<BoardPoint> OpeningStones();
+    void YxSwap2Step(int32_t step);
     // One ERROR line for a command the brain does not do, and why.
     void Refuse(const std::string& command, const std::string& why);
     // The most search threads a level this session plays can use.

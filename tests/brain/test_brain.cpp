@@ -5,6 +5,7 @@
 
 #include "Conformance.h"
 #include "Fixtures.h"
+#include "analysis/Swap2Choice.h"
 #include "brain/Brain.h"
 #include "engine/Decision.h"
 #include "formats/PositionFile.h"
@@ -269,6 +270,74 @@ TEST(Brain, Swap2BoardWithThreeOrFiveStonesPlaysTheSecondSide) {
                 EXPECT_EQ(replies[i], c.replies[i]) << c.name << " reply " << i;
         }
     }
+}
+
+TEST(Brain, Swap2BoardAtTheStrongLevelChoosesByTheJudgement) {
+    // The replies of a strong session, the MESSAGE lines left in.
+    const auto strong = [](const std::vector<std::string>& input) {
+        std::string text;
+        for (const std::string& line : input) text += line + "\n";
+        // The machine's clock: the strong level's moves end with the turn's time.
+        std::istringstream in("INFO timeout_turn 100\n" + text);
+        std::ostringstream out;
+        FixedDraws draws({0.6});
+        Brain brain(in, out, platform::DefaultClock(), draws, Level::Strong, true);
+        EXPECT_EQ(brain.Run(), 0);
+        std::vector<std::string> replies;
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);) replies.push_back(line);
+        return replies;
+    };
+    // Empty: an opening of the file, drawn (0.6 of the way through it).
+    const std::vector<std::string> open = strong({"START 15", "SWAP2BOARD", "DONE"});
+    ASSERT_EQ(open.size(), 3u) << ::testing::PrintToString(open);
+    const Swap2Opening& drawn = Swap2Openings()[static_cast<size_t>(0.6 * Swap2Openings().size())];
+    const auto at = OpeningStones(drawn, 15);
+    EXPECT_EQ(open[2], FormatAnswer(at[0]) + " " + FormatAnswer(at[1]) + " " + FormatAnswer(at[2]));
+    EXPECT_NE(open[1].find(ChanceWords(drawn.XScore) + " in " + std::to_string(drawn.Games)),
+              std::string::npos)
+        << open[1];
+    // Three or five stones: SWAP, two stones or a move, as the choice is.
+    struct Case {
+        std::vector<BoardPoint> stones; // 0-based, x first
+    } cases[] = {{{{7, 7}, {7, 8}, {9, 9}}},
+                 {{{7, 7}, {7, 8}, {8, 8}}},
+                 {{{7, 7}, {7, 8}, {8, 8}, {6, 6}, {9, 9}}},
+                 {{{7, 7}, {0, 0}, {7, 8}, {14, 14}, {7, 9}}}};
+    for (const Case& c : cases) {
+        std::vector<std::string> input = {"START 15", "SWAP2BOARD"};
+        TBoardCells cells = EmptyCells(15);
+        for (size_t i = 0; i < c.stones.size(); ++i) {
+            input.push_back(std::to_string(c.stones[i].X) + "," + std::to_string(c.stones[i].Y));
+            cells.At(c.stones[i].X + 1, c.stones[i].Y + 1) = i % 2 == 0 ? 'x' : 'o';
+        }
+        input.push_back("DONE");
+        const Swap2Choice choice = ChooseSwap2(cells, Rule::Freestyle);
+        const std::vector<std::string> replies = strong(input);
+        const std::string name = ::testing::PrintToString(input);
+        ASSERT_GE(replies.size(), 3u) << name;
+        EXPECT_EQ(
+            replies[1].rfind("MESSAGE x's judged chance is " + ChanceWords(choice.XChance), 0), 0u)
+            << ::testing::PrintToString(replies);
+        if (choice.Answer == Swap2Answer::TakeX) {
+            EXPECT_EQ(replies.back(), "SWAP") << name;
+        } else if (choice.Answer == Swap2Answer::TwoStones) {
+            EXPECT_EQ(replies.back(),
+                      FormatAnswer(BoardPoint{choice.Stones[0].X - 1, choice.Stones[0].Y - 1}) +
+                          " " +
+                          FormatAnswer(BoardPoint{choice.Stones[1].X - 1, choice.Stones[1].Y - 1}))
+                << name;
+        } else {
+            const BoardPoint move = Parse(replies.back());
+            EXPECT_EQ(cells.At(move.X + 1, move.Y + 1), ' ') << name;
+        }
+    }
+    // After SWAP the brain is x: given o's move far away, it plays x's open three to a win.
+    const std::vector<std::string> swapped =
+        strong({"START 15", "SWAP2BOARD", "7,7", "0,0", "7,8", "14,14", "7,9", "DONE", "TURN 3,3"});
+    ASSERT_EQ(swapped.size(), 5u) << ::testing::PrintToString(swapped);
+    EXPECT_EQ(swapped[2], "SWAP");
+    EXPECT_EQ(swapped[3].rfind("MESSAGE strong level: x wins by fours", 0), 0u) << swapped[3];
 }
 
 TEST(Brain, MessageLineBeforeEachMove) {

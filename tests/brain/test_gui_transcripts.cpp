@@ -10,7 +10,9 @@
 #include <sstream>
 
 #include "Fixtures.h"
+#include "analysis/Balance.h"
 #include "analysis/Judgement.h"
+#include "analysis/Swap2Choice.h"
 #include "brain/Brain.h"
 #include "engine/Decision.h"
 #include "platform/Parallel.h"
@@ -104,6 +106,22 @@ bool RealtimeLine(const std::string& reply) {
     return kind == "REFRESH" && rest.empty();
 }
 
+// The GUI's swap2 lines: a stone as "MOVEn r c" (two numbers and a space),
+// or a choice of side.
+bool Swap2Line(const std::string& reply) {
+    const std::string rest = reply.substr(std::string("MESSAGE SWAP2 ").size());
+    for (const char* choice : {"SWAP1 YES", "SWAP1 NO", "SWAP2 YES", "SWAP2 NO"})
+        if (rest == choice) return true;
+    if (rest.size() < 9 || rest.rfind("MOVE", 0) != 0 || rest[4] < '1' || rest[4] > '5' ||
+        rest[5] != ' ')
+        return false;
+    std::string point = rest.substr(6);
+    const size_t space = point.find(' ');
+    if (space == std::string::npos) return false;
+    point[space] = ',';
+    return IsPoint(point);
+}
+
 // What the GUI would misread: a line it takes for a move (any line not
 // beginning with a word it knows) that is not the move, a MESSAGE beginning
 // with a word it parses that is not in that word's form, an UNKNOWN.
@@ -125,6 +143,8 @@ void CheckForms(const std::vector<std::string>& replies, const std::vector<std::
                 EXPECT_TRUE(RealtimeLine(reply)) << reply;
             else if (word.rfind("INFO", 0) == 0)
                 EXPECT_TRUE(Matches("MESSAGE INFO MAX_THREAD_NUM *", reply)) << reply;
+            else if (word == "SWAP2")
+                EXPECT_TRUE(Swap2Line(reply)) << reply;
             else
                 for (const char* parsed : {"DATABASE", "SWAP2", "SOOSORV"})
                     EXPECT_NE(word.rfind(parsed, 0), 0u) << reply;
@@ -312,16 +332,6 @@ TEST(GuiTranscripts, ConversationsAsTheGuiSendsThem) {
              std::vector<std::string>{"board", "2,2,2", "done"},
          {"OK", "MESSAGE every free point is blocked*", "MESSAGE *", smallBest},
          {smallBest}},
-        {"swap2 as the GUI opens it (its rule 1), each step refused",
-         std::vector<std::string>{"INFO rule 1"} + Position({}, {}) +
-             std::vector<std::string>{"yxshowforbid"} + Query({}) +
-             std::vector<std::string>{"yxswap2step1"} + Position({{7, 8}}, {{7, 7}, {6, 6}}) +
-             std::vector<std::string>{"yxswap2step2"} +
-             Position({{7, 8}, {5, 5}}, {{7, 7}, {6, 6}, {8, 8}}) +
-             std::vector<std::string>{"yxswap2step3"},
-         {"OK", "FORBID .", "ERROR YXSWAP2STEP1 *", "OK", "ERROR YXSWAP2STEP2 *", "OK",
-          "ERROR YXSWAP2STEP3 *"},
-         {}},
         {"Soosorv as the GUI opens it (its rule 2), each step refused",
          std::vector<std::string>{"INFO rule 2",
                                   "yxsoosorvstep1",
@@ -557,7 +567,7 @@ TEST(GuiTranscripts, BalanceSaysTheJudgedChanceOfTheStonesItPlaces) {
         after.At(placed.X, placed.Y) = 'o';
         StrongPlayer judge;
         const int32_t o =
-            1000 - JudgePosition(judge, after, Side::X, Rule::Freestyle, 4000).XChance;
+            1000 - JudgePosition(judge, after, Side::X, Rule::Freestyle, BalanceNodes).XChance;
         EXPECT_NEAR(chanceOf(replies[1]), o / 10.0, 0.05) << replies[1];
         chances[bias] = chanceOf(replies[1]);
     }
@@ -593,4 +603,75 @@ TEST(GuiTranscripts, BalanceRefusesWhatItCannotPlace) {
     EXPECT_TRUE(Matches("ERROR YXBALANCEONE takes a bias in points of chance*", replies[2]));
     EXPECT_TRUE(Matches("MESSAGE balance: x at 4,4 leaves x*", replies[3])) << replies[3];
     EXPECT_EQ(replies[4], "4,4");
+}
+
+TEST(GuiTranscripts, Swap2StepsAnswerInTheGuisLinesAsTheJudgementChooses) {
+    // The GUI opens swap2 under its rule 1 (standard), where the strong level plays.
+    const std::vector<std::string> one =
+        Replies(std::vector<std::string>{"INFO rule 1"} + Position({}, {}) +
+                std::vector<std::string>{"yxswap2step1"});
+    ASSERT_EQ(one.size(), 5u) << ::testing::PrintToString(one);
+    EXPECT_TRUE(Matches("MESSAGE the opening is one of *", one[1])) << one[1];
+    // The three stones are an opening of the file, centred on the board.
+    std::vector<std::string> stones;
+    for (size_t i = 0; i < 3; ++i) {
+        ASSERT_TRUE(Matches("MESSAGE SWAP2 MOVE" + std::to_string(i + 1) + " *", one[2 + i]));
+        stones.push_back(one[2 + i].substr(20));
+    }
+    bool listed = false;
+    for (const Swap2Opening& o : Swap2Openings()) {
+        const auto at = OpeningStones(o, 15);
+        bool same = true;
+        for (size_t i = 0; i < 3; ++i)
+            same = same &&
+                   stones[i] == std::to_string(at[i].X - 1) + " " + std::to_string(at[i].Y - 1);
+        listed = listed || same;
+    }
+    EXPECT_TRUE(listed) << ::testing::PrintToString(stones);
+    CheckForms(one, {});
+
+    // Steps 2 and 3 on positions of three and five stones, o (the brain) to
+    // move: the answer is the judgement's choice, in the GUI's words.
+    struct Case {
+        const char* name;
+        std::vector<BoardPoint> o, x; // 0-based
+        int32_t step;
+    } cases[] = {
+        {"three stones in a diagonal", {{7, 8}}, {{7, 7}, {8, 8}}, 2},
+        {"three stones apart", {{4, 4}}, {{7, 7}, {10, 10}}, 2},
+        {"five stones", {{7, 8}, {6, 6}}, {{7, 7}, {8, 8}, {9, 9}}, 3},
+        {"five stones, x's three in a row", {{0, 0}, {14, 14}}, {{7, 7}, {7, 8}, {7, 9}}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TBoardCells cells = EmptyCells(15);
+        for (BoardPoint p : c.o) cells.At(p.X + 1, p.Y + 1) = 'o';
+        for (BoardPoint p : c.x) cells.At(p.X + 1, p.Y + 1) = 'x';
+        const Swap2Choice choice = ChooseSwap2(cells, Rule::Standard);
+        const std::vector<std::string> replies =
+            Replies(std::vector<std::string>{"INFO rule 1"} + Position(c.o, c.x) +
+                    std::vector<std::string>{"yxswap2step" + std::to_string(c.step)});
+        ASSERT_GE(replies.size(), 3u) << ::testing::PrintToString(replies);
+        EXPECT_TRUE(Matches("MESSAGE x's judged chance is " + ChanceWords(choice.XChance) + " *",
+                            replies[1]))
+            << replies[1];
+        std::vector<std::string> expected;
+        if (choice.Answer == Swap2Answer::TakeX)
+            expected = {c.step == 2 ? "MESSAGE SWAP2 SWAP1 YES" : "MESSAGE SWAP2 SWAP2 YES"};
+        else if (choice.Answer == Swap2Answer::PlayO)
+            expected = {c.step == 2 ? "MESSAGE SWAP2 SWAP1 NO" : "MESSAGE SWAP2 SWAP2 NO"};
+        else
+            expected = {"MESSAGE SWAP2 MOVE4 " + std::to_string(choice.Stones[0].X - 1) + " " +
+                            std::to_string(choice.Stones[0].Y - 1),
+                        "MESSAGE SWAP2 MOVE5 " + std::to_string(choice.Stones[1].X - 1) + " " +
+                            std::to_string(choice.Stones[1].Y - 1)};
+        EXPECT_EQ(std::vector<std::string>(replies.begin() + 2, replies.end()), expected);
+        CheckForms(replies, {});
+    }
+    // A step on a board of another count of stones is refused in one line.
+    const std::vector<std::string> wrong =
+        Replies(std::vector<std::string>{"INFO rule 1"} + Position({{7, 8}}, {{7, 7}}) +
+                std::vector<std::string>{"yxswap2step2"});
+    ASSERT_EQ(wrong.size(), 2u);
+    EXPECT_EQ(wrong[1], "ERROR YXSWAP2STEP2 is asked on a board of 3 stones; this one has 2");
 }
