@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -20,11 +21,17 @@ using namespace fiverow;
 namespace {
 class SteppingClock final : public platform::Clock {
 public:
+    // Each read a step further, the step doubling without end, so that any
+    // turn, however long, passes within a bounded number of reads; the sum
+    // saturates at the largest time.
     int64_t NowMs() override {
-        Now += Step;
-        Step = std::min<int64_t>(Step * 2, int64_t{1} << 40);
+        constexpr int64_t Most = std::numeric_limits<int64_t>::max() / 1000;
+        Now = Step > Most - Now ? Most : Now + Step;
+        Step = Step > Most / 2 ? Most : Step * 2;
         return Now;
     }
+    // Its own microseconds, from the same reads: never beyond the largest time.
+    int64_t NowUs() override { return NowMs() * 1000; }
 
 private:
     int64_t Now = 0;

@@ -21,6 +21,10 @@ constexpr int32_t MovesLeftUnknown = 10;
 // fifth of the time left.
 constexpr int64_t HardTimesPlan = 3;
 constexpr int64_t HardShareDivisor = 5;
+// The longest time a turn or a match is taken to have: 2^50 ms, some 35,000
+// years. A manager may tell more; bounded here, every product of a time with
+// a percentage stays far within 64 bits.
+constexpr int64_t LongestMs = int64_t{1} << 50;
 } // namespace
 
 Deadline::Deadline(const PlayLimits& limits, int32_t freePoints)
@@ -28,7 +32,7 @@ Deadline::Deadline(const PlayLimits& limits, int32_t freePoints)
       Start(Clock.NowMs()) {
     if (limits.Depth > 0 || limits.Nodes > 0) return;
     if (limits.ThinkMs >= 0) {
-        PlanMs = HardMs = limits.ThinkMs;
+        PlanMs = HardMs = std::min(limits.ThinkMs, LongestMs);
         return;
     }
     if (limits.TurnMs == 0) {
@@ -36,13 +40,13 @@ Deadline::Deadline(const PlayLimits& limits, int32_t freePoints)
         return;
     }
     // The turn's time less a margin for the reply to reach the manager.
-    const int64_t turn = limits.TurnMs > 0 ? limits.TurnMs : DefaultTurnMs;
+    const int64_t turn = limits.TurnMs > 0 ? std::min(limits.TurnMs, LongestMs) : DefaultTurnMs;
     const int64_t turnEnd = std::max<int64_t>(turn / 4, turn - MarginMs - turn / MarginDivisor);
     PlanMs = HardMs = turnEnd;
     int64_t left = limits.TimeLeftMs;
     if (left < 0 && limits.MatchMs > 0) left = limits.MatchMs;
     if (left < 0) return;
-    left = std::max<int64_t>(left - MarginMs, 0);
+    left = std::clamp<int64_t>(left - MarginMs, 0, LongestMs);
     const int32_t moves =
         freePoints < 0 ? MovesLeftUnknown
                        : std::clamp(freePoints / FreePointsAMove, FewestMovesLeft, MostMovesLeft);

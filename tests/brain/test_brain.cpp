@@ -203,6 +203,34 @@ BoardPoint Parse(const std::string& answer) {
 }
 } // namespace
 
+TEST(Brain, TheStrongLevelTakesATurnOfAnyLength) {
+    // A clock whose every read is a step further, the step doubling: any
+    // turn passes within a few reads, so the search ends.
+    class Stepping final : public platform::Clock {
+    public:
+        int64_t NowMs() override {
+            Now = Step > (int64_t{1} << 61) - Now ? int64_t{1} << 61 : Now + Step;
+            Step = std::min<int64_t>(Step * 2, int64_t{1} << 60);
+            return Now;
+        }
+        int64_t NowUs() override { return 0; }
+
+    private:
+        int64_t Now = 0, Step = 1;
+    };
+    for (const char* turn :
+         {"INFO timeout_turn 9000000000000000000", "INFO timeout_turn 9223372036854775807",
+          "INFO time_left 9223372036854775807"}) {
+        SCOPED_TRACE(turn);
+        Stepping clock;
+        const std::vector<std::string> replies =
+            Session({"INFO rule 4", turn, "START 15", "BOARD", "7,7,2", "DONE"}, &clock);
+        ASSERT_EQ(replies.size(), 2u) << ::testing::PrintToString(replies);
+        const BoardPoint move = Parse(replies[1]);
+        EXPECT_TRUE(move.X >= 0 && move.X < 15 && move.Y >= 0 && move.Y < 15) << replies[1];
+    }
+}
+
 TEST(Brain, Swap2BoardWithNoStonesOpensWithThreeAndKeepsTheFirstSide) {
     // Each stone is the engine's answer for its own side to the stones before
     // it, the first player's x and the second's o: the opening point from the

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "Fixtures.h"
 #include "play/Deadline.h"
@@ -45,3 +46,27 @@ TEST(Deadline, AFixedSearchReadsNoClockAndAZeroTurnAnswersAtOnce) {
 }
 
 } // namespace
+
+TEST(Deadline, ATurnOfAnyLengthIsComparedWithoutOverflow) {
+    // Turns and matches up to the largest a manager can send: the share of
+    // the plan is still told right (the sanitizers' build traps an overflow).
+    constexpr int64_t Largest = std::numeric_limits<int64_t>::max();
+    for (const int64_t turn : {int64_t{9000000000000000000}, Largest, int64_t{1} << 58})
+        for (const int64_t left : {int64_t{-1}, Largest}) {
+            ScriptedClock clock({0});
+            Deadline d({.Clock = &clock, .TurnMs = turn, .TimeLeftMs = left});
+            const std::string name =
+                "turn " + std::to_string(turn) + ", left " + std::to_string(left);
+            ASSERT_GT(d.PlannedMs(), 0) << name;
+            EXPECT_FALSE(d.PassedPercent(60)) << name;
+            EXPECT_FALSE(d.Reached()) << name;
+        }
+    // Past 60 % of a long plan, and not before.
+    platform::FrozenClock frozen;
+    const int64_t plan = Deadline({.Clock = &frozen, .TurnMs = Largest}).PlannedMs();
+    ScriptedClock clock({0, 0, plan / 100 * 59, plan / 100 * 61});
+    Deadline d({.Clock = &clock, .TurnMs = Largest});
+    EXPECT_FALSE(d.PassedPercent(60));
+    EXPECT_FALSE(d.PassedPercent(60));
+    EXPECT_TRUE(d.PassedPercent(60));
+}
