@@ -250,6 +250,8 @@ MoveRecord Brain::DecideFor(Side own, SearchObserver* extra) {
                             .MatchMs = TimeoutMatch,
                             .TimeLeftMs = TimeLeft,
                             .MemoryBytes = MaxMemory,
+                            .MostDepth = MaxDepth,
+                            .MostNodes = MaxNodes,
                             .Stop = Input.get(),
                             .Played = Played().value_or(fiverow::Rule::Freestyle),
                             .Threads = Threads,
@@ -400,6 +402,11 @@ void Brain::Info(const std::string& args) {
     if (key == "max_memory") MaxMemory = number > 0 ? static_cast<uint64_t>(number) : 0;
     if (key == "rule") RuleCode = number;
     if (key == "message") Messages = number != 0;
+    // The analysis GUI's caps of the strong level's search, within the time;
+    // 0 or less (its -1) is none.
+    if (key == "max_depth")
+        MaxDepth = static_cast<int32_t>(std::clamp<int64_t>(number, 0, INT32_MAX));
+    if (key == "max_node") MaxNodes = number > 0 ? static_cast<uint64_t>(number) : 0;
     // The analysis GUI's thread setting: 0 or less is one thread.
     if (key == "thread_num")
         Threads = static_cast<int32_t>(std::clamp<int64_t>(number, 1, MaxThreads));

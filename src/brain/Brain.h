@@ -168,6 +168,8 @@ private:
     int64_t TimeoutMatch = -1;
     uint64_t MaxMemory = 0;  // bytes; 0 for no limit
     int32_t Threads = 1;     // the strong level's search threads: --threads, INFO thread_num
+    int32_t MaxDepth = 0;    // INFO max_depth: the strong level's deepest search (0: none)
+    uint64_t MaxNodes = 0;   // INFO max_node: its most nodes a move (0: none)
     int64_t RuleCode = 0;    // INFO rule's value
     LevelAnswer Last;        // the last answer of DecideFor
     CandidateRows Blocked{}; // the blocked points (1-based), kept while the board's size stays

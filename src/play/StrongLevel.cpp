@@ -223,6 +223,11 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
     // A fixed depth or budget of nodes searches on one thread, so that it repeats.
     PlayLimits searchLimits = limits;
     if (repeatable) searchLimits.Threads = 1;
+    // A cap of depth or nodes (a GUI's) bounds the search within the time,
+    // whose deadline was made above: the search stops at whichever comes first.
+    if (searchLimits.Nodes == 0) searchLimits.Nodes = limits.MostNodes;
+    if (searchLimits.Depth == 0 && limits.MostDepth > 0)
+        searchLimits.Depth = std::min(limits.MostDepth, StrongSearch::MaxDepth);
     const SearchOnThreads threads{cells, own, &Worths, Weigh, *Table};
     const StrongSearch::Result r = threads.Run(board, deadline, searchLimits, moves);
     answer.Move = RecordOf(ThreatBoard::PointOf(r.Best));

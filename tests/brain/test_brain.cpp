@@ -203,6 +203,35 @@ BoardPoint Parse(const std::string& answer) {
 }
 } // namespace
 
+TEST(Brain, TheGuisCapsEndTheStrongSearchWithinTheTime) {
+    // A frozen clock never ends the turn: the cap alone ends the search.
+    struct Case {
+        const char* cap;
+        const char* words; // in the move's MESSAGE
+    } cases[] = {{"INFO max_depth 3", "strong level: depth 3, "},
+                 {"INFO max_depth 1", "strong level: depth 1, "},
+                 {"INFO max_node 1500", "strong level: depth "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cap);
+        const std::vector<std::string> replies =
+            Session({"INFO rule 4", c.cap, "START 15", "BOARD", "7,7,2", "8,8,1", "7,8,2", "DONE"},
+                    nullptr, true);
+        ASSERT_EQ(replies.size(), 3u) << ::testing::PrintToString(replies);
+        EXPECT_EQ(replies[1].rfind(std::string("MESSAGE ") + c.words, 0), 0u) << replies[1];
+    }
+    // The GUI's -1 (and 0) is no cap: a cap of one node told before it is gone,
+    // and the depth's cap alone ends the search.
+    for (const char* none : {"INFO max_node -1", "INFO max_node 0"}) {
+        SCOPED_TRACE(none);
+        const std::vector<std::string> replies =
+            Session({"INFO rule 4", "INFO max_node 1", none, "INFO max_depth 4", "START 15",
+                     "BOARD", "7,7,2", "8,8,1", "7,8,2", "DONE"},
+                    nullptr, true);
+        ASSERT_EQ(replies.size(), 3u);
+        EXPECT_EQ(replies[1].rfind("MESSAGE strong level: depth 4, ", 0), 0u) << replies[1];
+    }
+}
+
 TEST(Brain, TheStrongLevelTakesATurnOfAnyLength) {
     // A clock whose every read is a step further, the step doubling: any
     // turn passes within a few reads, so the search ends.
