@@ -132,6 +132,8 @@ private:
     // the GUI's three steps of the opening.
     std::vector<BoardPoint> OpeningStones();
     void YxSwap2Step(int32_t step);
+    // The GUI's six steps of the Soosõrv opening under renju (SoosorvCommands.cpp).
+    void YxSoosorvStep(int32_t step, const Request& request);
     // One ERROR line for a command the brain does not do, and why.
     void Refuse(const std::string& command, const std::string& why);
     // The most search threads a level this session plays can use.

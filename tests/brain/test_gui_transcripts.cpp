@@ -12,6 +12,7 @@
 #include "Fixtures.h"
 #include "analysis/Balance.h"
 #include "analysis/Judgement.h"
+#include "analysis/SoosorvChoice.h"
 #include "analysis/Swap2Choice.h"
 #include "brain/Brain.h"
 #include "engine/Decision.h"
@@ -122,6 +123,38 @@ bool Swap2Line(const std::string& reply) {
     return IsPoint(point);
 }
 
+// Two numbers with a space between them, as the GUI's swap lines give a point.
+bool SpacedPoint(std::string text) {
+    const size_t space = text.find(' ');
+    if (space == std::string::npos) return false;
+    text[space] = ',';
+    return IsPoint(text);
+}
+
+// The GUI's Soosorv lines: MOVE1 to MOVE3 "r c", MOVE4 "r c N", SWAP1 and
+// SWAP2 Y or N, MOVE5 REFRESH, "r c" or DONE, and MOVE5C "r c" (no space
+// before the C, as the GUI reads it).
+bool SoosorvLine(const std::string& reply) {
+    const std::string rest = reply.substr(std::string("MESSAGE SOOSORV ").size());
+    for (const char* choice :
+         {"SWAP1 Y", "SWAP1 N", "SWAP2 Y", "SWAP2 N", "MOVE5 REFRESH", "MOVE5 DONE"})
+        if (rest == choice) return true;
+    if (rest.rfind("MOVE5C ", 0) == 0) return SpacedPoint(rest.substr(7));
+    if (rest.size() < 7 || rest.rfind("MOVE", 0) != 0 || rest[4] < '1' || rest[4] > '5' ||
+        rest[5] != ' ')
+        return false;
+    std::string point = rest.substr(6);
+    if (rest[4] == '4') {
+        const size_t last = point.rfind(' ');
+        if (last == std::string::npos || point.find(' ') == last) return false;
+        const std::string count = point.substr(last + 1);
+        if (count.empty() || count.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        point = point.substr(0, last);
+    }
+    return SpacedPoint(point);
+}
+
 // What the GUI would misread: a line it takes for a move (any line not
 // beginning with a word it knows) that is not the move, a MESSAGE beginning
 // with a word it parses that is not in that word's form, an UNKNOWN.
@@ -145,6 +178,8 @@ void CheckForms(const std::vector<std::string>& replies, const std::vector<std::
                 EXPECT_TRUE(Matches("MESSAGE INFO MAX_THREAD_NUM *", reply)) << reply;
             else if (word == "SWAP2")
                 EXPECT_TRUE(Swap2Line(reply)) << reply;
+            else if (word == "SOOSORV")
+                EXPECT_TRUE(SoosorvLine(reply)) << reply;
             else
                 for (const char* parsed : {"DATABASE", "SWAP2", "SOOSORV"})
                     EXPECT_NE(word.rfind(parsed, 0), 0u) << reply;
@@ -332,42 +367,6 @@ TEST(GuiTranscripts, ConversationsAsTheGuiSendsThem) {
              std::vector<std::string>{"board", "2,2,2", "done"},
          {"OK", "MESSAGE every free point is blocked*", "MESSAGE *", smallBest},
          {smallBest}},
-        {"Soosorv as the GUI opens it (its rule 2), each step refused",
-         std::vector<std::string>{"INFO rule 2",
-                                  "yxsoosorvstep1",
-                                  "yxsoosorvstep2",
-                                  "7,7",
-                                  "6,7",
-                                  "5,7",
-                                  "done",
-                                  "yxsoosorvstep3",
-                                  "7,7",
-                                  "6,7",
-                                  "5,7",
-                                  "done",
-                                  "yxsoosorvstep4 2",
-                                  "7,7",
-                                  "6,7",
-                                  "5,7",
-                                  "8,8",
-                                  "done",
-                                  "yxsoosorvstep5 2",
-                                  "7,7",
-                                  "6,7",
-                                  "5,7",
-                                  "8,8",
-                                  "done",
-                                  "yxsoosorvstep6",
-                                  "7,7",
-                                  "6,7",
-                                  "5,7",
-                                  "8,8",
-                                  "4,7",
-                                  "9,9",
-                                  "done"},
-         {"ERROR YXSOOSORVSTEP1 *", "ERROR YXSOOSORVSTEP2 *", "ERROR YXSOOSORVSTEP3 *",
-          "ERROR YXSOOSORVSTEP4 *", "ERROR YXSOOSORVSTEP5 *", "ERROR YXSOOSORVSTEP6 *"},
-         {}},
         {"a rule not played is refused at each move command",
          std::vector<std::string>{"start 15 15", "info rule 8"} + Block("board", {}, {{7, 7}}) +
              std::vector<std::string>{"info nbestsym 0", "yxnbest 2"},
@@ -674,4 +673,84 @@ TEST(GuiTranscripts, Swap2StepsAnswerInTheGuisLinesAsTheJudgementChooses) {
                 std::vector<std::string>{"yxswap2step2"});
     ASSERT_EQ(wrong.size(), 2u);
     EXPECT_EQ(wrong[1], "ERROR YXSWAP2STEP2 is asked on a board of 3 stones; this one has 2");
+}
+
+TEST(GuiTranscripts, SoosorvStepsAnswerInTheGuisLines) {
+    // The six steps as the GUI sends them under its rule 2 (renju), the
+    // points of each block in the order played.
+    const std::vector<std::string> four = {"7,7", "6,7", "5,7", "8,8"};
+    const std::vector<std::string> replies = Replies(
+        std::vector<std::string>{"start 15 15", "INFO rule 2", "yxsoosorvstep1", "yxsoosorvstep2"} +
+        std::vector<std::string>{"7,7", "6,7", "5,7", "done", "yxsoosorvstep3", "7,7", "6,7", "5,7",
+                                 "done", "yxsoosorvstep4 2"} +
+        four + std::vector<std::string>{"done", "yxsoosorvstep5 3"} + four +
+        std::vector<std::string>{"done", "yxsoosorvstep6"} + four +
+        std::vector<std::string>{"4,7", "9,9", "done"});
+    CheckForms(replies, {});
+    ASSERT_EQ(replies.size(), 1u + 4 + 2 + 2 + 2 + 6 + 2) << ::testing::PrintToString(replies);
+    // Step 1: the centre first, then two stones within the centre 5 by 5.
+    EXPECT_EQ(replies[2], "MESSAGE SOOSORV MOVE1 7 7");
+    for (size_t i = 3; i <= 4; ++i) {
+        const std::string p = replies[i].substr(22);
+        const int a = std::stoi(p), b = std::stoi(p.substr(p.find(' ') + 1));
+        EXPECT_LE(std::abs(a - 7), 2) << replies[i];
+        EXPECT_LE(std::abs(b - 7), 2) << replies[i];
+    }
+    EXPECT_TRUE(Matches("MESSAGE SOOSORV SWAP1 *", replies[6]));
+    EXPECT_TRUE(Matches("MESSAGE SOOSORV MOVE4 *", replies[8]));
+    EXPECT_TRUE(Matches("MESSAGE SOOSORV SWAP2 *", replies[10]));
+    // Step 5: three fifth moves, free, and no two symmetric on the position.
+    EXPECT_EQ(replies[12], "MESSAGE SOOSORV MOVE5 REFRESH");
+    EXPECT_EQ(replies[16], "MESSAGE SOOSORV MOVE5 DONE");
+    TBoardCells cells = EmptyCells(15);
+    const std::vector<BoardPoint> stones = {{7, 7}, {6, 7}, {5, 7}, {8, 8}};
+    for (size_t i = 0; i < stones.size(); ++i)
+        cells.At(stones[i].X + 1, stones[i].Y + 1) = i % 2 == 0 ? 'x' : 'o';
+    std::vector<BoardPoint> fifths;
+    for (size_t i = 13; i <= 15; ++i) {
+        const std::string p = replies[i].substr(22);
+        fifths.push_back({std::stoi(p) + 1, std::stoi(p.substr(p.find(' ') + 1)) + 1});
+        EXPECT_EQ(cells.At(fifths.back().X, fifths.back().Y), ' ') << replies[i];
+    }
+    for (size_t i = 0; i < fifths.size(); ++i)
+        for (size_t j = 0; j < i; ++j) EXPECT_FALSE(SymmetricOnBoard(cells, fifths[i], fifths[j]));
+    // Step 6: one of the two offered.
+    EXPECT_TRUE(replies.back() == "MESSAGE SOOSORV MOVE5C 4 7" ||
+                replies.back() == "MESSAGE SOOSORV MOVE5C 9 9")
+        << replies.back();
+
+    // Refused in one line each: another rule, a count of stones or of fifth moves amiss.
+    const std::vector<std::string> refused = Replies(std::vector<std::string>{"start 15 15",
+                                                                              "INFO rule 0",
+                                                                              "yxsoosorvstep1",
+                                                                              "INFO rule 2",
+                                                                              "yxsoosorvstep2",
+                                                                              "7,7",
+                                                                              "done",
+                                                                              "yxsoosorvstep4",
+                                                                              "7,7",
+                                                                              "6,7",
+                                                                              "5,7",
+                                                                              "8,8",
+                                                                              "done",
+                                                                              "yxsoosorvstep5 9",
+                                                                              "7,7",
+                                                                              "6,7",
+                                                                              "5,7",
+                                                                              "8,8",
+                                                                              "done",
+                                                                              "yxsoosorvstep6",
+                                                                              "7,7",
+                                                                              "6,7",
+                                                                              "5,7",
+                                                                              "8,8",
+                                                                              "done"});
+    ASSERT_EQ(refused.size(), 6u) << ::testing::PrintToString(refused);
+    EXPECT_EQ(refused[1],
+              "ERROR YXSOOSORVSTEP1 is played under renju (INFO rule 2 or 4), as the GUI does");
+    EXPECT_EQ(refused[2], "ERROR YXSOOSORVSTEP2 is asked on 3 stones; the block has 1 point");
+    EXPECT_TRUE(Matches("ERROR YXSOOSORVSTEP4 needs the count of fifth moves*", refused[3]));
+    EXPECT_TRUE(Matches("ERROR YXSOOSORVSTEP5 needs the count of fifth moves*", refused[4]));
+    EXPECT_EQ(refused[5], "ERROR YXSOOSORVSTEP6 is asked on 4 stones and the fifth moves offered; "
+                          "the block has 4 points");
 }
