@@ -28,6 +28,7 @@ set_property(TARGET fiverow_npm APPEND PROPERTY LINK_DEPENDS ${node_globals})
 configure_file(packaging/npm/package.json.in ${CMAKE_BINARY_DIR}/npm/package.json @ONLY)
 configure_file(packaging/npm/README.md ${CMAKE_BINARY_DIR}/npm/README.md @ONLY)
 configure_file(packaging/npm/fiverow.d.ts ${CMAKE_BINARY_DIR}/npm/fiverow.d.ts COPYONLY)
+configure_file(LICENSE ${CMAKE_BINARY_DIR}/npm/LICENSE COPYONLY)
 
 # The page: copied as it is. web/site.json lists every file of the site
 # but the service worker, which reads it to keep them all offline; the
@@ -50,10 +51,12 @@ endforeach()
 foreach(file IN LISTS page)
     configure_file(web/${file} ${web}/${file} COPYONLY)
 endforeach()
+# The licence travels with the site (its service worker need not keep it).
+configure_file(LICENSE ${web}/LICENSE COPYONLY)
 # A file of an earlier build that the site no longer has goes.
 file(GLOB built RELATIVE ${web} ${web}/*)
 foreach(file IN LISTS built)
-    if(NOT file IN_LIST page AND NOT file MATCHES "^fiverow\\.(js|wasm)$")
+    if(NOT file IN_LIST page AND NOT file MATCHES "^(fiverow\\.(js|wasm)|LICENSE)$")
         file(REMOVE ${web}/${file})
     endif()
 endforeach()

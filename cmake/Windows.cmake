@@ -12,9 +12,10 @@ set_target_properties(pbrain-fiverow PROPERTIES OUTPUT_NAME pbrain-fiverow64)
 set_target_properties(pbrain-fiverow-strong PROPERTIES OUTPUT_NAME pbrain-fiverow-strong64)
 
 # What the ZIP of a release holds at its root (scripts/release installs it
-# stripped): the programs and a README for Windows users.
+# stripped): the programs, a README for Windows users and the licence.
 install(TARGETS fiverow pbrain-fiverow pbrain-fiverow-strong RUNTIME DESTINATION .)
 install(FILES packaging/windows/README.txt DESTINATION .)
+install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
 
 # Wine, with a prefix inside the build tree, for ctest and for the process
 # tests of the Linux build, which start these wrappers in place of the Linux

@@ -7,7 +7,9 @@
 # (and, where Wine is, fiverow64.exe benches to the pinned signature); the web
 # archive unpacks into one folder that, served, passes the module's tests and
 # the browser test; the npm package installs and plays (npm-package.sh), and
-# the Debian package installs, plays and is removed (deb-package.sh).
+# the Debian package installs, plays and is removed (deb-package.sh). Every
+# download carries the licence: the MIT text of LICENSE, and in the Debian
+# package the copyright file's Expat licence with the same text.
 # usage: tests/release/check-downloads.sh [DIST]   (default: dist/)
 set -euo pipefail
 source=$(cd "$(dirname "$0")/../.." && pwd)
@@ -60,6 +62,7 @@ for page in fiverow pbrain-fiverow; do
     man -l "$file" 2>/dev/null | grep -q "fiverow $version" || fail "man -l $file shows no version"
 done
 [ -f "$linux/share/doc/fiverow/README.md" ] || fail "the README is missing"
+cmp -s "$linux/share/doc/fiverow/LICENSE" "$source/LICENSE" || fail "the Linux archive lacks the licence"
 # Every picture, guide and file the README and the guides link to is in the
 # archive beside them.
 doc="$linux/share/doc/fiverow"
@@ -75,8 +78,9 @@ done
 
 # Windows
 listing=$(unzip -Z1 "$dist/$windows.zip" | LC_ALL=C sort | tr '\n' ' ')
-[ "$listing" = "README.txt fiverow64.exe pbrain-fiverow-strong64.exe pbrain-fiverow64.exe " ] ||
+[ "$listing" = "LICENSE.txt README.txt fiverow64.exe pbrain-fiverow-strong64.exe pbrain-fiverow64.exe " ] ||
     fail "the Windows ZIP holds: $listing"
+unzip -p "$dist/$windows.zip" LICENSE.txt | cmp -s - "$source/LICENSE" || fail "the Windows ZIP's LICENSE.txt is not the licence"
 if command -v wine >/dev/null && [ -d "$source/build-windows/wine-prefix" ]; then
     mkdir win && (cd win && unzip -q "$dist/$windows.zip")
     winbench=$("$source/cmake/wine-run" "$source/build-windows/wine-prefix" win/fiverow64.exe --bench |
@@ -91,6 +95,7 @@ fi
 mkdir site && (cd site && unzip -q "$dist/$web.zip")
 [ "$(ls -A site)" = "$web" ] || fail "the web archive unpacks into more than $web/"
 [ -f "site/$web/index.html" ] && [ -f "site/$web/fiverow.wasm" ] || fail "the site is incomplete"
+cmp -s "site/$web/LICENSE" "$source/LICENSE" || fail "the web archive lacks the licence"
 export NODE_PATH=/usr/share/nodejs
 FIVEROW_WEB="$tmp/site/$web" FIVEROW_SOURCE_DIR="$source" node --test "$source/tests/web/module.test.js" \
     >module.txt 2>&1 || { cat module.txt; fail "the module's tests on the unpacked site"; }
@@ -99,7 +104,15 @@ FIVEROW_SITE="$tmp/site/$web" PBRAIN_UNDER_TEST="$tmp/$linux/bin/pbrain-fiverow"
     node --test "$source/tests/web/browser.test.js" >browser.txt 2>&1 ||
     { cat browser.txt; fail "the browser test on the unpacked site"; }
 
-# The packages
+# The packages: the npm package's licence, and the Debian copyright file's.
+tar -xzOf "$dist/$npm" package/LICENSE | cmp -s - "$source/LICENSE" || fail "the npm package lacks the licence"
+tar -xzOf "$dist/$npm" package/package.json | grep -q '"license": "MIT"' ||
+    fail "the npm package.json does not say MIT"
+dpkg-deb --fsys-tarfile "$dist/$deb" | tar -xOf - ./usr/share/doc/fiverow/copyright >copyright.txt
+grep -qx "License: Expat" copyright.txt || fail "the Debian copyright file names no Expat licence"
+sed -n 's/^ \(.*\)$/\1/p' copyright.txt | sed 's/^\.$//' >expat.txt
+tail -n +5 "$source/LICENSE" | cmp -s - expat.txt ||
+    fail "the Debian copyright file's licence is not the text of LICENSE"
 "$source/tests/release/npm-package.sh" "$dist/$npm" || fail "the npm package"
 "$source/tests/release/deb-package.sh" "$dist/$deb" || fail "the Debian package"
 echo "check-downloads: the downloads of fiverow $version are whole and work"
