@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "analysis/ThreatWords.h"
+
 namespace fiverow {
 
 namespace {
@@ -63,7 +65,7 @@ void Lines(std::ostringstream& out, const Explanation& e) {
 }
 } // namespace
 
-std::string ExplanationText(const Explanation& e, bool withTime) {
+std::string ExplanationText(const Explanation& e, bool withTime, bool players) {
     std::ostringstream out;
     Board(out, e);
     out << "Side to play: " << Symbol(e.Own) << "\n";
@@ -92,7 +94,11 @@ std::string ExplanationText(const Explanation& e, bool withTime) {
             << (e.GateDecided ? "decided (Total above " : "did not decide (Total not above ")
             << StrengthGate << ")\n";
         if (e.Searched) Lines(out, e);
-        out << "\nAnswer: " << FormatAnswer(e.Answer) << "\n";
+        out << "\nAnswer: " << FormatAnswer(e.Answer);
+        if (players && e.Answer.X > 0)
+            out << " (" << PointName({e.Answer.X, e.Answer.Y}, e.Cells.Size)
+                << " as players write it)";
+        out << "\n";
         out << "Reason: " << AnswerSentence(e.Reason) << "\n";
     }
     if (withTime) {

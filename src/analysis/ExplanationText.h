@@ -8,7 +8,8 @@
 namespace fiverow {
 
 // withTime false leaves out how long the decision took, for reports that
-// must read the same on every run (the review).
-std::string ExplanationText(const Explanation& e, bool withTime = true);
+// must read the same on every run (the review); players, the answer also
+// as players write it ("h8"), for a position read from a game record.
+std::string ExplanationText(const Explanation& e, bool withTime = true, bool players = false);
 
 } // namespace fiverow

@@ -135,7 +135,7 @@ int ExplainCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
     if (json) {
         out << JsonText(ExplanationJson(e), 2) << "\n";
     } else {
-        out << ExplanationText(e);
+        out << ExplanationText(e, true, record);
         const std::string threats = ThreatReport(position->Cells, position->Own);
         if (!threats.empty())
             out << "\nThreats (points as players write them: columns from a, rows from 1 at the "

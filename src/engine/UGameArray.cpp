@@ -115,7 +115,8 @@ Result<BoardLoaded> cGameArray::LoadFromLines(const std::vector<std::string>& li
         rows = y;
         for (int32_t x = 1; x <= size; ++x) {
             if (line.size() < static_cast<size_t>(x)) {
-                fail(i + 1, "the row has " + std::to_string(line.size()) + " characters; " + n +
+                fail(i + 1, "the row has " + std::to_string(line.size()) +
+                                (line.size() == 1 ? " character; " : " characters; ") + n +
                                 " are needed");
                 ended = true;
                 break;

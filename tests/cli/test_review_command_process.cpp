@@ -13,6 +13,7 @@
 
 #include "Fixtures.h"
 #include "Process.h"
+#include "analysis/ThreatWords.h"
 
 namespace {
 // The record fixtures of the repository, and those beside it when present.
@@ -441,6 +442,16 @@ TEST(ExplainCommand, ARecordExplainsAsTheExchangeFilesOfTheSamePosition) {
     const ProcessResult earlier = RunProcess(
         FiverowBinary(), {"--explain", "g.txt", "--move", "5", "--size", "20", "--json"}, dir.Path);
     EXPECT_EQ(nlohmann::json::parse(earlier.Out)["side"], "o");
+    // The text names the answer as players write it too, as the review does.
+    const ProcessResult text = RunProcess(
+        FiverowBinary(), {"--explain", "g.txt", "--rows", "top", "--size", "20"}, dir.Path);
+    ASSERT_EQ(text.Status, 0) << text.Err;
+    const auto answer = a["answer"];
+    const BoardPoint p{answer[0].get<int32_t>() + 1, answer[1].get<int32_t>() + 1};
+    EXPECT_NE(text.Out.find("Answer: " + FormatAnswer(p) + " (" + PointName(p, 20) +
+                            " as players write it)\n"),
+              std::string::npos)
+        << text.Out;
 }
 
 TEST(ReviewCommand, PicturesForEveryGame) {

@@ -44,6 +44,11 @@ std::vector<Case> Cases() {
     std::vector<std::string> shortSeventh = rows;
     shortSeventh[6].pop_back();
     std::vector<std::string> twelve(rows.begin(), rows.begin() + 12);
+    // A character an edit put after row 10's CR (here row 11's first): a
+    // line of its own, the rows after it gone.
+    std::vector<std::string> split(rows.begin(), rows.begin() + 10);
+    split[9].push_back('\r');
+    split[9].push_back(rows[10][0]);
     std::vector<std::string> longRows = rows;
     for (std::string& r : longRows) r += "xxoo";
     std::string withEof = Join(std::vector<std::string>(rows.begin(), rows.begin() + 4), "\r\n") +
@@ -57,7 +62,10 @@ std::vector<Case> Cases() {
          20, 0},
         {"characters after the 20th are ignored", Join(longRows, "\r\n"), true, nullptr, 20, 0},
         {"empty lines after the 20th row", Join(rows, "\r\n") + "\r\n\n\r\n", true, nullptr, 20, 0},
-        {"a short 7th row", Join(shortSeventh, "\r\n"), false, "line 7:", 6, 19},
+        {"a short 7th row", Join(shortSeventh, "\r\n"), false,
+         "line 7: the row has 19 characters; 20 are needed", 6, 19},
+        {"a row of one character", Join(split, "\r\n"), false,
+         "line 11: the row has 1 character; 20 are needed", 10, 1},
         {"only 12 rows", Join(twelve, "\r\n"), false, "12 rows", 12, 0},
         {"code 26 at the start of line 5", withEof, false, "4 rows", 4, 0},
         {"a 21st row with characters", Join(rows, "\r\n") + "xo---\r\n", false, "line 21:", 20, 0},

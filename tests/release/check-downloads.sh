@@ -54,7 +54,7 @@ grep -qx "signature: $signature" <<<"$bench" || fail "the bench signature is not
 "$source/scripts/match" 15 "$linux/bin/pbrain-fiverow" --moves 30 >match.txt ||
     fail "the brain's game: $(tail -n 3 match.txt)"
 grep -q '^ *30\. \|wins$' match.txt || fail "the brain's game has no move 30 and no winner"
-for page in fiverow pbrain-fiverow; do
+for page in fiverow pbrain-fiverow pbrain-fiverow-strong; do
     file="$linux/share/man/man6/$page.6"
     [ -f "$file" ] || fail "$file is missing"
     warnings=$(groff -ww -man -z "$file" 2>&1)

@@ -13,7 +13,7 @@ fail() { echo "npm-package: FAIL: $*" >&2; exit 1; }
 [ -f "$tarball" ] || fail "no tarball $1"
 
 listing=$(tar -tzf "$tarball" | LC_ALL=C sort | tr '\n' ' ')
-[ "$listing" = "package/README.md package/fiverow.d.ts package/fiverow.mjs package/fiverow.wasm package/package.json " ] ||
+[ "$listing" = "package/LICENSE package/README.md package/fiverow.d.ts package/fiverow.mjs package/fiverow.wasm package/package.json " ] ||
     fail "the tarball holds: $listing"
 
 tmp=$(mktemp -d)
@@ -32,6 +32,11 @@ awk '/^```js$/ {on = 1; next} /^```$/ && on {exit} on' node_modules/fiverow/READ
 [ -s example.mjs ] || fail "the README has no js example"
 out=$(node example.mjs) || fail "the README's example: $out"
 grep -Eq '^o plays \[ [0-9]+, [0-9]+ \]$' <<<"$out" || fail "the README's example printed: $out"
+# Its CommonJS example, as written: the second js block.
+awk '/^```js$/ {n++; if (n == 2) {on = 1; next}} /^```$/ && on {exit} on' node_modules/fiverow/README.md >example.cjs
+[ -s example.cjs ] || fail "the README has no CommonJS example"
+out=$(node example.cjs) || fail "the README's CommonJS example: $out"
+[ -n "$out" ] || fail "the README's CommonJS example printed nothing"
 
 # Every function through its declarations: type-checked, then run.
 cp "$here/npm-calls.ts" calls.ts
