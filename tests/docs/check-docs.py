@@ -8,6 +8,10 @@
 - Every link between the pages, and to a file of the tree, resolves; a link
   to a heading (#name) finds that heading.
 - The options of `--help` and of the manual page agree, for each program.
+- Every row of the table of today's figures (docs/figures.md) names the
+  command that measures it, a commit and a month; the command's program is
+  run in a shell block of the guides, and each of its options is named in
+  them outside the table.
 
     check-docs.py SOURCE_DIR BUILD_DIR
 
@@ -74,6 +78,43 @@ def man_options(page):
     return set(re.findall(r"--[a-z][a-z-]*", text))
 
 
+def figures_faults(source, texts):
+    """The faults of the table of today's figures, texts the pages' texts."""
+    path = os.path.join(source, "docs", "figures.md")
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    part = re.search(r"^## Today's figures\n(.*?)^## ", text, re.S | re.M)
+    if not part:
+        return ["docs/figures.md: no section \"Today's figures\""]
+    rows = [l for l in part.group(1).split("\n") if l.startswith("| ") and not l.startswith("| what")]
+    if not rows:
+        return ["docs/figures.md: the table of today's figures has no rows"]
+    # The guides' text without the table, and their shell blocks.
+    outside = "\n".join(t for t in texts).replace(part.group(1), "")
+    blocks = "\n".join(code for t in texts for _, code, _ in shell_blocks(t))
+    faults = []
+    for row in rows:
+        cells = [c.strip() for c in row.strip("|").split("|")]
+        if len(cells) != 6:
+            faults.append(f"docs/figures.md: a row of today's figures has {len(cells)} columns, not 6: {row}")
+            continue
+        what, _, command, commit, month, _ = cells
+        command = command.strip("`")
+        if not re.fullmatch(r"`[0-9a-f]{7,40}`", commit):
+            faults.append(f"docs/figures.md: \"{what}\" names no commit: {commit}")
+        if not re.fullmatch(r"(January|February|March|April|May|June|July|August|September|"
+                            r"October|November|December) \d{4}", month):
+            faults.append(f"docs/figures.md: \"{what}\" names no month: {month}")
+        words = command.split()
+        program = " ".join(words[:2]) if words and words[0] == "node" else (words[0] if words else "")
+        if not program or not re.search(r"(^|[\s/])" + re.escape(program) + r"(\s|$)", blocks, re.M):
+            faults.append(f"docs/figures.md: \"{what}\": no shell block of the guides runs {program!r}")
+        for option in (w for w in words if w.startswith("--")):
+            if option not in outside:
+                faults.append(f"docs/figures.md: \"{what}\": the guides name no {option}")
+    return faults
+
+
 def main():
     if len(sys.argv) != 3:
         print(__doc__.strip(), file=sys.stderr)
@@ -81,6 +122,11 @@ def main():
     source, build = (os.path.abspath(a) for a in sys.argv[1:])
     faults = []
     ran = skipped = 0
+    texts = []
+    for page in pages(source):
+        with open(page, encoding="utf-8") as f:
+            texts.append(f.read())
+    faults += figures_faults(source, texts)
     for page in pages(source):
         name = os.path.relpath(page, source)
         with open(page, encoding="utf-8") as f:
