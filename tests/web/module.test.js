@@ -54,7 +54,7 @@ test('the strong level tells each depth it finishes while it thinks, and nothing
 test('the guide for players lists every file of the site, and only those', () => {
   const guide = fs.readFileSync(path.join(source, 'docs', 'players.md'), 'utf8');
   const list = guide.slice(guide.indexOf('<!-- site files -->'), guide.indexOf('<!-- end of site files -->'));
-  const named = [...list.matchAll(/`([A-Za-z0-9_-]+\.[a-z]+)`/g)].map((m) => m[1]).sort();
+  const named = [...list.matchAll(/`([A-Za-z0-9_-]+\.[a-z]+|LICENSE)`/g)].map((m) => m[1]).sort();
   assert.ok(named.length > 0, 'the players\' guide has its list of the site files');
   assert.deepStrictEqual(named, fs.readdirSync(web).sort());
 });
