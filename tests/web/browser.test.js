@@ -332,14 +332,15 @@ test('games in the browser are the native engine\'s games', async () => {
 
     // Offline: after the first visit the page loads and answers without the network.
     await page.evaluate(() => navigator.serviceWorker.ready);
-    // The service worker keeps every file of the site (all but itself).
+    // The service worker keeps every file of the site (all but itself and the licence).
     const cached = await page.evaluate(async () => {
       const names = [];
       for (const key of await caches.keys())
         for (const request of await (await caches.open(key)).keys()) names.push(new URL(request.url).pathname.slice(1));
       return names.filter((n) => n).sort();
     });
-    assert.deepStrictEqual(cached, fs.readdirSync(site).filter((f) => f !== 'sw.js').sort(), 'the offline copy');
+    assert.deepStrictEqual(cached, fs.readdirSync(site).filter((f) => f !== 'sw.js' && f !== 'LICENSE').sort(),
+      'the offline copy');
     await page.reload();
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
     await page.setOfflineMode(true);
