@@ -16,7 +16,9 @@ done < <(grep -o '"binaryDir": "${sourceDir}/[^"]*"' CMakePresets.json | sed 's|
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-cmake -S . -B "$tmp" -DFIVEROW_TESTS=OFF -DFIVEROW_BENCH=OFF -DFIVEROW_WARNINGS_AS_ERRORS=ON >/dev/null
+# The presets build with Ninja, and a directory keeps the generator it was
+# first configured with.
+cmake -S . -B "$tmp" -G Ninja -DFIVEROW_TESTS=OFF -DFIVEROW_BENCH=OFF -DFIVEROW_WARNINGS_AS_ERRORS=ON >/dev/null
 FIVEROW_WARNINGS_AS_ERRORS= cmake --preset default -B "$tmp" >/dev/null
 for expected in FIVEROW_TESTS:BOOL=ON FIVEROW_BENCH:BOOL=ON; do
     grep -qx "$expected" "$tmp/CMakeCache.txt" || fail "after the preset, not $expected"
