@@ -127,6 +127,9 @@ function reviewFacts(m, size, five, engine) {
   const win = m.win_before && m.win_before.line ? ` ${m.side} holds a win by ${m.win_before.kind}.`
     : m.win_before === 'undecided' ? ` Whether ${m.side} has a win is undecided: the solver's budget ran out.` : '';
   if (engine) return `${head}, the engine's move.${win}`;
+  // Under standard and renju the classic engine does not judge: the strong
+  // level's judgement that follows says what there is to say.
+  if (!m.engine) return `${head}.${win}`;
   if (m.agree) return `${head}, as the classic engine would play.${win}`;
   return `${head}; the classic engine would play ${answer(m.engine, size)}.${win}`;
 }

@@ -627,6 +627,45 @@ test('the games played here are kept, opened again, downloaded and deleted', () 
 // switch is off; a share link's game keeps its rule; black's forbidden
 // point is marked, named and refused; the engine answers a move allowed;
 // the review says it judges freestyle games.
+// A reviewed game stepped through, back and forward, by button, key and the
+// chart's marks: at every move the board holds that many stones and the
+// status tells that move, and the page throws nothing.
+async function stepThroughReview(page, total) {
+  const errors = [];
+  const record = (e) => errors.push(e.message);
+  page.on('pageerror', record);
+  const shows = async (k) => {
+    await stoneCount(page, k);
+    if (k > 0) await until(page, (n) => document.getElementById('status').textContent.startsWith(`Move ${n},`), k);
+  };
+  for (let k = total - 1; k >= 0; --k) {
+    await page.click('#back');
+    await shows(k);
+  }
+  for (let k = 1; k <= total; ++k) {
+    await page.focus('#forward');
+    await page.keyboard.press('PageDown');
+    await shows(k);
+  }
+  for (const k of [Math.ceil(total / 2), 1, total]) {
+    await page.click(`#review-chart [data-move="${k}"]`);
+    await shows(k);
+  }
+  page.off('pageerror', record);
+  assert.deepStrictEqual(errors, []);
+}
+
+test('a reviewed standard game steps through every move, forward and back', () => onFreshPage(async (page) => {
+  await page.select('#rule', 'standard');
+  await settled(page);
+  await page.evaluate(() => { location.hash = '#n=15&moves=h8i9j10k11h9h10g9&rule=standard'; });
+  await stoneCount(page, 7);
+  await settled(page);
+  await page.click('#review');
+  await until(page, () => document.querySelectorAll('#review-chart .mark').length === 7);
+  await stepThroughReview(page, 7);
+}));
+
 test('renju: the forbidden point is marked and refused, and the rule goes with the game', () => onFreshPage(async (page) => {
   await page.select('#rule', 'renju');
   await settled(page);
@@ -653,6 +692,7 @@ test('renju: the forbidden point is marked and refused, and the rule goes with t
   await page.click('#review');
   await until(page, () => document.querySelectorAll('#review-chart .mark').length === 10);
   assert.ok(await page.$$eval('#review-chart .mark', (m) => m.every((e) => e.classList.length === 2)), 'every move marked');
+  await stepThroughReview(page, 10);
   // Back to freestyle: every level again, and h8 is no forbidden point.
   await page.select('#rule', 'freestyle');
   await settled(page);

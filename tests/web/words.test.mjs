@@ -118,6 +118,8 @@ test('the threats and a reviewed move are told plainly; an agreeing move is no m
     ['undecided', { ...move, win_before: 'undecided' },
       'Move 9, x: c9, as the classic engine would play. Whether x has a win is undecided: the solver\'s budget ran out.'],
     ['scripted', { ...move, scripted: true }, 'Move 9, x: c9, an opening move the record set.'],
+    ['not judged by the classic engine (standard, renju)', { ...move, engine: null, agree: false },
+      'Move 9, x: c9.'],
     ['opening', { ...move, move: 1, played: [7, 7], engine: [5, 7], agree: false, opening: true },
       'Move 1, x: h8. On the empty board the classic engine opens at a random point of the middle half of the board (columns e to k, rows 5 to 11).'],
   ];
@@ -125,6 +127,10 @@ test('the threats and a reviewed move are told plainly; an agreeing move is no m
     assert.strictEqual(Words.reviewed(m, 15), expected, name);
     assert.ok(!engineTerms.test(Words.reviewed(m, 15)), name);
   }
+  // Under standard and renju, with no classic engine's answer: the judged words.
+  assert.strictEqual(Words.reviewed({ ...move, engine: null, agree: false, mark: 'mistake', chance_before: 40,
+    chance_after: 20, strong: [3, 6] }, 15),
+  'Move 9, x: c9. Judged by the strong level (not proven): x\'s chance 40.0 % before, 20.0 % after; a mistake: the strong level plays d9.');
   // The engine's own move in a game played on the page: its facts alone.
   assert.strictEqual(Words.reviewed({ ...move, agree: false, engine: [3, 6] }, 15, false, true), 'Move 9, x: c9, the engine\'s move.');
   assert.strictEqual(Words.reviewed({ ...move, win_before: { kind: 'fours', line: [[2, 6]] } }, 15, false, true),
