@@ -112,6 +112,9 @@ export async function engineMove() {
   if (result.error) { state.message = `The engine failed: ${result.error}`; return render(); }
   const [x, y] = result.answer;
   game.play(x, y, 'engine');
+  // What was said while it thought (a hint asked too early, say) belonged
+  // to the position before: the status comes back to the player's turn.
+  state.message = '';
   if (result.search) game.last().search = result.search;
   drawBoard();
   showStatus();

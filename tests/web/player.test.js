@@ -627,6 +627,20 @@ test('the games played here are kept, opened again, downloaded and deleted', () 
 // switch is off; a share link's game keeps its rule; black's forbidden
 // point is marked, named and refused; the engine answers a move allowed;
 // the review says it judges freestyle games.
+test('a hint asked while the engine thinks is refused, and its words go with the engine\'s stone', () => onFreshPage(async (page) => {
+  await page.select('#level', 'strong');
+  await page.select('#think', '3000');
+  await newGame(page, 15, 'x');
+  await settled(page);
+  await click(page, 7, 7);
+  await until(page, () => /The strong level is thinking/.test(document.getElementById('status').textContent));
+  await page.click('#hint');
+  await until(page, () => /The engine is thinking: ask for a hint after its stone/.test(document.getElementById('status').textContent));
+  await stoneCount(page, 2);
+  await settled(page);
+  assert.match(await status(page), /^The engine played [a-o]\d+\. Your turn/);
+}));
+
 // A reviewed game stepped through, back and forward, by button, key and the
 // chart's marks: at every move the board holds that many stones and the
 // status tells that move, and the page throws nothing.
