@@ -13,6 +13,7 @@ import { renderSaved, offerUnfinished } from './saved-panel.js';
 import { initReview } from './review-panel.js';
 import { initAddress, openLink } from './address.js';
 import { Game } from './game.js';
+import { Records } from './records.js';
 
 function cannotStart(why) {
   $('status').textContent = `The engine cannot start: ${why}`;
@@ -40,8 +41,11 @@ if (started) {
   state.game = new Game(+$('size').value, []);
   view.build(state.game.size);
   render();
-  // The bare address (told before the page writes its empty board's link there).
-  const bare = !location.hash || location.hash === '#';
+  // The bare address, or the link of an empty board that the page writes
+  // there itself (so that a reload of it offers the same): told before the
+  // page writes the link.
+  const link = Records.parseFragment(location.hash);
+  const bare = link === null || (!link.error && !link.moves);
   openLink();
   if (bare) offerUnfinished();
   call('version').then((v) => { $('version').textContent = v; });

@@ -586,6 +586,18 @@ test('the games played here are kept, opened again, downloaded and deleted', () 
   assert.strictEqual(await count(fresh), 0);
   assert.strictEqual(await fresh.$eval('#come-back', (p) => p.hidden), false);
   assert.match(await fresh.$eval('#come-back-words', (w) => w.textContent), /^Your last game here is not finished \(.*not finished, 4 moves, 15 by 15\)\.$/);
+  // The page writes its empty board's link into the address; a reload of
+  // that, and the empty board's link typed, offer the same.
+  await until(fresh, () => /#n=15&moves=$/.test(location.hash));
+  await fresh.reload();
+  await settled(fresh);
+  assert.strictEqual(await count(fresh), 0);
+  assert.strictEqual(await fresh.$eval('#come-back', (p) => p.hidden), false, 'after a reload');
+  const typed = await page.browser().newPage();
+  await typed.goto(page.url().replace(/#.*$/, '') + '#n=15&moves=');
+  await settled(typed);
+  assert.strictEqual(await typed.$eval('#come-back', (p) => p.hidden), false, 'the empty board\'s link');
+  await typed.close();
   await fresh.click('#come-back-open');
   await stoneCount(fresh, 4);
   assert.deepStrictEqual(await stones(fresh), position);
