@@ -18,6 +18,10 @@ export const byOfKey = { y: 'you', e: 'engine', r: 'record' };
 
 export function share(push) {
   const { game } = state;
+  // A link that cannot be read stays in the address, to be copied and
+  // mended, until the first move of a game.
+  if (state.badLink && !game.moves.length) return;
+  state.badLink = false;
   const entry = { fiverow: state.gameId, shown: game.shown, moves: movesKey(game.moves), by: byKey(game.moves), kept: state.savedId };
   const set = (fragment) => {
     const url = `${location.pathname}${location.search}${fragment}`;
@@ -27,6 +31,17 @@ export function share(push) {
   };
   if (!game.moves.length) return set(Records.fragment(game.size, '', game.rule));
   Records.write(call, game, 'moves').then((r) => { if (!r.error) set(Records.fragment(game.size, r.text, game.rule)); });
+}
+
+// What a player can do with a link that cannot be read.
+const mendWords = 'The link stays in the address: mend its moves after "moves=" (as in ' +
+  '#n=15&moves=h8i9j10) and open it again, or play on this empty board.';
+
+// The reading's error in a player's words: "at move 1, the column 'z' ...",
+// without the game's number that a file of many games needs.
+function movesError(error) {
+  const m = /^game \d+: move (\d+): (.*?)\.?$/.exec(error);
+  return m ? `at move ${m[1]}, ${m[2]}` : error.replace(/^game \d+: /, '').replace(/\.$/, '');
 }
 
 // A share link opens its game at its last move (or at the position its
@@ -50,8 +65,9 @@ export async function openLink(shown = null) {
   // A malformed link: its message and an empty board, with the first move yours.
   if (link.error) {
     $('side').value = 'x';
+    state.badLink = true;
     page.start(+$('size').value, [], {}, null, false);
-    state.message = link.error;
+    state.message = `${link.error} ${mendWords}`;
     return render();
   }
   if (!link.moves) return page.start(link.size, [], {}, null, false, null, link.rule);
@@ -63,8 +79,9 @@ async function openMoves(link, id, shown) {
   state.linkOpening = false;
   if (read.error) {
     $('side').value = 'x';
+    state.badLink = true;
     page.start(link.size, [], {}, null, false, null, link.rule);
-    state.message = `The link's game cannot be read: ${read.error}`;
+    state.message = `The link's moves cannot be read: ${movesError(read.error)}. ${mendWords}`;
     return render();
   }
   state.message = '';

@@ -21,6 +21,7 @@ export const state = {
   reviewLines: new Map(), // the winning lines of the review shown, by move
   savedId: null, // the entry of the saved games this game is kept as
   linkOpening: false, // a share link's moves are being read
+  badLink: false, // the address holds a link that cannot be read: kept there until the first move
   chosen: {}, // the size, side and level before a change the player is asked about
   clickedAt: 0, // when the click the engine is answering came
 };

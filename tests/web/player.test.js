@@ -653,6 +653,22 @@ test('a hint asked while the engine thinks is refused, and its words go with the
   assert.match(await status(page), /^The engine played [a-o]\d+\. Your turn/);
 }));
 
+test('a link whose moves cannot be read says what to do, and stays in the address until a move', () => onFreshPage(async (page) => {
+  await page.goto(page.url().replace(/#.*$/, '') + '#n=15&moves=zz');
+  await settled(page);
+  await until(page, () => /cannot be read/.test(document.getElementById('status').textContent));
+  const said = await status(page);
+  assert.match(said, /^The link's moves cannot be read: at move 1, the column 'z' needs a row number after it/);
+  assert.doesNotMatch(said, /game 1:/);
+  assert.match(said, /mend its moves after "moves="/);
+  assert.match(page.url(), /#n=15&moves=zz$/);
+  await click(page, 7, 7);
+  await stoneCount(page, 2);
+  await settled(page);
+  await until(page, () => !/moves=zz/.test(location.hash));
+  assert.match(page.url(), /#n=15&moves=h8/);
+}));
+
 // A reviewed game stepped through, back and forward, by button, key and the
 // chart's marks: at every move the board holds that many stones and the
 // status tells that move, and the page throws nothing.
