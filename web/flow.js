@@ -50,6 +50,11 @@ export async function extras({ record = null } = {}) {
   const shownLine = state.reviewLines.get(shown);
   state.threats = wantThreats && !here.error ? { ...here, line: shownLine ? shownLine.line : Array.isArray(here.win) ? here.win : null,
     lineSide: shownLine ? shownLine.side : toMove, forced: shownLine ? shownLine.forced : here.win_kind !== 'threats' } : null;
+  // Under standard and renju, whose threats the switch does not show, a
+  // turning point's line is drawn alone.
+  if (!freestyle && shownLine)
+    state.threats = { five: { x: [], o: [] }, four: { x: [], o: [] }, line: shownLine.line, lineSide: shownLine.side,
+      forced: shownLine.forced, lineOnly: true };
   if (wantReasons && last.search) {
     state.reasons = { search: last.search, side: last.stone };
   } else if (wantReasons && freestyle) {

@@ -23,7 +23,7 @@ function numbers() {
 }
 
 export function drawBoard() {
-  view.update(state.game, { numbers: numbers(), hint: state.hint, threats: $('threats').checked ? state.threats : null,
+  view.update(state.game, { numbers: numbers(), hint: state.hint, threats: state.threats && ($('threats').checked || state.threats.lineOnly) ? state.threats : null,
     forbidden: state.forbidden, turn: canPlay() ? state.game.toMove() : null });
 }
 
@@ -94,7 +94,7 @@ function renderReasons() {
 }
 
 function renderThreats() {
-  const shown = $('threats').checked && state.threats !== null;
+  const shown = $('threats').checked && state.threats !== null && !state.threats.lineOnly;
   $('threats-text').hidden = !shown;
   if (shown) $('threats-lines').replaceChildren(...Words.threats(state.threats, state.game.toMove(), state.game.size).map(item));
 }

@@ -708,6 +708,23 @@ test('a reviewed standard game steps through every move, forward and back', () =
   await stepThroughReview(page, 7);
 }));
 
+test('a standard game\'s turning point draws its winning line, as under freestyle', () => onFreshPage(async (page) => {
+  await page.select('#rule', 'standard');
+  await settled(page);
+  // o's a3 leaves x's open three: x's k8 makes an open four.
+  await page.evaluate(() => { location.hash = '#n=15&moves=h8a1i8a2j8a3k8&rule=standard'; });
+  await stoneCount(page, 7);
+  await settled(page);
+  await page.click('#review');
+  await until(page, () => document.querySelectorAll('#review-chart .mark').length === 7);
+  const turning = await page.$$eval('#review-chart [data-turning]', (l) => l.map((e) => +e.dataset.turning));
+  assert.ok(turning.length > 0, 'a turning point');
+  await page.click(`#review-chart [data-turning="${turning[0]}"]`);
+  await until(page, () => document.querySelectorAll('.win-line-mark').length > 0);
+  // Its numbered squares, as the freestyle review draws them.
+  assert.ok(await page.$$eval('.win-line-mark', (m) => m.every((e) => e.dataset.side === 'x')));
+}));
+
 test('renju: the forbidden point is marked and refused, and the rule goes with the game', () => onFreshPage(async (page) => {
   await page.select('#rule', 'renju');
   await settled(page);
