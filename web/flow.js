@@ -23,6 +23,8 @@ const moveAsked = latest(); // the engine's move: an answer for a game since lef
 const extrasAsked = latest();
 const replyTimes = []; // milliseconds from a click to the engine's stone
 window.fiverowReplyTimes = replyTimes;
+const replyStarts = []; // the clicks' own times, from which they count
+window.fiverowReplyStarts = replyStarts;
 
 // What is shown beside the position, asked for after it is on the board:
 // the threats when their switch is on, the engine's reasons for its move
@@ -219,14 +221,16 @@ export function chooseGame(size, side) {
   state.chosen.size = String(size);
 }
 
-// The player's stone on the free point x, y, and what follows it.
-function played(x, y) {
+// The player's stone on the free point x, y, and what follows it; at, the
+// time of the click that played it (the event's own, before any check).
+function played(x, y, at = performance.now()) {
   const { game } = state;
   game.play(x, y, 'you');
   $('come-back').hidden = true; // a game of the board's own begun
   movesChanged();
   if ($('sound').checked) Sound.place();
-  state.clickedAt = performance.now();
+  state.clickedAt = at;
+  replyStarts.push(at);
   if (!game.isOver() && game.toMove() !== state.human) {
     engineMove(); // asked at once: nothing waits ahead of the decision
     return;
@@ -236,13 +240,13 @@ function played(x, y) {
 }
 
 // Black's stone under renju: a forbidden point is refused with its reason.
-async function playBlack(x, y) {
+async function playBlack(x, y, at) {
   const { game } = state, text = game.text(), gameId = state.gameId;
   const forbidden = await forbiddenPoints(text);
   // The position changed meanwhile (a second click, a step): this click is dropped.
   if (state.game !== game || state.gameId !== gameId || game.text() !== text || !canPlay()) return;
   const why = forbidden.get(`${x},${y}`);
-  if (!why) return played(x, y);
+  if (!why) return played(x, y, at);
   state.forbidden = forbidden;
   state.message = Words.forbidden(why, [x, y], game.size);
   render();
@@ -258,8 +262,8 @@ export function initFlow() {
     if (!b || !canPlay()) return;
     const x = +b.dataset.x, y = +b.dataset.y, { game } = state;
     if (!game.isFree(x, y)) return;
-    if (game.rule === 'renju' && game.toMove() === 'x') return playBlack(x, y);
-    played(x, y);
+    if (game.rule === 'renju' && game.toMove() === 'x') return playBlack(x, y, event.timeStamp);
+    played(x, y, event.timeStamp);
   });
 
   // The arrow keys move between the points; Enter or Space plays, as on any button.

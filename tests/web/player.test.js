@@ -708,6 +708,20 @@ test('a reviewed standard game steps through every move, forward and back', () =
   await stepThroughReview(page, 7);
 }));
 
+test('the page times an answer from the click itself, under renju too', () => onFreshPage(async (page) => {
+  await page.select('#rule', 'renju');
+  await settled(page);
+  await page.evaluate(() => {
+    window.clickStamps = [];
+    document.getElementById('board').addEventListener('click', (e) => window.clickStamps.push(e.timeStamp), true);
+  });
+  await click(page, 7, 7);
+  await stoneCount(page, 2);
+  await settled(page);
+  const [clicked, started] = await page.evaluate(() => [window.clickStamps[0], window.fiverowReplyStarts[0]]);
+  assert.strictEqual(started, clicked, 'the timer starts at the click, before the forbidden points are asked');
+}));
+
 test('a standard game\'s turning point draws its winning line, as under freestyle', () => onFreshPage(async (page) => {
   await page.select('#rule', 'standard');
   await settled(page);
