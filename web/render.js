@@ -52,7 +52,12 @@ export function statusText() {
 }
 
 export function showStatus() {
-  status.textContent = statusText();
+  // New words are read from their start (the status scrolls on a phone).
+  const text = statusText();
+  if (status.textContent !== text) {
+    status.textContent = text;
+    status.scrollTop = 0;
+  }
 }
 
 export function render() {

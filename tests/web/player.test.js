@@ -563,6 +563,35 @@ test('who is winning on a phone keeps the board in place and its words within re
   }
 }));
 
+test('the board stays put on a phone whatever the status says, light and dark', () => onFreshPage(async (page) => {
+  await page.evaluate(() => { location.hash = '#n=15&moves=h8i9j10'; });
+  await stoneCount(page, 3);
+  await settled(page);
+  // The words of a turn, of the strong level thinking, of a hint and of a
+  // review's move, the longest the page says.
+  const texts = ['Your turn: you play o (white).',
+    'The strong level is thinking, looking 11 moves ahead; it expects o j9, x h10, o k8, x l7, o m6. Play now makes it play j9.',
+    'Hint: the strong level would play k11 for o. x threatens to win: you must stop it, and k11 does.',
+    'Move 16, o: k10, the losing move: x then wins by threats: k7 l8 m9 j6 (o h5) j8 j7. j4 leaves x no win by threats within 4 moves nor by fours within 20 (searched, not proven to hold). Judged by the strong level (not proven): o\'s chance 10.8 % before, 1.0 % after; marked losing move, as proven.',
+    'The engine played j9. Your turn: you play o (white).'];
+  for (const scheme of ['light', 'dark']) {
+    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+    for (const [width, height] of [[360, 740], [390, 844], [740, 360]]) {
+      await page.setViewport({ width, height, isMobile: true, hasTouch: true });
+      await settled(page);
+      const tops = await page.evaluate((all) => {
+        const status = document.getElementById('status'), frame = document.getElementById('board-frame');
+        return all.map((t) => { status.textContent = t; return frame.getBoundingClientRect().top; });
+      }, texts);
+      const moved = Math.max(...tops) - Math.min(...tops);
+      assert.strictEqual(moved, 0, `${scheme}, ${width} by ${height}: the board moved ${moved} px (${tops.join(', ')})`);
+      // The longest words can be read: the status scrolls, and says so by its scroll bar.
+      const reach = await page.$eval('#status', (s) => s.scrollHeight <= s.clientHeight || getComputedStyle(s).overflowY === 'auto');
+      assert.ok(reach, `${scheme}, ${width} by ${height}: the status's words are out of reach`);
+    }
+  }
+}));
+
 test('the games played here are kept, opened again, downloaded and deleted', () => onFreshPage(async (page, downloads) => {
   const entries = () => page.$$eval('#saved-list li span', (l) => l.map((e) => e.textContent));
   assert.deepStrictEqual(await entries(), []);
