@@ -7,7 +7,7 @@ import { loadChoices, initControls } from './controls.js';
 import { render } from './render.js';
 import { engineMove, extras, initFlow } from './flow.js';
 import { initAdvice } from './advice.js';
-import { askStanding } from './standing.js';
+import { askStanding, initStanding } from './standing.js';
 import { initRecords } from './records-panel.js';
 import { renderSaved, offerUnfinished } from './saved-panel.js';
 import { initReview } from './review-panel.js';
@@ -34,6 +34,7 @@ if (started) {
   initControls({ render, refresh: () => { render(); extras(); }, standing: askStanding });
   initFlow();
   initAdvice();
+  initStanding();
   initRecords();
   initReview();
   initAddress();

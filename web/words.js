@@ -186,12 +186,13 @@ function turningPoint(t, moves, size) {
 function judged(c, toMove) {
   if (c.certain && (c.x_chance === 100 || c.x_chance === 0)) {
     const winner = c.x_chance === 100 ? 'x' : 'o';
-    return { text: `${winner} should win: the strong level's search sees the end, not yet proven.`, x: c.x_chance / 100 };
+    return { text: `${winner} should win: the strong level's search sees the end, not yet proven.`,
+      short: `${winner} should win, judged`, x: c.x_chance / 100 };
   }
   const lead = c.x_chance >= 50 ? 'x' : 'o';
   const own = lead === 'x' ? c.x_chance : 100 - c.x_chance;
   return { text: `${lead}'s chance to win: ${percent(own)}, as the strong level judges it (not proven; ${toMove} to play).`,
-    x: c.x_chance / 100 };
+    short: `${lead} ${percent(own)}, judged`, x: c.x_chance / 100 };
 }
 
 // The strong level's search as it thinks or once it played (the module's
@@ -222,7 +223,7 @@ function valueWords(valueForX) {
 function proven(line, kind, toMove, size) {
   const how = kind === 'threats' ? 'threats' : 'fours';
   return { text: `${toMove} wins by ${how}: ${lineWords(toMove, line, size, how === 'fours')}.`,
-    x: toMove === 'x' ? 1 : 0 };
+    short: `${toMove} wins by ${how}, proven`, x: toMove === 'x' ? 1 : 0 };
 }
 
 // The strong level's view: a win or a loss its search sees (with the line
@@ -238,15 +239,16 @@ function standing(s, toMove, size) {
     const sees = s.outcome === 'win' ? `a win by ${how}: ${line}`
       : `that whatever ${toMove} plays, ${winner} has a win by ${how} (${after})`;
     return { text: `${winner} should win: the strong level sees ${sees}, beyond what the review proves.`,
-      x: winner === 'x' ? 0.95 : 0.05 };
+      short: `${winner} should win, as searched`, x: winner === 'x' ? 0.95 : 0.05 };
   }
   if (s.outcome) {
     const winner = s.outcome === 'win' ? toMove : other(toMove);
     return { text: `${winner} should win: the strong level's search sees a win, not yet proven.`,
-      x: winner === 'x' ? 0.95 : 0.05 };
+      short: `${winner} should win, as searched`, x: winner === 'x' ? 0.95 : 0.05 };
   }
   const v = valueWords(toMove === 'x' ? s.value : -s.value);
-  return { text: `${v.text}, as the strong level sees it ${s.depth} ${s.depth === 1 ? 'move' : 'moves'} ahead.`, x: v.x };
+  return { text: `${v.text}, as the strong level sees it ${s.depth} ${s.depth === 1 ? 'move' : 'moves'} ahead.`,
+    short: `${v.text}, as searched`, x: v.x };
 }
 
 // A click on black's forbidden point under renju, refused: why, as the

@@ -475,12 +475,12 @@ test('the strong level thinks aloud and plays now; who is winning follows the ga
   await stoneCount(page, 1);
   await settled(page);
   const strip = () => page.$eval('#standing-text', (t) => t.textContent);
-  await until(page, () => /strong level judges it|wins/.test(document.getElementById('standing-text').textContent));
+  await until(page, () => /judged|wins/.test(document.getElementById('standing-text').textContent));
   await click(page, 8, 8);
   await until(page, () => /The strong level is thinking, looking \d+ moves? ahead; it expects/.test(
     document.getElementById('status').textContent));
   assert.strictEqual(await page.$eval('#play-now', (b) => b.disabled), false);
-  assert.match(await strip(), /after the engine's stone/);
+  assert.match(await strip(), /after its stone/);
   // Read and clicked in one turn of the page, so that no depth comes between.
   const before = await stones(page);
   const started = Date.now();
@@ -501,7 +501,7 @@ test('the strong level thinks aloud and plays now; who is winning follows the ga
   assert.strictEqual(`${'abcdefghijklmno'[placed.x]}${15 - placed.y}`, expected);
 
   // Who is winning, worked out after the stone; turned off, it goes.
-  await until(page, () => /strong level judges it|wins|should win/.test(document.getElementById('standing-text').textContent));
+  await until(page, () => /judged|wins|should win/.test(document.getElementById('standing-text').textContent));
   const width = await page.$eval('#standing-x', (b) => parseFloat(b.style.width));
   assert.ok(width > 0 && width < 100, `x's share ${width}%`);
   // The engine still answers after the restart, with its search's reasons.
@@ -542,24 +542,35 @@ test('who is winning on a phone keeps the board in place and its words within re
   await page.evaluate(() => { location.hash = '#n=15&moves=h8i9j10'; });
   await stoneCount(page, 3);
   await settled(page);
-  const long = 'o should win: the strong level sees that whatever x plays, o has a win by threats in 8 ' +
-    '(after x g12: e10 g12 f11 c8 d9 e8 f7 g6 h5 j4 k3 l2), beyond what the review proves.';
-  for (const [width, height] of [[360, 740], [390, 844], [740, 360]]) {
-    await page.setViewport({ width, height, isMobile: true, hasTouch: true });
-    const seen = await page.evaluate((text) => {
-      const strip = document.getElementById('standing-strip'), words = document.getElementById('standing-text');
-      strip.hidden = false;
-      words.textContent = 'Working out who is winning ...';
-      const before = document.getElementById('board-frame').getBoundingClientRect().top;
-      words.textContent = text;
-      const after = document.getElementById('board-frame').getBoundingClientRect().top;
-      const style = getComputedStyle(words);
-      return { moved: after - before, page: [document.documentElement.scrollWidth, document.documentElement.clientWidth],
-        scrolls: style.overflowX === 'auto' && words.scrollWidth > words.clientWidth };
-    }, long);
-    assert.strictEqual(seen.moved, 0, `${width} by ${height}: the board moved ${seen.moved} px`);
-    assert.ok(seen.page[0] <= seen.page[1], `${width} by ${height}: the page is ${seen.page[0]} px wide in ${seen.page[1]}`);
-    assert.ok(seen.scrolls, `${width} by ${height}: the long words scroll within the strip`);
+  for (const [width, height] of [[1280, 800], [360, 740], [390, 844], [740, 360]]) {
+    const phone = width < 900;
+    await page.setViewport({ width, height, isMobile: phone, hasTouch: phone });
+    await settled(page);
+    await until(page, () => /judged|wins|should win/.test(document.getElementById('standing-text').textContent));
+    const seen = await page.evaluate(() => {
+      const words = document.getElementById('standing-text'), frame = document.getElementById('board-frame');
+      return { fits: words.scrollWidth <= words.clientWidth, top: frame.getBoundingClientRect().top, full: words.title,
+        page: [document.documentElement.scrollWidth, document.documentElement.clientWidth] };
+    });
+    const name = `${width} by ${height}`;
+    assert.ok(seen.fits, `${name}: the strip's verdict is cut`);
+    assert.ok(seen.page[0] <= seen.page[1], `${name}: the page is ${seen.page[0]} px wide in ${seen.page[1]}`);
+    // The whole words behind Why, over the board, which does not move.
+    await page.click('#standing-open');
+    const open = await page.evaluate(() => {
+      const more = document.getElementById('standing-more'), frame = document.getElementById('board-frame');
+      const r = more.getBoundingClientRect();
+      return { shown: !more.hidden, text: more.textContent, top: frame.getBoundingClientRect().top,
+        within: r.left >= 0 && r.right <= document.documentElement.clientWidth,
+        expanded: document.getElementById('standing-open').getAttribute('aria-expanded') };
+    });
+    assert.ok(open.shown && open.within, `${name}: the whole words are not shown within the page`);
+    assert.strictEqual(open.text, seen.full, name);
+    assert.match(open.text, /strong level judges it|wins by|should win/, name);
+    assert.strictEqual(open.top, seen.top, `${name}: the board moved`);
+    assert.strictEqual(open.expanded, 'true', name);
+    await page.click('#standing-open');
+    assert.strictEqual(await page.$eval('#standing-more', (m) => m.hidden), true, name);
   }
 }));
 

@@ -236,12 +236,13 @@ test('the loser\'s turning point is told as proven, as judged, or as lost from t
 });
 
 test('who is winning, where nothing is proven, is the review\'s judged chance', () => {
+  // The whole words, and the short verdict the strip's line shows.
   const rows = [
-    ['x ahead', { x_chance: 62.3, certain: false }, 'o', 'x\'s chance to win: 62.3 %, as the strong level judges it (not proven; o to play).', 0.623],
-    ['o ahead', { x_chance: 30, certain: false }, 'x', 'o\'s chance to win: 70.0 %, as the strong level judges it (not proven; x to play).', 0.3],
-    ['the end seen', { x_chance: 0, certain: true }, 'x', 'o should win: the strong level\'s search sees the end, not yet proven.', 0],
+    ['x ahead', { x_chance: 62.3, certain: false }, 'o', 'x\'s chance to win: 62.3 %, as the strong level judges it (not proven; o to play).', 'x 62.3 %, judged', 0.623],
+    ['o ahead', { x_chance: 30, certain: false }, 'x', 'o\'s chance to win: 70.0 %, as the strong level judges it (not proven; x to play).', 'o 70.0 %, judged', 0.3],
+    ['the end seen', { x_chance: 0, certain: true }, 'x', 'o should win: the strong level\'s search sees the end, not yet proven.', 'o should win, judged', 0],
   ];
-  for (const [name, c, toMove, text, x] of rows) assert.deepStrictEqual(Words.judged(c, toMove), { text, x }, name);
+  for (const [name, c, toMove, text, short, x] of rows) assert.deepStrictEqual(Words.judged(c, toMove), { text, short, x }, name);
 });
 
 test('a winning line names the side\'s moves, with the replies only where they are forced', () => {
@@ -258,8 +259,10 @@ test('a winning line names the side\'s moves, with the replies only where they a
 
 test('who is winning tells the review\'s proof as proven, the strong level\'s own as its judgement, then its value', () => {
   // The proven win, as the review proves it (the module's threats).
-  assert.deepStrictEqual(Words.proven([[7, 7], [8, 8], [9, 9]], 'fours', 'x', 15), { text: 'x wins by fours: h8 (o i7) j6.', x: 1 });
-  assert.deepStrictEqual(Words.proven([[7, 7], [8, 8], [9, 9]], 'threats', 'o', 15), { text: 'o wins by threats: h8 j6.', x: 0 });
+  assert.deepStrictEqual(Words.proven([[7, 7], [8, 8], [9, 9]], 'fours', 'x', 15),
+    { text: 'x wins by fours: h8 (o i7) j6.', short: 'x wins by fours, proven', x: 1 });
+  assert.deepStrictEqual(Words.proven([[7, 7], [8, 8], [9, 9]], 'threats', 'o', 15),
+    { text: 'o wins by threats: h8 j6.', short: 'o wins by threats, proven', x: 0 });
   const win = { kind: 'fours', moves: 2, line: [[7, 7], [8, 8], [9, 9]], forced: [false, true, false] };
   const threatWin = { kind: 'threats', moves: 3, line: [[7, 7], [8, 8], [9, 9], [1, 1], [2, 2]], forced: [false, false, false, false, false] };
   const rows = [
