@@ -22,8 +22,20 @@ function numbers() {
   return at;
 }
 
+// The strong level's reasons on the board: the line its search expects,
+// numbered, where its reasons are shown and no threats are drawn.
+function expectedLine() {
+  const { reasons, game } = state;
+  if (!$('reasons').checked || !reasons || !reasons.search || !Array.isArray(reasons.search.line)) return null;
+  // The line from the position shown: the move played (or hinted) first.
+  const line = reasons.search.line.filter(([x, y], i) => i > 0 || reasons.hint || !game.isFree(x, y));
+  if (!line.length) return null;
+  return { five: { x: [], o: [] }, four: { x: [], o: [] }, line, lineSide: reasons.side, forced: true, lineOnly: true };
+}
+
 export function drawBoard() {
-  view.update(state.game, { numbers: numbers(), hint: state.hint, threats: state.threats && ($('threats').checked || state.threats.lineOnly) ? state.threats : null,
+  const threats = state.threats && ($('threats').checked || state.threats.lineOnly) ? state.threats : expectedLine();
+  view.update(state.game, { numbers: numbers(), hint: state.hint, threats,
     forbidden: state.forbidden, turn: canPlay() ? state.game.toMove() : null });
 }
 
@@ -76,8 +88,11 @@ function renderReasons() {
   $('overlay').style.display = shown ? '' : 'none';
   $('reasons-text').hidden = !shown;
   if (!shown) return;
+  $('reasons-legend').hidden = !!reasons.search;
+  $('reasons-legend-strong').hidden = !reasons.search;
   if (reasons.search) {
-    // The strong level's own reasons: its search, with no heat of the engine's.
+    // The strong level's own reasons: its search, with no heat of the
+    // engine's; its line is drawn on the board (drawBoard).
     $('overlay').style.display = 'none';
     const s = reasons.search, at = s.line && s.line.length ? Notation.answer(s.line[0], game.size) : '';
     $('reasons-lines').replaceChildren(...[

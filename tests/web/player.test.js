@@ -679,6 +679,31 @@ test('the games played here are kept, opened again, downloaded and deleted', () 
 // switch is off; a share link's game keeps its rule; black's forbidden
 // point is marked, named and refused; the engine answers a move allowed;
 // the review says it judges freestyle games.
+test('the strong level\'s reasons draw its expected line, with a legend of what is drawn', () => onFreshPage(async (page) => {
+  await page.select('#level', 'strong');
+  await page.select('#think', '500');
+  await newGame(page, 15, 'x');
+  await settled(page);
+  if (!(await page.$eval('#reasons', (r) => r.checked))) await page.click('#reasons');
+  await click(page, 7, 7);
+  await stoneCount(page, 2);
+  await settled(page);
+  await until(page, () => document.querySelectorAll('.win-line-mark').length > 0);
+  const marks = await page.$$eval('.win-line-mark', (m) => m.map((e) => e.dataset.side));
+  assert.ok(marks.every((side) => side === 'o'), `the engine's own moves numbered: ${marks}`);
+  assert.strictEqual(await page.$eval('#reasons-legend', (l) => l.hidden), true, 'no legend of the heat, which is not drawn');
+  assert.strictEqual(await page.$eval('#reasons-legend-strong', (l) => l.hidden), false);
+  // Under renju, where only the strong level plays, the same.
+  await page.select('#rule', 'renju');
+  await settled(page);
+  await stoneCount(page, 0);
+  await click(page, 7, 7);
+  await stoneCount(page, 2);
+  await settled(page);
+  await until(page, () => document.querySelectorAll('.win-line-mark').length > 0);
+  assert.strictEqual(await page.$eval('#reasons-legend-strong', (l) => l.hidden), false);
+}));
+
 test('a hint asked while the engine thinks is refused, and its words go with the engine\'s stone', () => onFreshPage(async (page) => {
   await page.select('#level', 'strong');
   await page.select('#think', '3000');
