@@ -46,21 +46,35 @@ Mark MarkOf(int32_t before, int32_t after, bool strongChoice) {
 
 JudgedTurn TurnOf(const std::vector<JudgedMove>& moves, const std::vector<size_t>& own) {
     JudgedTurn turn;
-    for (const size_t k : own)
-        if (moves[k].Before >= 500 && moves[k].After < 500) {
-            turn.At = k;
-            return turn;
-        }
-    // A loser who chose no move of his own lost in the opening.
-    turn.FromOpening = own.empty() || moves[own.front()].Before < 500;
+    // A loser who chose no move of his own, or who was judged at a quarter
+    // or less before his first, lost in the opening.
+    turn.FromOpening = own.empty() || moves[own.front()].Before <= LostFromOpeningAt;
     if (turn.FromOpening) return turn;
-    // Each reply is the next move, by the opponent; his After is the
-    // position's chance for the opponent.
+    // The loser's chance after each move: his own After, or the opponent's
+    // turned round; the tail of the game from which it stays under half.
+    std::vector<bool> his(moves.size(), false);
+    for (const size_t k : own) his[k] = true;
+    size_t tail = moves.size(); // the first move after which it stays under half
+    for (size_t k = moves.size(); k-- > 0;) {
+        const int32_t after = his[k] ? moves[k].After : 1000 - moves[k].After;
+        if (after >= 500) break;
+        tail = k;
+    }
+    // Of his moves in the tail, the one that lost him the most, the first among equals.
+    std::optional<int32_t> most;
     for (const size_t k : own)
-        if (k + 1 < moves.size() && moves[k].After >= 500 && 1000 - moves[k + 1].After < 500) {
+        if (k >= tail && (!most || moves[k].Before - moves[k].After > *most)) {
+            most = moves[k].Before - moves[k].After;
             turn.At = k;
+        }
+    if (turn.At) return turn;
+    // None of his: his chance fell under half with an opponent's move, the
+    // reply to his last move before it, which the search judged too kindly.
+    for (auto k = own.rbegin(); k != own.rend(); ++k)
+        if (*k < tail) {
+            turn.At = *k;
             turn.FellWithReply = true;
-            return turn;
+            break;
         }
     return turn;
 }

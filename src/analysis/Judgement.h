@@ -102,13 +102,18 @@ GameJudgement JudgeGame(const GameRecord& game, Rule rule, uint64_t nodes = Judg
                         std::optional<size_t> endedAt = std::nullopt,
                         const std::function<void()>& judged = {});
 
+// The chance (tenths of a percent) at or under which a loser judged before
+// his first move of his own was lost from the opening.
+constexpr int32_t LostFromOpeningAt = 250;
+
 // The loser's judged turning point among moves, own his moves (their indices,
-// in order, the scripted ones left out): the first that took his chance from
-// 50 % or more to under 50 %; where none did and he was under 50 % before his
-// first, he was lost from the opening. Where neither, his chance fell under
-// 50 % with an opponent's move: the turning point is then the first of his
-// moves that left him at 50 % or more and whose reply took him under, the
-// move the search judged too kindly (FellWithReply).
+// in order, the scripted ones left out): of his moves after which his chance
+// stays under 50 % to the end, the one that lost him the most chance (the
+// first among equals). Where his chance before his first move was a quarter
+// or less, he was lost from the opening. Where no move of his is in that
+// tail, his chance fell under 50 % with an opponent's move: the turning
+// point is then his last move before it, the one whose reply took him under,
+// which the search judged too kindly (FellWithReply).
 struct JudgedTurn {
     std::optional<size_t> At;
     bool FromOpening = false;

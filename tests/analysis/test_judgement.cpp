@@ -55,7 +55,7 @@ TEST(Judgement, AFourLeftOpenIsTheJudgedTurningPoint) {
     EXPECT_EQ(again.XChances, j.XChances);
 }
 
-TEST(Judgement, TheTurningPointIsTheFirstMoveBelowHalf) {
+TEST(Judgement, TheTurningPointLostTheMostOfTheMovesAfterWhichTheGameStaysLost) {
     // Each row: the loser's chance on each position, he to move on the
     // first and every second one, the opponent on the others; and the turn.
     struct Row {
@@ -66,17 +66,35 @@ TEST(Judgement, TheTurningPointIsTheFirstMoveBelowHalf) {
         bool withReply;
     };
     for (const Row& r : {
-             Row{"the first fall below half", {550, 520, 520, 480, 480, 100}, 2, false, false},
-             Row{"exactly half is not below", {600, 500, 500, 499}, 2, false, false},
-             Row{"under half from the first", {480, 300, 300, 0}, std::nullopt, true, false},
-             Row{"back above half, then down", {470, 520, 520, 490, 490, 0}, 2, false, false},
-             Row{"the fall came with the reply", {550, 520, 400, 300, 300, 0}, 0, false, true},
-             Row{"the reply to a later move", {600, 560, 540, 510, 450, 0}, 2, false, true},
-             Row{"his own fall before a reply's",
-                 {600, 550, 450, 520, 530, 400, 400, 0},
+             Row{"the biggest fall after which it stays under half",
+                 {550, 520, 520, 480, 480, 100},
                  4,
                  false,
                  false},
+             Row{"the first fall, where it lost the most",
+                 {550, 520, 520, 100, 100, 60},
+                 2,
+                 false,
+                 false},
+             Row{"exactly half is not under", {600, 500, 500, 499}, 2, false, false},
+             Row{"under half from the first, above a quarter", {480, 300, 300, 0}, 2, false, false},
+             Row{"a quarter before his first: lost from the opening",
+                 {250, 200, 200, 0},
+                 std::nullopt,
+                 true,
+                 false},
+             Row{"a fall before the game came back above half is not it",
+                 {400, 100, 600, 520, 520, 450, 450, 0},
+                 6,
+                 false,
+                 false},
+             Row{"equal falls: the first", {600, 400, 400, 200, 200, 0}, 0, false, false},
+             Row{"the fall came with the reply to his last move",
+                 {600, 560, 540, 510, 450, 0},
+                 4,
+                 false,
+                 false},
+             Row{"only the opponent's move took him under", {600, 560, 400}, 0, false, true},
          }) {
         std::vector<JudgedMove> moves;
         std::vector<size_t> own;

@@ -74,15 +74,34 @@ TEST(ReviewJudgement, EveryDecisiveGameHasTheLosersTurningPoint) {
                         << name << ": a proven loss was passed over";
                     ASSERT_GE(t.Move, 1u) << name;
                     EXPECT_EQ(game.Game.Moves[t.Move - 1].Side, t.Loser) << name;
-                    const JudgedMove& m = game.Judged->Moves[t.Move - 1];
+                    const std::vector<JudgedMove>& moves = game.Judged->Moves;
+                    const JudgedMove& m = moves[t.Move - 1];
+                    // The loser's chance after move k (0-based), and whether it
+                    // stays under half from there to the end.
+                    const auto loserAfter = [&](size_t k) {
+                        return game.Game.Moves[k].Side == t.Loser ? moves[k].After
+                                                                  : 1000 - moves[k].After;
+                    };
+                    const auto staysUnder = [&](size_t from) {
+                        for (size_t k = from; k < moves.size(); ++k)
+                            if (loserAfter(k) >= 500) return false;
+                        return true;
+                    };
                     if (t.FellWithReply) {
-                        // He was at half or more after it, under it after the reply.
-                        ASSERT_LT(t.Move, game.Judged->Moves.size()) << name;
+                        // He was at half or more after it, under it after the
+                        // reply and to the end, and no move of his was after it.
+                        ASSERT_LT(t.Move, moves.size()) << name;
                         EXPECT_GE(m.After, 500) << name;
-                        EXPECT_LT(1000 - game.Judged->Moves[t.Move].After, 500) << name;
+                        EXPECT_TRUE(staysUnder(t.Move)) << name;
                     } else {
-                        EXPECT_GE(m.Before, 500) << name;
-                        EXPECT_LT(m.After, 500) << name;
+                        // Under half after it to the end, and no move of his
+                        // after which it stays so lost him more.
+                        EXPECT_TRUE(staysUnder(t.Move - 1)) << name;
+                        for (size_t k = t.Move; k < moves.size(); ++k) {
+                            if (game.Game.Moves[k].Side != t.Loser) continue;
+                            EXPECT_LE(moves[k].Before - moves[k].After, m.Before - m.After)
+                                << name << " move " << k + 1;
+                        }
                     }
                     break;
                 }
