@@ -19,7 +19,7 @@ std::string Expected(const std::vector<std::string>& lines) {
     for (size_t i = 0; i < lines.size() && i < 20; ++i)
         if (lines[i].size() < 20)
             return at + std::to_string(i + 1) + ": the row has " + std::to_string(lines[i].size()) +
-                   " characters; 20 are needed";
+                   (lines[i].size() == 1 ? " character" : " characters") + "; 20 are needed";
     if (lines.size() < 20)
         return at + std::to_string(lines.size() + 1) + ": the file ends after " +
                std::to_string(lines.size()) + " rows; 20 are needed";
