@@ -10,6 +10,8 @@
 // the program never runs it.
 //
 //   build/fiverow_swap2_openings [COUNT] [GAMES] [JOBS] > src/analysis/Swap2Openings.txt
+//
+// The committed file: build/fiverow_swap2_openings 12 40 11 (4 minutes on 11 cores).
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
