@@ -601,6 +601,14 @@ test('the board stays put on a phone whatever the status says, light and dark', 
       assert.ok(reach, `${scheme}, ${width} by ${height}: the status's words are out of reach`);
     }
   }
+  // Scrolled words can be reached from the keyboard too.
+  await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
+  const found = await page.evaluate(async (longest) => {
+    document.getElementById('status').textContent = longest;
+    const r = await window.axe.run(document, { runOnly: { type: 'rule', values: ['scrollable-region-focusable'] } });
+    return r.violations.map((v) => v.nodes.map((n) => n.target.join(' ')).join(', '));
+  }, texts[3]);
+  assert.deepStrictEqual(found, []);
 }));
 
 test('the games played here are kept, opened again, downloaded and deleted', () => onFreshPage(async (page, downloads) => {
