@@ -25,13 +25,8 @@ std::vector<BoardPoint> Candidates(const TBoardCells& cells, Side side, Rule rul
         for (int32_t x = 1; x <= cells.Size; ++x) {
             if (cells.At(x, y) != ' ') continue;
             anyFree.push_back({x, y});
-            bool near = empty && std::abs(x - centre) <= Reach && std::abs(y - centre) <= Reach;
-            for (int32_t dy = -Reach; dy <= Reach && !near; ++dy)
-                for (int32_t dx = -Reach; dx <= Reach && !near; ++dx) {
-                    const int32_t nx = x + dx, ny = y + dy;
-                    near = nx >= 1 && ny >= 1 && nx <= cells.Size && ny <= cells.Size &&
-                           cells.At(nx, ny) != ' ';
-                }
+            const bool near = empty ? std::abs(x - centre) <= Reach && std::abs(y - centre) <= Reach
+                                    : StoneWithin(cells, {x, y}, Reach);
             if (!near) continue;
             if (rule == Rule::Renju && side == Side::X &&
                 ForbiddenAt(cells, {x, y}) != ForbiddenKind::None)
@@ -46,6 +41,16 @@ TBoardCells With(TBoardCells cells, BoardPoint p, Side side) {
     return cells;
 }
 } // namespace
+
+bool StoneWithin(const TBoardCells& cells, BoardPoint p, int32_t reach) {
+    for (int32_t dy = -reach; dy <= reach; ++dy)
+        for (int32_t dx = -reach; dx <= reach; ++dx) {
+            const int32_t x = p.X + dx, y = p.Y + dy;
+            if (x >= 1 && y >= 1 && x <= cells.Size && y <= cells.Size && cells.At(x, y) != ' ')
+                return true;
+        }
+    return false;
+}
 
 BalancedStones BalanceStones(const TBoardCells& cells, Side side, Rule rule, int32_t stones,
                              int32_t aim, SearchStop* stop) {

@@ -18,6 +18,10 @@ constexpr uint64_t BalanceNodes = 3000;
 // The first stones of two that are tried with every second stone.
 constexpr size_t BalanceFirstStones = 4;
 
+// Whether a stone lies within reach of p (1-based) on cells, along columns
+// and rows alike (the square of side 2 reach + 1 around it).
+bool StoneWithin(const TBoardCells& cells, BoardPoint p, int32_t reach);
+
 struct BalancedStones {
     std::vector<BoardPoint> Points; // the side's stone first (1-based)
     int32_t Chance = 500;           // the side's judged chance after them, in tenths of a percent

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "analysis/Balance.h"
 #include "analysis/Judgement.h"
 #include "play/StrongLevel.h"
 #include "solver/Forbidden.h"
@@ -74,13 +75,7 @@ SoosorvFourth ChooseSoosorvFourth(const TBoardCells& cells, SearchStop* stop) {
     for (int32_t y = 1; y <= cells.Size; ++y)
         for (int32_t x = 1; x <= cells.Size; ++x) {
             if (cells.At(x, y) != ' ') continue;
-            bool near = false;
-            for (int32_t dy = -Reach; dy <= Reach && !near; ++dy)
-                for (int32_t dx = -Reach; dx <= Reach && !near; ++dx) {
-                    const int32_t nx = x + dx, ny = y + dy;
-                    near = nx >= 1 && ny >= 1 && nx <= cells.Size && ny <= cells.Size &&
-                           cells.At(nx, ny) != ' ';
-                }
+            const bool near = StoneWithin(cells, {x, y}, Reach);
             if (!near) continue;
             if (judged && stop && stop->Reached()) break;
             const int32_t chance = RenjuXChance(With(cells, {x, y}, Side::O), Side::X);
@@ -105,13 +100,7 @@ std::vector<FifthMove> BestFifthMoves(const TBoardCells& cells, int32_t count, S
     for (int32_t y = 1; y <= cells.Size; ++y)
         for (int32_t x = 1; x <= cells.Size; ++x) {
             if (cells.At(x, y) != ' ') continue;
-            bool near = false;
-            for (int32_t dy = -Reach; dy <= Reach && !near; ++dy)
-                for (int32_t dx = -Reach; dx <= Reach && !near; ++dx) {
-                    const int32_t nx = x + dx, ny = y + dy;
-                    near = nx >= 1 && ny >= 1 && nx <= cells.Size && ny <= cells.Size &&
-                           cells.At(nx, ny) != ' ';
-                }
+            const bool near = StoneWithin(cells, {x, y}, Reach);
             if (!near || ForbiddenAt(cells, {x, y}) != ForbiddenKind::None) continue;
             // A point symmetric to one judged already has its chance.
             bool twin = false;
