@@ -1,6 +1,5 @@
 #include "analysis/Swap2Choice.h"
 
-#include <cstdio>
 #include <sstream>
 
 #include "analysis/Balance.h"
@@ -54,12 +53,6 @@ Swap2Choice ChooseSwap2(const TBoardCells& cells, Rule rule, SearchStop* stop) {
         choice.XChanceAfter = 1000 - b.Chance;
     }
     return choice;
-}
-
-std::string ChanceWords(int32_t tenths) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%.1f %%", tenths / 10.0);
-    return text;
 }
 
 } // namespace fiverow

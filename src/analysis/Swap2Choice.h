@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/WinChance.h"
 #include "engine/Rule.h"
 #include "engine/UGameArray.h"
 #include "solver/SearchStop.h"
@@ -50,8 +51,5 @@ struct Swap2Choice {
 
 // The choice on cells of three or five stones (o to move) under rule.
 Swap2Choice ChooseSwap2(const TBoardCells& cells, Rule rule, SearchStop* stop = nullptr);
-
-// x's chance as words: "61.2 %".
-std::string ChanceWords(int32_t tenths);
 
 } // namespace fiverow

@@ -29,6 +29,10 @@ std::string ChanceText(int32_t tenths) {
     return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
+std::string ChanceWords(int32_t tenths) {
+    return ChanceText(tenths) + " %";
+}
+
 int32_t XChance(int32_t value, Side toMove, const ChanceMapping& mapping) {
     if (value > WinBound || value < -WinBound) return (value > 0) == (toMove == Side::X) ? 1000 : 0;
     const double mover = 1 / (1 + SameExp(-mapping.K * (value + mapping.Tempo) / 100));

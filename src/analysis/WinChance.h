@@ -53,6 +53,8 @@ int32_t XChance(int32_t value, Side toMove, const ChanceMapping& mapping = Fitte
 
 // A chance in tenths of a percent as text, to its tenth: "55.2".
 std::string ChanceText(int32_t tenths);
+// The same with its unit: "62.3 %".
+std::string ChanceWords(int32_t tenths);
 
 // exp(x) by range reduction and a series, the same on every build; within a
 // few units of the last place of the library's for |x| up to 700.

@@ -5,22 +5,14 @@
 // bare r,c lines that follow on its board, in order.
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <string>
 
 #include "analysis/Balance.h"
 #include "analysis/Judgement.h"
+#include "analysis/WinChance.h"
 #include "brain/Brain.h"
 
 namespace fiverow {
-
-namespace {
-std::string Percent(int32_t tenths) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%.1f %%", tenths / 10.0);
-    return text;
-}
-} // namespace
 
 void Brain::YxBalance(const std::string& command, const std::string& args, int32_t stones) {
     int64_t bias = 0;
@@ -44,11 +36,11 @@ void Brain::YxBalance(const std::string& command, const std::string& args, int32
     std::string placed = mover + " at " + FormatAnswer(b.Points[0]);
     if (stones == 2)
         placed += " and " + std::string(1, Symbol(~*own)) + " at " + FormatAnswer(b.Points[1]);
-    const std::string aimed = ", aimed at " + Percent(aim) + " (50 % and a bias of " +
+    const std::string aimed = ", aimed at " + ChanceWords(aim) + " (50 % and a bias of " +
                               std::to_string(bias) + " points for " + mover + ")";
     if (b.Judged)
         Reply("MESSAGE balance: " + placed + (stones == 1 ? " leaves " : " leave ") + mover +
-              " a judged chance of " + Percent(b.Chance) + aimed +
+              " a judged chance of " + ChanceWords(b.Chance) + aimed +
               ": the strong level's judgement at " + std::to_string(BalanceNodes) +
               " nodes a position, not a proof" +
               (b.Stopped ? "; stopped before every point was judged" : ""));

@@ -6,6 +6,12 @@
 
 namespace fiverow {
 
+std::string SpacedAnswer(BoardPoint point) {
+    std::string text = FormatAnswer(point);
+    text[text.find(',')] = ' ';
+    return text;
+}
+
 void MoveMessage::Gate(const MoveRecord& best, bool decided) {
     Best = best;
     GateDecided = decided;

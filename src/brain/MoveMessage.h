@@ -9,6 +9,10 @@
 
 namespace fiverow {
 
+// A point as the analysis GUI's swap and Soosorv lines give it: the two
+// numbers of "r,c" with a space between them.
+std::string SpacedAnswer(BoardPoint point);
+
 class MoveMessage final : public SearchObserver {
 public:
     void Gate(const MoveRecord& best, bool decided) override;

@@ -15,17 +15,11 @@
 #include "analysis/SoosorvChoice.h"
 #include "analysis/Swap2Choice.h"
 #include "brain/Brain.h"
+#include "brain/MoveMessage.h"
 
 namespace fiverow {
 
 namespace {
-// The GUI's point in a MESSAGE SOOSORV line: the two numbers of r,c with a space.
-std::string Spaced(BoardPoint p) {
-    std::string point = FormatAnswer(p);
-    point[point.find(',')] = ' ';
-    return point;
-}
-
 const char* const Judged = " (the strong level's judgement, not a proof)";
 } // namespace
 
@@ -41,7 +35,7 @@ void Brain::YxSoosorvStep(int32_t step, const Request& request) {
         Stones = BrainBoard(Stones.Size());
         for (size_t i = 0; i < o.Stones.size(); ++i) {
             Stones.Set(o.Stones[i], i % 2 == 0 ? Owner::Mine : Owner::Theirs);
-            Reply("MESSAGE SOOSORV MOVE" + std::to_string(i + 1) + " " + Spaced(o.Stones[i]));
+            Reply("MESSAGE SOOSORV MOVE" + std::to_string(i + 1) + " " + SpacedAnswer(o.Stones[i]));
         }
         return;
     }
@@ -82,7 +76,8 @@ void Brain::YxSoosorvStep(int32_t step, const Request& request) {
               ChanceWords(f.XChance) + Judged + ", the nearest to even; black is to offer " +
               std::to_string(f.Fifths) + " fifth " + (f.Fifths == 1 ? "move" : "moves") +
               ", one more for each 5 points above 45 %");
-        return Reply("MESSAGE SOOSORV MOVE4 " + Spaced(f.Point) + " " + std::to_string(f.Fifths));
+        return Reply("MESSAGE SOOSORV MOVE4 " + SpacedAnswer(f.Point) + " " +
+                     std::to_string(f.Fifths));
     }
     case 4: {
         // Black offers its best moves; white takes the one worst for black.
@@ -104,7 +99,7 @@ void Brain::YxSoosorvStep(int32_t step, const Request& request) {
             " best fifth moves, no two symmetric; the least of them leaves x a judged chance of " +
             (best.empty() ? std::string("-") : ChanceWords(best.back().XChance)) + Judged);
         Reply("MESSAGE SOOSORV MOVE5 REFRESH");
-        for (const FifthMove& f : best) Reply("MESSAGE SOOSORV MOVE5 " + Spaced(f.Point));
+        for (const FifthMove& f : best) Reply("MESSAGE SOOSORV MOVE5 " + SpacedAnswer(f.Point));
         return Reply("MESSAGE SOOSORV MOVE5 DONE");
     }
     default:
@@ -120,7 +115,7 @@ void Brain::YxSoosorvStep(int32_t step, const Request& request) {
           FormatAnswer(chosen.Point) + " leaves x the lowest judged chance, " +
           ChanceWords(chosen.XChance) + Judged);
     // The GUI reads the choice with no space between MOVE5 and C.
-    Reply("MESSAGE SOOSORV MOVE5C " + Spaced(chosen.Point));
+    Reply("MESSAGE SOOSORV MOVE5C " + SpacedAnswer(chosen.Point));
 }
 
 } // namespace fiverow

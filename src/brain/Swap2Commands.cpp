@@ -10,6 +10,7 @@
 
 #include "analysis/Swap2Choice.h"
 #include "brain/Brain.h"
+#include "brain/MoveMessage.h"
 
 namespace fiverow {
 
@@ -19,13 +20,6 @@ namespace {
 std::string Judged(int32_t xChance) {
     return "x's judged chance is " + ChanceWords(xChance) +
            " with o to move (the strong level's judgement, not a proof)";
-}
-
-// The GUI's point in a MESSAGE SWAP2 line: the two numbers of r,c with a space.
-std::string Spaced(BoardPoint p) {
-    std::string point = FormatAnswer(p);
-    point[point.find(',')] = ' ';
-    return point;
 }
 
 // The words of a choice, and what the brain does.
@@ -145,7 +139,7 @@ void Brain::YxSwap2Step(int32_t step) {
     if (step == 1) {
         const std::vector<BoardPoint> placed = OpeningStones();
         for (size_t i = 0; i < placed.size(); ++i)
-            Reply("MESSAGE SWAP2 MOVE" + std::to_string(i + 1) + " " + Spaced(placed[i]));
+            Reply("MESSAGE SWAP2 MOVE" + std::to_string(i + 1) + " " + SpacedAnswer(placed[i]));
         return;
     }
     if (Stones.Count(Owner::Mine) + 1 != Stones.Count(Owner::Theirs))
@@ -170,8 +164,8 @@ void Brain::YxSwap2Step(int32_t step) {
         if (c.Answer == Swap2Answer::TwoStones) {
             Stones.Set(c.Stones[0], Owner::Mine);
             Stones.Set(c.Stones[1], Owner::Theirs);
-            Reply("MESSAGE SWAP2 MOVE4 " + Spaced(c.Stones[0]));
-            return Reply("MESSAGE SWAP2 MOVE5 " + Spaced(c.Stones[1]));
+            Reply("MESSAGE SWAP2 MOVE4 " + SpacedAnswer(c.Stones[0]));
+            return Reply("MESSAGE SWAP2 MOVE5 " + SpacedAnswer(c.Stones[1]));
         }
         // The GUI then sends the board and asks for o's move.
         return Reply("MESSAGE SWAP2 SWAP1 NO");
