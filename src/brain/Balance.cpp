@@ -11,6 +11,7 @@
 #include "analysis/Judgement.h"
 #include "analysis/WinChance.h"
 #include "brain/Brain.h"
+#include "play/Deadline.h"
 
 namespace fiverow {
 
@@ -30,8 +31,14 @@ void Brain::YxBalance(const std::string& command, const std::string& args, int32
                      std::to_string(free) + " free " + (free == 1 ? "point" : "points"));
     const int32_t aim = static_cast<int32_t>(std::clamp<int64_t>(
         500 + 10 * std::clamp<int64_t>(bias, -50, 50), LeastJudged, MostJudged));
+    // Within the turn's time, as a move: the judgements stop at its end, or at a stop.
+    Deadline deadline({.Clock = &Clock,
+                       .TurnMs = TimeoutTurn,
+                       .MatchMs = TimeoutMatch,
+                       .TimeLeftMs = TimeLeft,
+                       .Stop = Input.get()});
     const BalancedStones b = BalanceStones(cells, *own, Played().value_or(fiverow::Rule::Freestyle),
-                                           stones, aim, Input.get());
+                                           stones, aim, &deadline);
     const std::string mover(1, Symbol(*own));
     std::string placed = mover + " at " + FormatAnswer(b.Points[0]);
     if (stones == 2)
