@@ -92,6 +92,9 @@ JudgedPosition JudgePosition(StrongPlayer& judge, const TBoardCells& cells, Side
     const LevelAnswer a = judge.Decide(
         cells, mover, {.MemoryBytes = JudgeMemoryBytes, .Nodes = nodes, .Played = rule});
     p.Strong = {a.Move.X, a.Move.Y};
+    if (a.Why == LevelAnswer::Reason::PlaysWin && a.Known == LevelAnswer::Outcome::Win &&
+        a.Proof && !a.Proof->Line.empty())
+        p.Win = a.Proof;
     if (proof != Proof::None) {
         p.XChance = (proof == Proof::MoverWins) == (mover == Side::X) ? 1000 : 0;
         p.Proven = true;
@@ -140,9 +143,10 @@ GameJudgement MarkGame(const GameRecord& game, const std::vector<JudgedPosition>
     return j;
 }
 
-GameJudgement JudgeGame(const GameRecord& game, Rule rule, uint64_t nodes,
-                        const std::vector<Proof>* proofs, std::optional<size_t> endedAt,
-                        const std::function<void()>& judged) {
+std::vector<JudgedPosition> JudgePositions(const GameRecord& game, Rule rule, uint64_t nodes,
+                                           const std::vector<Proof>* proofs,
+                                           std::optional<size_t> endedAt,
+                                           const std::function<void()>& judged) {
     const size_t count = std::min(game.Moves.size(), endedAt.value_or(SIZE_MAX));
     std::vector<JudgedPosition> positions;
     // One player for the game: a small table is enough for the budget, and
@@ -157,7 +161,13 @@ GameJudgement JudgeGame(const GameRecord& game, Rule rule, uint64_t nodes,
                 JudgePosition(judge, BoardAfter(game, k), SideAfter(game, k), rule, nodes, proof));
         if (judged) judged();
     }
-    return MarkGame(game, positions);
+    return positions;
+}
+
+GameJudgement JudgeGame(const GameRecord& game, Rule rule, uint64_t nodes,
+                        const std::vector<Proof>* proofs, std::optional<size_t> endedAt,
+                        const std::function<void()>& judged) {
+    return MarkGame(game, JudgePositions(game, rule, nodes, proofs, endedAt, judged));
 }
 
 } // namespace fiverow

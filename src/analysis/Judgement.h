@@ -79,6 +79,10 @@ struct JudgedPosition {
     // from it (none where the game is over, a proof decides, or the search
     // found the end): what the fit of the mapping fits.
     std::optional<int32_t> Value{};
+    // The win of the side to move that the strong level's own solver proved
+    // there, with its line: a proof as sound as the review's (its search's
+    // values and its filter of moves are not).
+    std::optional<ForcedWin> Win{};
 };
 
 // The judgement of the position cells with mover to move, under rule, by
@@ -91,6 +95,14 @@ JudgedPosition JudgePosition(StrongPlayer& judge, const TBoardCells& cells, Side
 // (the game ended early, on a forbidden point), the moves after the last
 // position are left out, and that position is the game's end.
 GameJudgement MarkGame(const GameRecord& game, const std::vector<JudgedPosition>& positions);
+
+// Every position of game under rule judged by one player, from 0 moves to
+// all of them, up to endedAt; the arguments as JudgeGame's.
+std::vector<JudgedPosition> JudgePositions(const GameRecord& game, Rule rule,
+                                           uint64_t nodes = JudgeNodes,
+                                           const std::vector<Proof>* proofs = nullptr,
+                                           std::optional<size_t> endedAt = std::nullopt,
+                                           const std::function<void()>& judged = {});
 
 // The judgement of game under rule: every position by one player; proofs,
 // where given, tell for each number of moves from 0 what the review proved

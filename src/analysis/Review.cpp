@@ -42,6 +42,13 @@ void FiveFacts(ReviewedMove& r, const TBoardCells& before, Rule rule) {
         !FivePoints(after, ~r.Side, rule).empty() && FivePoints(before, ~r.Side, rule).size() == 1;
 }
 
+// Black's move on a forbidden point: it lost by itself.
+void ForbiddenLoss(ReviewedMove& r) {
+    r.LosingMove = true;
+    r.Losing = ForcedWin{
+        .Kind = WinKind::Forbidden, .Line = {r.Played}, .Forced = {false}, .Barred = r.Forbidden};
+}
+
 // One reviewed move: the decision on the position before it (under
 // freestyle, the engine's rule), and the facts of the five points under the
 // rule, and of a forbidden point under renju.
@@ -62,13 +69,7 @@ ReviewedMove ReviewMove(const GameRecord& game, size_t move, Rule rule,
         }
         if (rule == Rule::Renju && played.Side == Side::X)
             r.Forbidden = ForbiddenAt(before, played.Point);
-        if (r.Forbidden != ForbiddenKind::None) {
-            r.LosingMove = true;
-            r.Losing = ForcedWin{.Kind = WinKind::Forbidden,
-                                 .Line = {played.Point},
-                                 .Forced = {false},
-                                 .Barred = r.Forbidden};
-        }
+        if (r.Forbidden != ForbiddenKind::None) ForbiddenLoss(r);
         FiveFacts(r, before, rule);
         return r;
     }
@@ -97,11 +98,31 @@ ReviewedMove ReviewMove(const GameRecord& game, size_t move, Rule rule,
 // first tried first; Lost when every move loses (played by the game, the
 // others to the solver's wins).
 DefenceAnswer Holding(const TBoardCells& cells, Side side, const std::vector<BoardPoint>& first,
-                      std::optional<BoardPoint> played, ProofTable& table, Rule rule) {
-    ThreatSolver solver(cells, ReviewLimits, &table, rule);
+                      std::optional<BoardPoint> played, ProofTable& table, Rule rule,
+                      const ThreatLimits& limits) {
+    ThreatSolver solver(cells, limits, &table, rule);
     // Lost by fours is quick to tell: every move leaves the same line, most often.
     if (solver.LostByFours(side)) return {DefenceAnswer::Result::Lost, std::nullopt};
     return solver.Defend(side, WinKind::Threats, first, played);
+}
+
+// Whether the answer on the position after k moves is the deeper layer's win.
+bool DeeperWin(const GameReview& game, size_t k) {
+    return k < game.Deeper.size() && game.Deeper[k] && game.Deeper[k]->IsWin();
+}
+
+// The limits of the claims of move k: the deeper layer's where the win
+// before or after it is its, else the review's.
+bool DeepRow(const GameReview& game, size_t k) {
+    return DeeperWin(game, k - 1) || DeeperWin(game, k);
+}
+
+// Whether the position after k moves is known to leave its side to move no
+// win within the limits of a row, deep or not.
+bool NoWinKnown(const GameReview& game, size_t k, bool deep) {
+    if (!deep) return game.Wins[k].Outcome == WinAnswer::Result::None;
+    return k < game.Deeper.size() && game.Deeper[k] &&
+           game.Deeper[k]->Outcome == WinAnswer::Result::None;
 }
 
 // Whether the mover of move k missed a win: he had one before it and, after
@@ -120,13 +141,15 @@ bool MissedWin(const GameReview& game, size_t k, ProofTable& table) {
     // The opponent's reply in the game tells only where the game went on
     // after it (under renju it may be a forbidden point that ended it).
     const bool replied = k < moves && !(game.EndedAt && k + 1 >= *game.EndedAt);
-    if (replied && game.Wins[k + 1].Outcome == WinAnswer::Result::None) return true;
+    const bool deep = DeepRow(game, k);
+    if (replied && NoWinKnown(game, k + 1, deep)) return true;
     if (game.Wins[k].IsWin()) return true;
     std::vector<BoardPoint> first;
     if (replied) first.push_back(game.Game.Moves[k].Point);
     for (const BoardPoint p : before.Win->Line) first.push_back(p);
-    return Holding(after, ~played.Side, first, std::nullopt, table, game.Played).Outcome ==
-           DefenceAnswer::Result::Holds;
+    return Holding(after, ~played.Side, first, std::nullopt, table, game.Played,
+                   deep ? DeepDefenceLimits : ReviewLimits)
+               .Outcome == DefenceAnswer::Result::Holds;
 }
 
 } // namespace
@@ -165,7 +188,10 @@ namespace {
 // move of his would have left the opponent no win. The moves are taken from
 // the last, so that a side found lost before a move is known when the
 // opponent's move before it is judged.
-void SolveFacts(GameReview& game, ProofTable& table) {
+// strong, where given: the strong level's move on each position, tried
+// first as the deeper layer's move that holds.
+void SolveFacts(GameReview& game, ProofTable& table,
+                const std::vector<JudgedPosition>* strong = nullptr) {
     const size_t n = game.Game.Moves.size();
     std::vector<ReviewedMove*> reviewed(n + 1, nullptr);
     for (ReviewedMove& r : game.Moves) reviewed[r.Move] = &r;
@@ -175,7 +201,9 @@ void SolveFacts(GameReview& game, ProofTable& table) {
         const RecordMove& played = game.Game.Moves[k - 1];
         const Side mover = played.Side;
         ReviewedMove* r = reviewed[k];
+        const bool deep = DeepRow(game, k);
         if (r) {
+            r->Within = deep ? DeepDefenceLimits : ReviewLimits;
             r->WinBefore = game.Wins[k - 1];
             r->MissedWin = MissedWin(game, k, table);
             // A forbidden point lost by itself: its facts are its own.
@@ -199,11 +227,14 @@ void SolveFacts(GameReview& game, ProofTable& table) {
             held = game.Wins[k - 1].Win->Line.front();
         } else if (!already) {
             std::vector<BoardPoint> first;
+            if (deep && strong && k - 1 < strong->size() && (*strong)[k - 1].Strong.X > 0)
+                first.push_back((*strong)[k - 1].Strong);
             if (r && r->Compared) first.push_back({r->Engine.X, r->Engine.Y});
             for (const BoardPoint p : win->Line) first.push_back(p);
             // The move played is the one known to lose: it holds nothing.
-            const DefenceAnswer d = Holding(BoardAfter(game.Game, k - 1), mover, first,
-                                            played.Point, table, game.Played);
+            const DefenceAnswer d =
+                Holding(BoardAfter(game.Game, k - 1), mover, first, played.Point, table,
+                        game.Played, deep ? DeepDefenceLimits : ReviewLimits);
             already = d.Outcome == DefenceAnswer::Result::Lost;
             held = d.Holding;
         }
@@ -244,15 +275,71 @@ std::vector<Proof> ReviewProofs(const GameReview& game) {
     return proofs;
 }
 
+// The deeper layer of a game (DeepAskFrom), from its first position to its
+// last, so that a win found on one is followed two moves later: whether it
+// found a win the review's answer had not.
+bool AskDeeper(GameReview& game, const std::vector<JudgedPosition>& positions) {
+    game.Deeper.assign(game.Wins.size(), std::nullopt);
+    bool found = false;
+    const size_t end = std::min(game.Wins.size(), positions.size());
+    for (size_t k = 0; k < end; ++k) {
+        const JudgedPosition& p = positions[k];
+        if (game.Wins[k].IsWin() || p.Over) continue;
+        const Side mover = SideAfter(game.Game, k);
+        const int32_t own = mover == Side::X ? p.XChance : 1000 - p.XChance;
+        if (p.Proven && own == 0) continue; // proven lost: no win to find
+        const bool follows = k >= 2 && game.Wins[k - 2].IsWin() &&
+                             game.Wins[k - 2].Win->Line.front() == game.Game.Moves[k - 2].Point;
+        if (!p.Win && own < DeepAskFrom && !follows) continue;
+        game.Deeper[k] = p.Win ? WinAnswer{WinAnswer::Result::Win, p.Win}
+                               : DeepProvenWin(BoardAfter(game.Game, k), mover, game.Played);
+        if (game.Deeper[k]->IsWin()) {
+            game.Wins[k] = *game.Deeper[k];
+            found = true;
+        }
+    }
+    return found;
+}
+
+// The facts told of a move by SolveFacts, forgotten before it is asked again.
+void ForgetFacts(ReviewedMove& r) {
+    r.WinBefore = {};
+    r.MissedWin = r.LosingMove = r.AlreadyLost = false;
+    r.LosingAgainAfter.reset();
+    r.HeldBy.reset();
+    r.Within = ReviewLimits;
+    r.Losing.reset();
+    if (r.Forbidden != ForbiddenKind::None) ForbiddenLoss(r);
+}
+
 // The strong level's judgement of the game, over the review's proofs, and
-// its part of each reviewed move. A proven losing move or missed win is
-// marked so, whatever the judgement; where the strong level's own move also
-// leaves the opponent no win within the limits, it is the move that holds,
-// so that the review gives one piece of advice.
-void JudgeReviewed(GameReview& game, uint64_t nodes, const std::function<void()>& judged) {
-    const std::vector<Proof> proofs = ReviewProofs(game);
-    game.Judged = JudgeGame(game.Game, game.Played, nodes, game.Wins.empty() ? nullptr : &proofs,
-                            game.EndedAt, judged);
+// its part of each reviewed move. With the deeper layer, the wins it finds
+// join the proofs: the facts are solved again over them (on a table of
+// their own, so that they repeat), and the positions they decide are
+// certain. A proven losing move or missed win is marked so, whatever the
+// judgement; where the strong level's own move also leaves the opponent no
+// win within the move's limits, it is the move that holds, so that the
+// review gives one piece of advice.
+void JudgeReviewed(GameReview& game, uint64_t nodes, bool deep,
+                   const std::function<void()>& judged) {
+    std::vector<Proof> proofs = ReviewProofs(game);
+    std::vector<JudgedPosition> positions =
+        JudgePositions(game.Game, game.Played, nodes, game.Wins.empty() ? nullptr : &proofs,
+                       game.EndedAt, judged);
+    if (deep && !game.Wins.empty() && AskDeeper(game, positions)) {
+        for (ReviewedMove& r : game.Moves) ForgetFacts(r);
+        ProofTable table(ReviewTableBytes);
+        SolveFacts(game, table, &positions);
+        proofs = ReviewProofs(game);
+        for (size_t k = 0; k < positions.size() && k < proofs.size(); ++k)
+            if (proofs[k] != Proof::None && !positions[k].Over) {
+                const Side mover = SideAfter(game.Game, k);
+                positions[k].XChance = (proofs[k] == Proof::MoverWins) == (mover == Side::X) ? 1000 : 0;
+                positions[k].Proven = true;
+                positions[k].Value.reset();
+            }
+    }
+    game.Judged = MarkGame(game.Game, positions);
     std::optional<ProofTable> table; // made at the first losing move that needs it
     for (ReviewedMove& r : game.Moves) {
         if (r.Move - 1 >= game.Judged->Moves.size()) continue;
@@ -260,7 +347,7 @@ void JudgeReviewed(GameReview& game, uint64_t nodes, const std::function<void()>
         if (r.LosingMove && r.HeldBy && j.Strong.X > 0 && !(j.Strong == r.Played) &&
             !(j.Strong == *r.HeldBy)) {
             if (!table) table.emplace(ReviewTableBytes);
-            ThreatSolver solver(BoardAfter(game.Game, r.Move - 1), ReviewLimits, &*table,
+            ThreatSolver solver(BoardAfter(game.Game, r.Move - 1), r.Within, &*table,
                                 game.Played);
             if (solver.WinAfter(j.Strong, r.Side).Outcome == WinAnswer::Result::None)
                 r.HeldBy = j.Strong;
@@ -476,7 +563,9 @@ FileReview ReviewFile(const RecordsRead& read, const ReviewOptions& options) {
     // The judgement, a game a task, over the proofs.
     if (options.Nodes > 0)
         platform::ParallelFor(file.Games.size(), options.Jobs,
-                              [&](size_t g) { JudgeReviewed(file.Games[g], options.Nodes, step); });
+                              [&](size_t g) {
+                                  JudgeReviewed(file.Games[g], options.Nodes, options.Deep, step);
+                              });
     for (GameReview& review : file.Games) {
         for (const ReviewedMove& move : review.Moves) {
             SideSummary& game = move.Side == Side::X ? review.X : review.O;

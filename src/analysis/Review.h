@@ -46,6 +46,9 @@ struct ReviewOptions {
     Rule Unnamed = Rule::Freestyle;      // the rule of a game whose record names none
     // The nodes of the strong level's judgement of each position; 0: no judgement.
     uint64_t Nodes = JudgeNodes;
+    // With the judgement: ask the deeper layer (DeepProofLimits) where the
+    // review's answer is no win and a win is likely.
+    bool Deep = true;
     // Called, from any of the review's threads, one at a time, with the
     // work done and all of it, as each position is proved and judged.
     std::function<void(size_t done, size_t all)> Progress{};
@@ -59,6 +62,24 @@ struct ReviewOptions {
 // missed) share a table of this size.
 constexpr ThreatLimits ReviewLimits = ProofLimits;
 constexpr size_t ReviewTableBytes = size_t{2} << 20;
+
+// The deeper layer of a judged review. Where the review's answer on a
+// position is no win (or undecided), it is asked again at DeepProofLimits
+// (ProvenWin.h) where a win is likely: the judgement puts the side to move
+// at DeepAskFrom or more (tenths of a percent), the strong level's own
+// solver proved a win there (its line is taken as it is), or the side
+// follows a win proven two moves before. A deeper win replaces the answer;
+// a deeper search that stops on its budget leaves it, and the review says
+// both. A move's claims (its losing move, the move that would have kept
+// the opponent from winning, already lost, a missed win) come from one
+// layer: the deeper one where the win before or after the move is its.
+constexpr int32_t DeepAskFrom = 950;
+// The deeper layer's search of a move that keeps the opponent from
+// winning: each move within these limits, all of them within DefenceNodes.
+constexpr ThreatLimits DeepDefenceLimits{.Fours = DeepProofLimits.Fours,
+                                         .Threats = DeepProofLimits.Threats,
+                                         .Nodes = 50000,
+                                         .DefenceNodes = 400000};
 
 // Whether a record's note marks its move as scripted, as a match tool marks
 // the moves of its opening ("opening move").
@@ -104,6 +125,9 @@ struct ReviewedMove {
     // missed his win since its last one, at this move.
     std::optional<size_t> LosingAgainAfter;
     bool AlreadyLost = false; // every move of the mover lost: not blamed
+    // The limits of the move's claims: the review's, or the deeper layer's
+    // (only their moves of fours and threats are told).
+    ThreatLimits Within = ReviewLimits;
     // Played after the game had ended (under renju, after black's move on a
     // forbidden point): no facts are told of it.
     bool AfterEnd = false;
@@ -177,6 +201,10 @@ struct GameReview {
     // from 0 to all of them (empty when the review ran without facts); none
     // from EndedAt on.
     std::vector<WinAnswer> Wins;
+    // The deeper layer's answer on each position it was asked (none where it
+    // was not; empty without the judgement or the layer). Where it is a win,
+    // Wins holds that win too.
+    std::vector<std::optional<WinAnswer>> Deeper;
     // The strong level's judgement of every position (none when the review
     // ran without it), and the loser's turning point where the game was won.
     std::optional<GameJudgement> Judged;

@@ -22,8 +22,7 @@ json Losing(const ReviewedMove& m, int32_t size) {
     object["held_by_name"] = m.HeldBy ? json(PointName(*m.HeldBy, size)) : json(nullptr);
     // How far the solver looked for the opponent's win after that move.
     object["held_within"] =
-        m.HeldBy ? json{{"threats", ReviewLimits.Threats}, {"fours", ReviewLimits.Fours}}
-                 : json(nullptr);
+        m.HeldBy ? json{{"threats", m.Within.Threats}, {"fours", m.Within.Fours}} : json(nullptr);
     object["again_after"] = m.LosingAgainAfter ? json(*m.LosingAgainAfter) : json(nullptr);
     return object;
 }
@@ -88,6 +87,12 @@ json MoveObject(const GameReview& game, const ReviewedMove& m) {
          m.Forbidden != ForbiddenKind::None ? json(ForbiddenName(m.Forbidden)) : json(nullptr)},
         {"scripted", m.Scripted},
         {"win_before", WinJson(m.WinBefore, size)},
+        // The deeper layer's answer on the position before the move, where
+        // it was asked; the limits of the move's claims.
+        {"win_before_deeper", m.Move - 1 < game.Deeper.size() && game.Deeper[m.Move - 1]
+                                  ? WinJson(*game.Deeper[m.Move - 1], size)
+                                  : json(nullptr)},
+        {"within", {{"threats", m.Within.Threats}, {"fours", m.Within.Fours}}},
         {"missed_win", m.MissedWin},
         {"losing_move", m.LosingMove},
         {"already_lost", m.AlreadyLost},

@@ -210,7 +210,7 @@ std::vector<SvgMark> WorstMoveMarks(const GameReview& game, size_t move) {
         }
         if (m.HeldBy) {
             std::ostringstream held;
-            held << HoldSentence(*m.HeldBy, ~m.Side, ReviewLimits, size);
+            held << HoldSentence(*m.HeldBy, ~m.Side, m.Within, size);
             marks.push_back({*m.HeldBy, "held", held.str(), "#008000"});
         }
     }

@@ -33,7 +33,7 @@ struct Writer {
     // What the move advised instead keeps the opponent from, within
     // the review's limits.
     std::string Held(const ReviewedMove& m) const {
-        return HoldSentence(*m.HeldBy, ~m.Side, ReviewLimits, Game->Game.Size, Points);
+        return HoldSentence(*m.HeldBy, ~m.Side, m.Within, Game->Game.Size, Points);
     }
 
     // What a losing move let the opponent do: his win, or, for a forbidden
@@ -73,10 +73,23 @@ struct Writer {
                 (m.WinBefore.Win->Line.front() == m.Played ? "plays its win: " : "had a win: ") +
                 Win(m.Side, *m.WinBefore.Win));
         if (m.AlreadyLost) facts.push_back("already lost: every move lost");
-        if (m.WinBefore.Outcome == WinAnswer::Result::Undecided)
+        const std::optional<WinAnswer>& deeper =
+            m.Move - 1 < Game->Deeper.size() ? Game->Deeper[m.Move - 1] : std::nullopt;
+        if (deeper && deeper->Outcome == WinAnswer::Result::Undecided) {
+            facts.push_back(std::string(m.WinBefore.Outcome == WinAnswer::Result::Undecided
+                                            ? "undecided for "
+                                            : "no win for ") +
+                            Symbol(m.Side) + " by threats within " +
+                            std::to_string(ReviewLimits.Threats) + " moves; not decided within " +
+                            std::to_string(DeepProofLimits.Threats));
+        } else if (deeper && deeper->Outcome == WinAnswer::Result::None) {
+            facts.push_back(std::string("no win for ") + Symbol(m.Side) + " by threats within " +
+                            std::to_string(DeepProofLimits.Threats) + " moves");
+        } else if (m.WinBefore.Outcome == WinAnswer::Result::Undecided) {
             facts.push_back(std::string("undecided: the solver's budget ran out before it knew "
                                         "whether ") +
                             Symbol(m.Side) + " has a win");
+        }
         if (m.MissedFive) facts.push_back("missed a five");
         if (m.LeftFour) facts.push_back("left a four open");
         std::string text;

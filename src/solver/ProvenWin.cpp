@@ -15,4 +15,11 @@ WinAnswer ProvenWin(const TBoardCells& cells, Side side, Rule rule, SearchStop* 
     return solver.Win(side);
 }
 
+WinAnswer DeepProvenWin(const TBoardCells& cells, Side side, Rule rule) {
+    thread_local ProofTable table(DeepProofTableBytes);
+    table.Clear();
+    ThreatSolver solver(cells, DeepProofLimits, &table, rule);
+    return solver.Win(side);
+}
+
 } // namespace fiverow

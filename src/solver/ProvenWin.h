@@ -29,4 +29,13 @@ constexpr size_t ProofTableBytes = size_t{256} << 10;
 WinAnswer ProvenWin(const TBoardCells& cells, Side side, Rule rule = Rule::Freestyle,
                     SearchStop* stop = nullptr);
 
+// The deeper question, asked where the one answer finds no win but a win is
+// likely: wins by threats of up to 12 of the side's moves, in 200,000 nodes.
+// Its wins are as sound as the one answer's; it too is searched on a table
+// emptied for the question, so that it repeats wherever it is asked.
+constexpr ThreatLimits DeepProofLimits{.Fours = 20, .Threats = 12, .Nodes = 200000};
+constexpr size_t DeepProofTableBytes = size_t{8} << 20;
+
+WinAnswer DeepProvenWin(const TBoardCells& cells, Side side, Rule rule = Rule::Freestyle);
+
 } // namespace fiverow

@@ -174,8 +174,8 @@ DefenceAnswer ThreatSolver::Defend(Side side, WinKind against, const std::vector
     if (Board.HasFive(Side::X) || Board.HasFive(Side::O)) return answer;
     const Side other = ~side;
     // Each move with a search of its own; all of them within a budget of
-    // DefenceSearches searches.
-    uint64_t left = Limits.Nodes * DefenceSearches;
+    // DefenceSearches searches, or the limits' own budget.
+    uint64_t left = Limits.DefenceNodes > 0 ? Limits.DefenceNodes : Limits.Nodes * DefenceSearches;
     const std::optional<ZoneCells> zone = ZoneIfPassing(side, against, left);
     std::vector<bool> seen(ThreatBoard::Cells, false);
     if (excluded) seen[ThreatBoard::CellOf(*excluded)] = true;

@@ -54,6 +54,8 @@ struct ThreatLimits {
     int32_t Threats = 12;       // in a win by threats (0: wins by fours alone)
     uint64_t Nodes = 50000;     // the nodes of one search
     SearchStop* Stop = nullptr; // ends every search early when it is reached
+    // The nodes of all the searches of one Defend (0: DefenceSearches of Nodes).
+    uint64_t DefenceNodes = 0;
 };
 
 // Fours and Threats are the solver's wins; Quiet, a win that begins with a
@@ -128,7 +130,7 @@ public:
     // to the same proof. The moves that can hold are tried those of first
     // first, then those that give the side fours and threes of its own, each
     // with a search of its own, all of them (the zone's search too) within
-    // DefenceSearches searches' nodes. A move that holds leaves no win
+    // DefenceSearches searches' nodes, or the limits' DefenceNodes. A move that holds leaves no win
     // within the limits; Lost is proven.
     // excluded: a move known to lose by other means, left out.
     DefenceAnswer Defend(Side side, WinKind against, const std::vector<BoardPoint>& first = {},

@@ -273,7 +273,12 @@ TEST(ReviewJudgement, UnderRenjuTheForbiddenPointEndsTheJudgement) {
     ASSERT_TRUE(game.Turn);
     EXPECT_EQ(game.Turn->Loser, Side::X);
     EXPECT_EQ(game.Turn->Found, LoserTurn::By::Proof);
-    EXPECT_EQ(game.Turn->Move, 13u);
+    // The forbidden point lost by itself; the deeper layer proves an earlier
+    // loss of x's too (o missed his win since), and the first is the turn.
+    EXPECT_TRUE(game.Moves[12].LosingMove);
+    ASSERT_TRUE(game.X.FirstLosingMove);
+    EXPECT_EQ(game.Turn->Move, *game.X.FirstLosingMove);
+    EXPECT_LE(game.Turn->Move, 13u);
 }
 
 TEST(ReviewJudgement, ProgressIsToldOnceForEveryUnitAndChangesNothing) {
