@@ -1,10 +1,11 @@
 // The review's chart, one column a move: a strip above that shows who holds
 // a forced win before each move (the mover's colour), the turning points (a
-// side's first missed win and first losing move, and the loser's judged
-// turning point) as triangles on it, and below, x's chance to win after
-// each move as the strong level judges it, from 0 to 100 %, a mark a move
-// at the chance it left, ringed by how much it lost (an inaccuracy, a
-// mistake, a blunder), with the moves numbered along the bottom. A click on
+// side's first missed win, first losing move and the move it was lost by at
+// the latest, and the loser's judged turning point) as triangles on it, and
+// below, x's chance to win after each move as the strong level judges it,
+// from 0 to 100 %, a mark a move at the chance it left, ringed by how much
+// it lost (an inaccuracy, a mistake, a blunder), with the moves numbered
+// along the bottom. A click on
 // a mark or a triangle goes to that move; onTurning(move) is told of a
 // turning point. byEngine(move): whether the engine played it on the page.
 import { Svg } from './svg.js';
@@ -56,12 +57,14 @@ function draw(svg, moves, total, game, goTo, onTurning, byEngine = () => false) 
   }
   const turns = [];
   for (const side of ['x', 'o'])
-    for (const [why, move] of [['missed_win', game.turning_points[side].missed_win], ['losing_move', game.turning_points[side].losing_move]])
+    for (const [why, move] of [['missed_win', game.turning_points[side].missed_win], ['losing_move', game.turning_points[side].losing_move],
+      ['lost_at_latest', game.turning_points[side].lost_at_latest]])
       if (move !== null && move !== undefined) turns.push({ side, why, move });
   const judged = game.turning_point;
   if (judged && judged.by === 'judgement') turns.push({ side: judged.side, why: 'judged', move: judged.move });
-  const says = { losing_move: 'the losing move', missed_win: 'a win missed', judged: 'the judged turning point, not proven' };
-  const fills = { losing_move: '#c00000', missed_win: '#e69500', judged: '#8a4fbf' };
+  const says = { losing_move: 'the losing move', missed_win: 'a win missed', lost_at_latest: 'lost by this move at the latest',
+    judged: 'the judged turning point, not proven' };
+  const fills = { losing_move: '#c00000', missed_win: '#e69500', lost_at_latest: '#c00000', judged: '#8a4fbf' };
   for (const { side, why, move } of turns) {
     const x = px(move);
     const t = element('polygon', { class: 'turning', 'data-turning': move, 'data-why': why,

@@ -26,7 +26,7 @@ export function showReviewed() {
 function turningLine(move) {
   const m = state.review.find((o) => o.type === 'move' && o.move === move);
   if (!m) return;
-  if (m.losing_move && m.losing && Array.isArray(m.losing.line)) {
+  if ((m.losing_move || m.lost_at_latest) && m.losing && Array.isArray(m.losing.line)) {
     state.reviewLines.set(move, { line: m.losing.line, side: Words.other(m.side), forced: m.losing.kind !== 'threats' });
     page.goTo(move);
     if (m.losing.held_by) state.hint = m.losing.held_by;

@@ -118,6 +118,11 @@ function reviewFacts(m, size, five, engine) {
     const too = m.agree ? ` The classic engine would play ${answer(m.played, size)} too.` : '';
     return `${head}, the losing move${again}: ${other(m.side)} then wins by ${m.losing.kind || 'fours'}${line}.${held}${too}`;
   }
+  // A win after the move, where no other move was found that holds.
+  if (m.lost_at_latest && m.losing && Array.isArray(m.losing.line))
+    return `${head}: ${m.side} was lost by this move at the latest: ${other(m.side)} then wins by ${m.losing.kind || 'fours'}: ` +
+      `${lineWords(other(m.side), m.losing.line, size, m.losing.kind !== 'threats')}. No other move was found that leaves ` +
+      `${other(m.side)} no win${m.within ? ` by threats within ${m.within.threats} moves` : ''} (the search ran out).`;
   if (m.missed_win && m.win_before && m.win_before.line)
     return `${head}: ${m.side} had a win by ${m.win_before.kind}, ` +
       `${lineWords(m.side, m.win_before.line, size, m.win_before.kind !== 'threats')}, ` +
@@ -166,11 +171,23 @@ function turningPoint(t, moves, size) {
   if (!t) return null;
   const played = moves.find((m) => m.move === t.move);
   const where = played ? ` (${answer(played.played, size)})` : '';
+  if (t.by === 'opening' && t.move && t.at_the_latest)
+    return `${colour(t.side)} was lost from the opening, by its move ${t.move}${where} at the latest, which the record set.`;
   if (t.by === 'opening' && t.move)
     return `${colour(t.side)} was lost from the opening: its move ${t.move}${where}, which the record set, is the proven losing move.`;
   if (t.by === 'opening')
     return `${colour(t.side)} was under half from the opening, as the strong level judges it (not proven).`;
-  if (t.by === 'proof') return `The turning point: ${t.side}'s move ${t.move}${where}, the proven losing move.`;
+  if (t.by === 'proof') {
+    const proven = t.at_the_latest
+      ? `The turning point: ${t.side} was lost by its move ${t.move}${where} at the latest, as proven.`
+      : `The turning point: ${t.side}'s move ${t.move}${where}, the proven losing move.`;
+    // Where the strong level saw the game lost before it: said beside it, as judged.
+    const seen = moves.find((m) => m.move === t.judged_move);
+    return seen && t.judged_move < t.move && seen.chance_before !== null
+      ? `${proven} As the strong level judges it (not proven), ${t.side}'s chance fell from ` +
+        `${percent(seen.chance_before)} to ${percent(seen.chance_after)} at move ${t.judged_move} (${answer(seen.played, size)}).`
+      : proven;
+  }
   const reply = moves.find((m) => m.move === t.move + 1);
   const other = t.side === 'x' ? 'o' : 'x';
   let fell = '';

@@ -160,7 +160,7 @@ void LoseOnceUnlessMissed(GameReview& game, ProofTable& table) {
     std::array<std::optional<size_t>, 2> lastLoss;
     for (size_t k = 1; k < reviewed.size(); ++k) {
         ReviewedMove* r = reviewed[k];
-        if (!r || !r->LosingMove) continue;
+        if (!r || !(r->LosingMove || r->LostAtLatest)) continue;
         std::optional<size_t>& last = lastLoss[Index(r->Side)];
         if (last) {
             std::optional<size_t> missed;
@@ -169,7 +169,7 @@ void LoseOnceUnlessMissed(GameReview& game, ProofTable& table) {
                 if (reviewed[j] ? reviewed[j]->MissedWin : MissedWin(game, j, table)) missed = j;
             }
             if (!missed) {
-                r->LosingMove = false;
+                r->LosingMove = r->LostAtLatest = false;
                 r->Losing.reset();
                 r->HeldBy.reset();
                 continue;
@@ -245,6 +245,9 @@ void SolveFacts(GameReview& game, ProofTable& table,
             r->LosingMove = true;
             r->Losing = win;
             r->HeldBy = held;
+        } else if (!already) {
+            r->LostAtLatest = true;
+            r->Losing = win;
         }
     }
     LoseOnceUnlessMissed(game, table);
@@ -304,7 +307,7 @@ bool AskDeeper(GameReview& game, const std::vector<JudgedPosition>& positions) {
 // The facts told of a move by SolveFacts, forgotten before it is asked again.
 void ForgetFacts(ReviewedMove& r) {
     r.WinBefore = {};
-    r.MissedWin = r.LosingMove = r.AlreadyLost = false;
+    r.MissedWin = r.LosingMove = r.AlreadyLost = r.LostAtLatest = false;
     r.LosingAgainAfter.reset();
     r.HeldBy.reset();
     r.Within = ReviewLimits;
@@ -323,9 +326,8 @@ void ForgetFacts(ReviewedMove& r) {
 void JudgeReviewed(GameReview& game, uint64_t nodes, bool deep,
                    const std::function<void()>& judged) {
     std::vector<Proof> proofs = ReviewProofs(game);
-    std::vector<JudgedPosition> positions =
-        JudgePositions(game.Game, game.Played, nodes, game.Wins.empty() ? nullptr : &proofs,
-                       game.EndedAt, judged);
+    std::vector<JudgedPosition> positions = JudgePositions(
+        game.Game, game.Played, nodes, game.Wins.empty() ? nullptr : &proofs, game.EndedAt, judged);
     if (deep && !game.Wins.empty() && AskDeeper(game, positions)) {
         for (ReviewedMove& r : game.Moves) ForgetFacts(r);
         ProofTable table(ReviewTableBytes);
@@ -334,7 +336,8 @@ void JudgeReviewed(GameReview& game, uint64_t nodes, bool deep,
         for (size_t k = 0; k < positions.size() && k < proofs.size(); ++k)
             if (proofs[k] != Proof::None && !positions[k].Over) {
                 const Side mover = SideAfter(game.Game, k);
-                positions[k].XChance = (proofs[k] == Proof::MoverWins) == (mover == Side::X) ? 1000 : 0;
+                positions[k].XChance =
+                    (proofs[k] == Proof::MoverWins) == (mover == Side::X) ? 1000 : 0;
                 positions[k].Proven = true;
                 positions[k].Value.reset();
             }
@@ -347,8 +350,7 @@ void JudgeReviewed(GameReview& game, uint64_t nodes, bool deep,
         if (r.LosingMove && r.HeldBy && j.Strong.X > 0 && !(j.Strong == r.Played) &&
             !(j.Strong == *r.HeldBy)) {
             if (!table) table.emplace(ReviewTableBytes);
-            ThreatSolver solver(BoardAfter(game.Game, r.Move - 1), r.Within, &*table,
-                                game.Played);
+            ThreatSolver solver(BoardAfter(game.Game, r.Move - 1), r.Within, &*table, game.Played);
             if (solver.WinAfter(j.Strong, r.Side).Outcome == WinAnswer::Result::None)
                 r.HeldBy = j.Strong;
         }
@@ -372,8 +374,14 @@ std::optional<LoserTurn> TurnOfLoser(const GameReview& game) {
     LoserTurn turn;
     turn.Loser = ~*winner;
     const SideSummary& loser = turn.Loser == Side::X ? game.X : game.O;
-    if (loser.FirstLosingMove) {
-        turn.Move = *loser.FirstLosingMove;
+    // The first of his losing move and the move he was lost by at the latest.
+    std::optional<size_t> proven = loser.FirstLosingMove;
+    if (loser.FirstLostAtLatest && (!proven || *loser.FirstLostAtLatest < *proven)) {
+        proven = loser.FirstLostAtLatest;
+        turn.AtTheLatest = true;
+    }
+    if (proven) {
+        turn.Move = *proven;
         if (ScriptedNote(game.Game.Moves[turn.Move - 1].Note)) turn.Found = LoserTurn::By::Opening;
         return turn;
     }
@@ -562,10 +570,9 @@ FileReview ReviewFile(const RecordsRead& read, const ReviewOptions& options) {
         });
     // The judgement, a game a task, over the proofs.
     if (options.Nodes > 0)
-        platform::ParallelFor(file.Games.size(), options.Jobs,
-                              [&](size_t g) {
-                                  JudgeReviewed(file.Games[g], options.Nodes, options.Deep, step);
-                              });
+        platform::ParallelFor(file.Games.size(), options.Jobs, [&](size_t g) {
+            JudgeReviewed(file.Games[g], options.Nodes, options.Deep, step);
+        });
     for (GameReview& review : file.Games) {
         for (const ReviewedMove& move : review.Moves) {
             SideSummary& game = move.Side == Side::X ? review.X : review.O;
@@ -574,6 +581,7 @@ FileReview ReviewFile(const RecordsRead& read, const ReviewOptions& options) {
             Count(all, move);
             if (move.MissedWin && !game.FirstMissedWin) game.FirstMissedWin = move.Move;
             if (move.LosingMove && !game.FirstLosingMove) game.FirstLosingMove = move.Move;
+            if (move.LostAtLatest && !game.FirstLostAtLatest) game.FirstLostAtLatest = move.Move;
             if (const std::optional<WorstMove> w = WorstEntry(move, review.Index)) {
                 game.Worst.push_back(*w);
                 all.Worst.push_back(*w);

@@ -125,6 +125,11 @@ struct ReviewedMove {
     // missed his win since its last one, at this move.
     std::optional<size_t> LosingAgainAfter;
     bool AlreadyLost = false; // every move of the mover lost: not blamed
+    // After the move the opponent has a win, Losing, and the mover was not
+    // proven lost before it, but no move of his was found that leaves the
+    // opponent no win within the limits (the search ran out): he was lost
+    // by this move at the latest. A side loses once, as for LosingMove.
+    bool LostAtLatest = false;
     // The limits of the move's claims: the review's, or the deeper layer's
     // (only their moves of fours and threats are told).
     ThreatLimits Within = ReviewLimits;
@@ -162,6 +167,7 @@ struct SideSummary {
     // The turning points of a game: the side's first missed win and first losing move.
     std::optional<size_t> FirstMissedWin;
     std::optional<size_t> FirstLosingMove;
+    std::optional<size_t> FirstLostAtLatest; // its first move it was lost by at the latest
     // The judged moves by their mark, in the order of Mark (the scripted
     // moves left out).
     std::array<size_t, MarkCount> Marks{};
@@ -180,6 +186,9 @@ struct LoserTurn {
     // Judged: the move left the loser at 50 % or more, and the opponent's
     // reply took him under.
     bool FellWithReply = false;
+    // Proven: the loser was lost by this move at the latest (LostAtLatest),
+    // no other move having been found to hold.
+    bool AtTheLatest = false;
 };
 
 constexpr size_t WorstMovesShown = 3;

@@ -15,8 +15,9 @@ json Optional(const std::optional<int32_t>& value) {
     return value ? json(*value) : json(nullptr);
 }
 
+// The win a move allowed: of a losing move, or of one lost by at the latest.
 json Losing(const ReviewedMove& m, int32_t size) {
-    if (!m.LosingMove) return nullptr;
+    if (!m.LosingMove && !m.LostAtLatest) return nullptr;
     json object = WinObject(*m.Losing, size);
     object["held_by"] = m.HeldBy ? json(FormatAnswer(*m.HeldBy)) : json(nullptr);
     object["held_by_name"] = m.HeldBy ? json(PointName(*m.HeldBy, size)) : json(nullptr);
@@ -42,7 +43,11 @@ json LoserTurnObject(const GameReview& game) {
             {"by", by},
             {"move", t.Move > 0 ? json(t.Move) : json(nullptr)},
             {"proven", t.Move > 0 && t.Found != LoserTurn::By::Judgement},
-            {"fell_with_reply", t.FellWithReply}};
+            {"at_the_latest", t.AtTheLatest},
+            {"fell_with_reply", t.FellWithReply},
+            {"judged_move", game.Judged && game.Judged->TurningPoint
+                                ? json(*game.Judged->TurningPoint + 1)
+                                : json(nullptr)}};
 }
 
 json MoveObject(const GameReview& game, const ReviewedMove& m) {
@@ -56,6 +61,7 @@ json MoveObject(const GameReview& game, const ReviewedMove& m) {
     if (m.LosingMove) facts.push_back("losing_move");
     if (m.Forbidden != ForbiddenKind::None) facts.push_back("forbidden");
     if (m.AlreadyLost) facts.push_back("already_lost");
+    if (m.LostAtLatest) facts.push_back("lost_at_latest");
     if (m.AfterEnd) facts.push_back("after_end");
     json board = json::array();
     for (const std::string& row : BoardRows(BoardAfter(game.Game, m.Move - 1)))
@@ -96,6 +102,7 @@ json MoveObject(const GameReview& game, const ReviewedMove& m) {
         {"missed_win", m.MissedWin},
         {"losing_move", m.LosingMove},
         {"already_lost", m.AlreadyLost},
+        {"lost_at_latest", m.LostAtLatest},
         {"after_end", m.AfterEnd},
         {"losing", Losing(m, size)},
         {"chance_before", m.Judged ? Percent(m.Judged->Before) : json(nullptr)},
@@ -133,7 +140,8 @@ json SideObject(const SideSummary& s, bool withGame) {
 
 json TurningPoints(const SideSummary& s) {
     return {{"missed_win", s.FirstMissedWin ? json(*s.FirstMissedWin) : json(nullptr)},
-            {"losing_move", s.FirstLosingMove ? json(*s.FirstLosingMove) : json(nullptr)}};
+            {"losing_move", s.FirstLosingMove ? json(*s.FirstLosingMove) : json(nullptr)},
+            {"lost_at_latest", s.FirstLostAtLatest ? json(*s.FirstLostAtLatest) : json(nullptr)}};
 }
 
 // x's chance after each number of moves, from 0 (none without the judgement).

@@ -96,11 +96,14 @@ std::string ReviewChartSvg(const GameReview& game) {
                         : std::string("not decided"))
           << "</title></rect>\n";
     }
-    // The turning points: each side's first missed win and first losing move.
+    // The turning points: each side's first missed win, first losing move
+    // and the move it was lost by at the latest.
     int label = 0;
     for (const auto& [side, summary] : {std::pair{Side::X, &game.X}, std::pair{Side::O, &game.O}})
-        for (const auto& [move, what] : {std::pair{summary->FirstMissedWin, "missed a win"},
-                                         std::pair{summary->FirstLosingMove, "losing move"}}) {
+        for (const auto& [move, what] :
+             {std::pair{summary->FirstMissedWin, "missed a win"},
+              std::pair{summary->FirstLosingMove, "losing move"},
+              std::pair{summary->FirstLostAtLatest, "lost at the latest"}}) {
             if (!move) continue;
             const int at = sx(*move);
             s << "<g class=\"turning-point\"><line x1=\"" << at << "\" y1=\"" << Margin
@@ -197,15 +200,13 @@ std::vector<SvgMark> WorstMoveMarks(const GameReview& game, size_t move) {
         played << "move " << m.Move << ", " << Symbol(m.Side) << " " << PointName(m.Played, size)
                << ": the move played";
         marks.push_back({m.Played, std::to_string(m.Move), played.str()});
-        const ForcedWin* line = m.LosingMove  ? &*m.Losing
-                                : m.MissedWin ? &*m.WinBefore.Win
-                                              : nullptr;
-        const Side winner = m.LosingMove ? ~m.Side : m.Side;
+        const bool lost = m.LosingMove || m.LostAtLatest;
+        const ForcedWin* line = lost ? &*m.Losing : m.MissedWin ? &*m.WinBefore.Win : nullptr;
+        const Side winner = lost ? ~m.Side : m.Side;
         for (size_t i = 0; line && i < line->Line.size(); i += 2) {
             std::ostringstream label, legend;
             label << Symbol(winner) << i / 2 + 1;
-            if (i == 0)
-                legend << (m.LosingMove ? "then " : "missed: ") << WinSentence(winner, *line, size);
+            if (i == 0) legend << (lost ? "then " : "missed: ") << WinSentence(winner, *line, size);
             marks.push_back({line->Line[i], label.str(), legend.str(), "#e07000"});
         }
         if (m.HeldBy) {

@@ -36,6 +36,13 @@ struct Writer {
         return HoldSentence(*m.HeldBy, ~m.Side, m.Within, Game->Game.Size, Points);
     }
 
+    // Where no move was found to keep the opponent from his win.
+    std::string NoneHeld(const ReviewedMove& m) const {
+        return std::string("no other move was found that leaves ") + Symbol(~m.Side) +
+               " no win by threats within " + std::to_string(m.Within.Threats) +
+               " moves (the search ran out)";
+    }
+
     // What a losing move let the opponent do: his win, or, for a forbidden
     // point, its reason.
     std::string Loss(const ReviewedMove& m) const {
@@ -66,6 +73,8 @@ struct Writer {
             if (m.HeldBy) fact += "; " + Held(m);
             facts.push_back(fact);
         }
+        if (m.LostAtLatest)
+            facts.push_back("lost by this move at the latest: " + Loss(m) + "; " + NoneHeld(m));
         if (m.MissedWin)
             facts.push_back("missed a win: " + Win(m.Side, *m.WinBefore.Win));
         else if (m.WinBefore.IsWin() && !m.MissedFive)
@@ -76,12 +85,11 @@ struct Writer {
         const std::optional<WinAnswer>& deeper =
             m.Move - 1 < Game->Deeper.size() ? Game->Deeper[m.Move - 1] : std::nullopt;
         if (deeper && deeper->Outcome == WinAnswer::Result::Undecided) {
-            facts.push_back(std::string(m.WinBefore.Outcome == WinAnswer::Result::Undecided
-                                            ? "undecided for "
-                                            : "no win for ") +
-                            Symbol(m.Side) + " by threats within " +
-                            std::to_string(ReviewLimits.Threats) + " moves; not decided within " +
-                            std::to_string(DeepProofLimits.Threats));
+            facts.push_back(
+                std::string(m.WinBefore.Outcome == WinAnswer::Result::Undecided ? "undecided for "
+                                                                                : "no win for ") +
+                Symbol(m.Side) + " by threats within " + std::to_string(ReviewLimits.Threats) +
+                " moves; not decided within " + std::to_string(DeepProofLimits.Threats));
         } else if (deeper && deeper->Outcome == WinAnswer::Result::None) {
             facts.push_back(std::string("no win for ") + Symbol(m.Side) + " by threats within " +
                             std::to_string(DeepProofLimits.Threats) + " moves");
@@ -161,7 +169,7 @@ struct Writer {
             return nullptr;
         };
         std::string text = "  " + std::string(1, Symbol(side)) + ": ";
-        if (!s.FirstMissedWin && !s.FirstLosingMove)
+        if (!s.FirstMissedWin && !s.FirstLosingMove && !s.FirstLostAtLatest)
             return text + "no missed win, no losing move\n";
         if (s.FirstMissedWin) {
             const ReviewedMove& m = *move(*s.FirstMissedWin);
@@ -174,7 +182,26 @@ struct Writer {
             text += "first losing move at move " + std::to_string(m.Move) + " (" + Name(m.Played) +
                     "; " + Loss(m) + (m.HeldBy ? "; " + Held(m) : "") + ")";
         }
+        if (s.FirstLostAtLatest) {
+            const ReviewedMove& m = *move(*s.FirstLostAtLatest);
+            if (s.FirstMissedWin || s.FirstLosingMove) text += "; ";
+            text += "lost by move " + std::to_string(m.Move) + " at the latest (" + Name(m.Played) +
+                    "; " + Loss(m) + "; " + NoneHeld(m) + ")";
+        }
         return text + "\n";
+    }
+
+    // Where the judgement saw the loser's game lost before the proven move:
+    // said beside it, as judged.
+    std::string JudgedEarlier(const LoserTurn& t) const {
+        if (!Game->Judged || !Game->Judged->TurningPoint) return "";
+        const size_t at = *Game->Judged->TurningPoint;
+        if (at + 1 >= t.Move) return "";
+        const JudgedMove& m = Game->Judged->Moves[at];
+        return "; judged by the strong level (not proven), " + std::string(1, Symbol(t.Loser)) +
+               "'s chance fell from " + ChanceText(m.Before) + " % to " + ChanceText(m.After) +
+               " % at move " + std::to_string(at + 1) + " (" + Name(Game->Game.Moves[at].Point) +
+               ")";
     }
 
     // The loser's turning point: proven, judged, or lost from the opening.
@@ -182,6 +209,10 @@ struct Writer {
         if (!Game->Turn) return "";
         const LoserTurn& t = *Game->Turn;
         const std::string loser(1, Symbol(t.Loser));
+        if (t.Found == LoserTurn::By::Opening && t.Move > 0 && t.AtTheLatest)
+            return "  the turning point: " + loser + " was lost from the opening, by its move " +
+                   std::to_string(t.Move) + " (" + Name(Game->Game.Moves[t.Move - 1].Point) +
+                   ") at the latest, which the record scripted\n";
         if (t.Found == LoserTurn::By::Opening && t.Move > 0)
             return "  the turning point: " + loser + " was lost from the opening: its move " +
                    std::to_string(t.Move) + " (" + Name(Game->Game.Moves[t.Move - 1].Point) +
@@ -192,7 +223,15 @@ struct Writer {
         const RecordMove& played = Game->Game.Moves[t.Move - 1];
         std::string text = "  the turning point: " + loser + "'s move " + std::to_string(t.Move) +
                            " (" + Name(played.Point) + ")";
-        if (t.Found == LoserTurn::By::Proof) return text + ", the proven losing move\n";
+        if (t.Found == LoserTurn::By::Proof) {
+            if (t.AtTheLatest)
+                text = "  the turning point: " + loser + " was lost by its move " +
+                       std::to_string(t.Move) + " (" + Name(played.Point) +
+                       ") at the latest, as proven";
+            else
+                text += ", the proven losing move";
+            return text + JudgedEarlier(t) + "\n";
+        }
         const JudgedMove& m = Game->Judged->Moves[t.Move - 1];
         text += ", judged by the strong level, not proven: " + loser;
         if (t.FellWithReply) {

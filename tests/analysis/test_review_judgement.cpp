@@ -64,13 +64,21 @@ TEST(ReviewJudgement, EveryDecisiveGameHasTheLosersTurningPoint) {
                 EXPECT_EQ(t.Loser, ~*winner) << name;
                 const SideSummary& loser = t.Loser == Side::X ? game.X : game.O;
                 switch (t.Found) {
-                case LoserTurn::By::Proof:
+                case LoserTurn::By::Proof: {
                     EXPECT_TRUE(facts) << name << ": a proof without the proofs";
-                    EXPECT_EQ(loser.FirstLosingMove, t.Move) << name;
+                    // His first losing move, or the move he was lost by at
+                    // the latest where that came first.
+                    EXPECT_EQ(t.AtTheLatest ? loser.FirstLostAtLatest : loser.FirstLosingMove,
+                              t.Move)
+                        << name;
+                    const std::optional<size_t> other =
+                        t.AtTheLatest ? loser.FirstLosingMove : loser.FirstLostAtLatest;
+                    EXPECT_TRUE(!other || *other > t.Move) << name;
                     EXPECT_FALSE(ScriptedNote(game.Game.Moves[t.Move - 1].Note)) << name;
                     break;
+                }
                 case LoserTurn::By::Judgement: {
-                    EXPECT_FALSE(loser.FirstLosingMove)
+                    EXPECT_FALSE(loser.FirstLosingMove || loser.FirstLostAtLatest)
                         << name << ": a proven loss was passed over";
                     ASSERT_GE(t.Move, 1u) << name;
                     EXPECT_EQ(game.Game.Moves[t.Move - 1].Side, t.Loser) << name;
@@ -108,10 +116,12 @@ TEST(ReviewJudgement, EveryDecisiveGameHasTheLosersTurningPoint) {
                 case LoserTurn::By::Opening:
                     // Proven in a move the record scripted, or judged.
                     if (t.Move > 0) {
-                        EXPECT_EQ(loser.FirstLosingMove, t.Move) << name;
+                        EXPECT_EQ(t.AtTheLatest ? loser.FirstLostAtLatest : loser.FirstLosingMove,
+                                  t.Move)
+                            << name;
                         EXPECT_TRUE(ScriptedNote(game.Game.Moves[t.Move - 1].Note)) << name;
                     } else {
-                        EXPECT_FALSE(loser.FirstLosingMove) << name;
+                        EXPECT_FALSE(loser.FirstLosingMove || loser.FirstLostAtLatest) << name;
                     }
                     break;
                 }

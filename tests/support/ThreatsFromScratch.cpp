@@ -17,6 +17,7 @@ struct Plain {
     bool Threats;
     Rule Played;
     std::vector<BoardPoint> Line; // the side's moves so far
+    FirstTry Hint{};
 
     char& At(BoardPoint p) { return Cells.At(p.X, p.Y); }
     std::vector<BoardPoint> FivePoints(Side side) {
@@ -105,6 +106,11 @@ struct Plain {
         const std::vector<BoardPoint> threat = FivePoints(defender);
         if (threat.size() >= 2) return false;
         std::vector<BoardPoint> moves = threat.size() == 1 ? threat : Empty();
+        if (Hint && !only && moves.size() > 1)
+            if (const std::optional<BoardPoint> h = Hint(Cells, Attacker, depth)) {
+                const auto at = std::find(moves.begin(), moves.end(), *h);
+                if (at != moves.end()) std::rotate(moves.begin(), at, at + 1);
+            }
         for (const BoardPoint m : moves) {
             if (only && !(m == *only)) continue;
             // A four or a three (but for the forced move) has two of the side's
@@ -139,15 +145,52 @@ struct Plain {
         const std::vector<BoardPoint> five = FivePoints(Attacker);
         return std::find(five.begin(), five.end(), p) != five.end();
     }
+    // The side's moves that leave it two five points.
+    std::vector<BoardPoint> OpenFourMoves(Side side) {
+        std::vector<BoardPoint> out;
+        for (const BoardPoint q : Empty()) {
+            if (!InRowWith(q, side, 3) || Forbidden(side, q)) continue;
+            At(q) = Symbol(side);
+            if (Fives(side) >= 2) out.push_back(q);
+            At(q) = ' ';
+        }
+        return out;
+    }
+    // Whether one of moves, each an open four move of the attacker's before
+    // the defender's last stone, still is one. Outside renju a defender's
+    // stone makes the attacker no new five point, so no other move can be.
+    bool OpensFourAmong(const std::vector<BoardPoint>& moves) {
+        for (const BoardPoint q : moves) {
+            if (IsStone(At(q))) continue;
+            At(q) = Symbol(Attacker);
+            const bool open = Fives(Attacker) >= 2;
+            At(q) = ' ';
+            if (open) return true;
+        }
+        return false;
+    }
     bool Three(int32_t depth) {
         const Side defender = ~Attacker;
         std::vector<BoardPoint> replies, fours, stops;
+        // A stone changes the five points of the rows of five through it
+        // alone: a point in no such row with one of the side's open four
+        // moves stops none of them, and one in no row of three of the
+        // defender's makes him no four. Under renju a forbidden point may
+        // turn on stones further off, so every point is tried there.
+        const std::vector<BoardPoint> open = OpenFourMoves(Attacker);
+        const auto nearOpen = [&](BoardPoint c) {
+            return std::any_of(open.begin(), open.end(), [&](BoardPoint q) {
+                const int32_t dx = std::abs(c.X - q.X), dy = std::abs(c.Y - q.Y);
+                return (dx == 0 || dy == 0 || dx == dy) && std::max(dx, dy) <= 4;
+            });
+        };
         for (const BoardPoint c : Empty()) {
+            if (Played != Rule::Renju && !nearOpen(c) && !InRowWith(c, defender, 3)) continue;
             if (Forbidden(defender, c)) continue;
             At(c) = Symbol(defender);
-            if (!FivePoints(defender).empty())
+            if (InRowWith(c, defender, 4) && !FivePoints(defender).empty())
                 fours.push_back(c);
-            else if (!OpenFourMove(Attacker))
+            else if (Played == Rule::Renju ? !OpenFourMove(Attacker) : !OpensFourAmong(open))
                 stops.push_back(c);
             At(c) = ' ';
         }
@@ -181,9 +224,9 @@ int32_t ShortestWinFromScratch(const TBoardCells& cells, Side side, int32_t maxM
 }
 
 bool WinsWithFromScratch(const TBoardCells& cells, Side side, BoardPoint first, int32_t moves,
-                         bool threats, Rule rule) {
+                         bool threats, Rule rule, const FirstTry& hint) {
     if (HoldsFiveFromScratch(cells, rule)) return false;
-    Plain plain{cells, side, threats, rule, {}};
+    Plain plain{cells, side, threats, rule, {}, hint};
     return plain.Or(moves, &first);
 }
 

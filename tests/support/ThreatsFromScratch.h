@@ -18,6 +18,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 #include "engine/Rule.h"
 #include "engine/Side.h"
@@ -31,8 +33,15 @@ namespace fiverow {
 int32_t ShortestWinFromScratch(const TBoardCells& cells, Side side, int32_t maxMoves,
                                bool threats = true, Rule rule = Rule::Freestyle);
 
+// A move to try first where the side seeks a win on cells within moves:
+// an order of the moves only, so that a long win is checked in time. The
+// search still tries every move after it, and every defence.
+using FirstTry =
+    std::function<std::optional<BoardPoint>(const TBoardCells& cells, Side side, int32_t moves)>;
+
 // Whether side, to move, wins within moves when its first move is first.
 bool WinsWithFromScratch(const TBoardCells& cells, Side side, BoardPoint first, int32_t moves,
-                         bool threats = true, Rule rule = Rule::Freestyle);
+                         bool threats = true, Rule rule = Rule::Freestyle,
+                         const FirstTry& hint = {});
 
 } // namespace fiverow

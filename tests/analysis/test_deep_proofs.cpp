@@ -1,0 +1,74 @@
+// The review's deeper layer of proofs: losing moves whose winning line is
+// longer than the review's first limits reach, each checked by the plain
+// search against every defence, named with the limits they come from, and
+// the turning point they move.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "analysis/Review.h"
+#include "analysis/ReviewText.h"
+#include "formats/MoveString.h"
+#include "solver/ProvenWin.h"
+#include "solver/ThreatSolver.h"
+#include "support/ThreatsFromScratch.h"
+
+using namespace fiverow;
+
+namespace {
+
+// Games of the strong level's self-play, rows from the top, and a move of
+// each that the deeper layer proves losing by a long win.
+struct LongLoss {
+    const char* Name;
+    const char* Moves;
+    size_t Move;
+};
+
+const LongLoss LongLosses[] = {
+    {"self-play, a win by threats in 10",
+     "f11j6h10e9h8f7h7h9i8f9g9f8f6e8e6g6d9d8c8e10e11f10g11d11c12d10g7i9c10c11b12h5i4c7b6i6e5d4f5d"
+     "7c6d6d5c5e4f3e3e2e7",
+     20},
+    {"self-play, a win by threats in 8", "k5f11f6k6g7f9j10f12f10e10g6d11g8g9d9g11e11i9h10h9j9e9", 10},
+    {"against a random mover, a win by threats in 10", "e10g11e5g6j6f8g5e6f4h4h6h10i7g9j8", 10},
+};
+
+// The first move of the solver's win within moves, at the deeper limits.
+std::optional<BoardPoint> SolversMove(const TBoardCells& cells, Side side, int32_t moves) {
+    ThreatSolver solver(cells, {.Fours = moves, .Threats = moves, .Nodes = 1000000});
+    const WinAnswer win = solver.Win(side);
+    if (!win.IsWin()) return std::nullopt;
+    return win.Win->Line.front();
+}
+
+TEST(DeepProofs, ALongLosingLineWinsAgainstEveryDefenceAndTheRowNamesItsLimits) {
+    for (const LongLoss& row : LongLosses) {
+        const FileReview review =
+            ReviewFile(ReadMoveStrings(row.Moves, {RowOrder::Top, 15}), {.Jobs = 1});
+        ASSERT_EQ(review.Games.size(), 1u) << row.Name;
+        const GameReview& game = review.Games.front();
+        const ReviewedMove& m = game.Moves[row.Move - 1];
+        ASSERT_TRUE(m.LosingMove) << row.Name;
+        ASSERT_TRUE(m.Losing && m.HeldBy) << row.Name;
+        EXPECT_GE(m.Losing->Moves(), 8) << row.Name;
+        EXPECT_EQ(m.Within.Threats, DeepProofLimits.Threats) << row.Name;
+        const TBoardCells after = BoardAfter(game.Game, row.Move);
+        // Beyond the first limits: the review's one answer finds no win there.
+        EXPECT_FALSE(ProvenWin(after, ~m.Side).IsWin()) << row.Name;
+        // The line's first move wins against every defence, within its
+        // length: the plain search, told the solver's move to try first.
+        EXPECT_TRUE(WinsWithFromScratch(after, ~m.Side, m.Losing->Line.front(), m.Losing->Moves(),
+                                        true, Rule::Freestyle, SolversMove))
+            << row.Name;
+        // The words name the deeper limits of the move that keeps the opponent from winning.
+        const std::string text = ReviewText(review);
+        EXPECT_NE(text.find("no win by threats within 12 moves"), std::string::npos) << row.Name;
+        // The side's first proven loss is no later than this move.
+        const SideSummary& side = m.Side == Side::X ? game.X : game.O;
+        ASSERT_TRUE(side.FirstLosingMove) << row.Name;
+        EXPECT_LE(*side.FirstLosingMove, row.Move) << row.Name;
+    }
+}
+
+} // namespace
