@@ -30,7 +30,8 @@ const LongLoss LongLosses[] = {
      "f11j6h10e9h8f7h7h9i8f9g9f8f6e8e6g6d9d8c8e10e11f10g11d11c12d10g7i9c10c11b12h5i4c7b6i6e5d4f5d"
      "7c6d6d5c5e4f3e3e2e7",
      20},
-    {"self-play, a win by threats in 8", "k5f11f6k6g7f9j10f12f10e10g6d11g8g9d9g11e11i9h10h9j9e9", 10},
+    {"self-play, a win by threats in 8", "k5f11f6k6g7f9j10f12f10e10g6d11g8g9d9g11e11i9h10h9j9e9",
+     10},
     {"against a random mover, a win by threats in 10", "e10g11e5g6j6f8g5e6f4h4h6h10i7g9j8", 10},
 };
 
@@ -68,6 +69,39 @@ TEST(DeepProofs, ALongLosingLineWinsAgainstEveryDefenceAndTheRowNamesItsLimits) 
         const SideSummary& side = m.Side == Side::X ? game.X : game.O;
         ASSERT_TRUE(side.FirstLosingMove) << row.Name;
         EXPECT_LE(*side.FirstLosingMove, row.Move) << row.Name;
+    }
+}
+
+TEST(DeepProofs, APlayersGameGetsItsTurningPointWhereTheDeepLayerProvesTheLoss) {
+    // A game tried on the page: o's chance fell to nothing at move 16, and
+    // the first limits proved his loss only at move 22.
+    const FileReview review = ReviewFile(
+        ReadMoveStrings("h8i7i6h7g7f6j8i8j9j7k6k7l7j6l8j5l9l6l10l11i10k8j10k10i9k11k9h9m9",
+                        {RowOrder::Bottom, 15}),
+        {.Jobs = 1});
+    const GameReview& game = review.Games.front();
+    ASSERT_TRUE(game.Turn);
+    EXPECT_EQ(game.Turn->Loser, Side::O);
+    EXPECT_EQ(game.Turn->Found, LoserTurn::By::Proof);
+    EXPECT_EQ(game.Turn->Move, 16u);
+    const ReviewedMove& sixteenth = game.Moves[15];
+    ASSERT_TRUE(sixteenth.LosingMove || sixteenth.LostAtLatest);
+    ASSERT_TRUE(sixteenth.Losing);
+    // The row holds x's win after the move, and it wins against every defence.
+    EXPECT_TRUE(WinsWithFromScratch(BoardAfter(game.Game, 16), Side::X,
+                                    sixteenth.Losing->Line.front(), sixteenth.Losing->Moves(), true,
+                                    Rule::Freestyle, SolversMove));
+    for (const ReviewedMove& m : game.Moves) {
+        ASSERT_TRUE(m.Judged) << "move " << m.Move;
+        // No proven losing move is marked as a judged good move.
+        if (m.LosingMove) {
+            EXPECT_EQ(m.Judged->Is, Mark::LosingMove) << "move " << m.Move;
+        }
+        // One piece of advice, never the move played.
+        const std::optional<BoardPoint> advice = AdviceOf(m);
+        if (advice) {
+            EXPECT_FALSE(*advice == m.Played) << "move " << m.Move;
+        }
     }
 }
 

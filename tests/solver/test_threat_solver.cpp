@@ -12,6 +12,7 @@
 #include "formats/GameRecord.h"
 #include "formats/MoveString.h"
 #include "formats/RecordFile.h"
+#include "solver/ProvenWin.h"
 #include "solver/ThreatBoard.h"
 #include "solver/ThreatSolver.h"
 #include "support/FoursFromScratch.h"
@@ -285,6 +286,52 @@ TEST(ThreatSolver, UnderStandardAndRenjuWinsAreThePlainOnes) {
         }
         EXPECT_GT(wins, 20) << RuleName(rule) << ": too few wins to check anything";
         EXPECT_GT(changed, 5) << RuleName(rule) << ": the rule changed almost no answer";
+    }
+}
+
+TEST(ThreatSolver, AtTheReviewsDeeperLimitsWinsAreThePlainOnes) {
+    // The review's deeper layer asks for wins by threats of up to 12 moves:
+    // at those limits, under each rule, on small boards, the fewest moves
+    // of each win as the plain search finds them, each win's first move
+    // checked by it against every defence.
+    for (const Rule rule : {Rule::Freestyle, Rule::Standard, Rule::Renju}) {
+        int32_t wins = 0, long_ = 0;
+        const uint32_t seed = 91 + static_cast<uint32_t>(rule);
+        const std::vector<Place> places =
+            rule == Rule::Freestyle ? SmallPlaces(60, seed) : RulePlaces(60, seed, rule);
+        for (size_t i = 0; i < places.size(); ++i) {
+            const Place& p = places[i];
+            const std::string name = std::string(RuleName(rule)) + " board " + std::to_string(i);
+            ThreatSolver solver(p.Cells,
+                                {.Fours = DeepProofLimits.Fours,
+                                 .Threats = DeepProofLimits.Threats,
+                                 .Nodes = 100000000},
+                                nullptr, rule);
+            const WinAnswer win = solver.WinByThreats(p.ToMove);
+            ASSERT_NE(win.Outcome, Outcome::Undecided) << name;
+            const int32_t moves = win.IsWin() ? win.Win->Moves() : 6;
+            // The plain search is exhaustive: a search of every line of 12
+            // moves would take hours, so it proves no shorter win within 5
+            // moves (beyond the first limits still), and checks a claimed
+            // win against every defence, told the solver's move to try first.
+            EXPECT_EQ(ShortestWinFromScratch(p.Cells, p.ToMove, std::min(moves - 1, 5), true, rule),
+                      0)
+                << name << ": a shorter win than " << moves;
+            if (!win.IsWin()) continue;
+            ++wins;
+            long_ += moves > ProofLimits.Threats;
+            const FirstTry solversMove = [&](const TBoardCells& cells, Side side, int32_t within) {
+                ThreatSolver at(cells, {.Fours = within, .Threats = within, .Nodes = 1000000},
+                                nullptr, rule);
+                const WinAnswer w = at.WinByThreats(side);
+                return w.IsWin() ? std::optional<BoardPoint>(w.Win->Line.front()) : std::nullopt;
+            };
+            EXPECT_TRUE(WinsWithFromScratch(p.Cells, p.ToMove, win.Win->Line.front(), moves, true,
+                                            rule, solversMove))
+                << name << ": the win in " << moves << " does not hold against every defence";
+        }
+        EXPECT_GT(wins, 10) << RuleName(rule);
+        EXPECT_GT(long_, 0) << RuleName(rule) << ": no win beyond the first limits";
     }
 }
 
