@@ -1,0 +1,163 @@
+// The review held against stronger searches than its own, on a record file
+// (a figure-making tool, not a test):
+//
+// - the refuter: every move the review advises instead of a losing move or
+//   a judged mistake, played, and the opponent's win then sought by the
+//   threat solver at 20 threat moves and REFUTE nodes; an advice after
+//   which it finds a win is refuted (the review's words said only that its
+//   own limits found none);
+// - the referee: the strong level at SECONDS a position over the loser's
+//   moves from 6 before to 2 after the review's turning point; the
+//   referee's turning point is the first of them after which it puts the
+//   loser at 5 % or less. The review's is right when it is within one of
+//   the loser's moves of the referee's.
+//
+//   build/fiverow_review_referee [--refute N] [--seconds S] [--jobs N] FILE
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "analysis/Review.h"
+#include "analysis/WinChance.h"
+#include "formats/RecordFile.h"
+#include "platform/Parallel.h"
+#include "play/StrongLevel.h"
+#include "solver/ThreatSolver.h"
+
+using namespace fiverow;
+
+namespace {
+constexpr int32_t LostAt = 50; // tenths of a percent of the loser's chance
+
+struct Counts {
+    size_t Advice = 0, Refuted = 0, Undecided = 0;
+    size_t Games = 0, Agreed = 0, RefereeSawNone = 0;
+    std::vector<int> Offsets; // the review's turn minus the referee's, in the loser's moves
+};
+
+int Usage() {
+    std::cerr << "usage: fiverow_review_referee [--refute N] [--seconds S] [--jobs N] FILE\n";
+    return 2;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    uint64_t refute = 10000000;
+    double seconds = 10;
+    unsigned jobs = 2;
+    std::string file;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--refute" && i + 1 < argc)
+            refute = std::strtoull(argv[++i], nullptr, 10);
+        else if (a == "--seconds" && i + 1 < argc)
+            seconds = std::atof(argv[++i]);
+        else if (a == "--jobs" && i + 1 < argc)
+            jobs = static_cast<unsigned>(std::atoi(argv[++i]));
+        else if (!a.empty() && a[0] != '-' && file.empty())
+            file = a;
+        else
+            return Usage();
+    }
+    if (file.empty() || refute == 0 || seconds <= 0 || jobs == 0) return Usage();
+    const Result<RecordsRead> read = ReadRecordFile(file, {});
+    if (!read) {
+        std::cerr << file << ": " << read.Error() << "\n";
+        return 2;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    const FileReview review = ReviewFile(*read, {.Jobs = jobs});
+    std::cerr << "reviewed in "
+              << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()
+              << " s\n";
+    std::mutex counted;
+    Counts all;
+    platform::ParallelFor(review.Games.size(), jobs, [&](size_t g) {
+        const GameReview& game = review.Games[g];
+        Counts c;
+        // The refuter.
+        for (const ReviewedMove& m : game.Moves) {
+            if (m.MissedWin || !m.Judged) continue;
+            const std::optional<BoardPoint> advice = AdviceOf(m);
+            if (!advice) continue;
+            TBoardCells cells = BoardAfter(game.Game, m.Move - 1);
+            cells.At(advice->X, advice->Y) = Symbol(m.Side);
+            ThreatSolver solver(cells, {.Fours = 20, .Threats = 20, .Nodes = refute}, nullptr,
+                                game.Played);
+            const WinAnswer w = solver.Win(~m.Side);
+            ++c.Advice;
+            c.Refuted += w.IsWin();
+            c.Undecided += w.Outcome == WinAnswer::Result::Undecided;
+        }
+        // The referee.
+        if (game.Turn && game.Turn->Move > 0) {
+            const Side loser = game.Turn->Loser;
+            const size_t turn = game.Turn->Move;
+            std::vector<size_t> own; // the loser's moves of the window, in order
+            for (size_t k = turn > 12 ? turn - 12 : 1;
+                 k <= std::min(turn + 4, game.Game.Moves.size()); ++k)
+                if (game.Game.Moves[k - 1].Side == loser) own.push_back(k);
+            StrongPlayer referee;
+            std::optional<size_t> seen;
+            for (const size_t k : own) {
+                const TBoardCells cells = BoardAfter(game.Game, k);
+                int32_t chance = 0; // the loser's
+                if (!WinnerUnder(cells, game.Played)) {
+                    const LevelAnswer a = referee.Decide(
+                        cells, ~loser,
+                        {.ThinkMs = static_cast<int64_t>(seconds * 1000), .Played = game.Played});
+                    if (a.Known == LevelAnswer::Outcome::Win)
+                        chance = 0;
+                    else if (a.Known == LevelAnswer::Outcome::Loss)
+                        chance = 1000;
+                    else if (const int32_t x = XChance(a.Score, ~loser); loser == Side::X)
+                        chance = x;
+                    else
+                        chance = 1000 - x;
+                }
+                if (chance <= LostAt) {
+                    seen = k;
+                    break;
+                }
+            }
+            ++c.Games;
+            if (!seen) {
+                ++c.RefereeSawNone;
+            } else {
+                const auto at = [&](size_t k) {
+                    return static_cast<int>(std::find(own.begin(), own.end(), k) - own.begin());
+                };
+                const int offset = at(turn) - at(*seen);
+                c.Offsets.push_back(offset);
+                c.Agreed += std::abs(offset) <= 1;
+            }
+        }
+        const std::lock_guard<std::mutex> lock(counted);
+        all.Advice += c.Advice;
+        all.Refuted += c.Refuted;
+        all.Undecided += c.Undecided;
+        all.Games += c.Games;
+        all.Agreed += c.Agreed;
+        all.RefereeSawNone += c.RefereeSawNone;
+        all.Offsets.insert(all.Offsets.end(), c.Offsets.begin(), c.Offsets.end());
+    });
+    size_t later = 0, earlier = 0;
+    for (const int o : all.Offsets) {
+        later += o > 1;
+        earlier += o < -1;
+    }
+    std::cout << file << ": the refuter: " << all.Refuted << " of " << all.Advice
+              << " advised moves lose by threats within 20 moves (" << all.Undecided
+              << " undecided)\n"
+              << file << ": the referee: " << all.Agreed << " of " << all.Games
+              << " turning points within one of the loser's moves of its own; the review's "
+                 "later in "
+              << later << ", earlier in " << earlier
+              << "; the referee saw no loss in the window in " << all.RefereeSawNone << "\n";
+    return 0;
+}
