@@ -51,6 +51,7 @@ Swap2Choice ChooseSwap2(const TBoardCells& cells, Rule rule, SearchStop* stop) {
         choice.Answer = Swap2Answer::TwoStones;
         choice.Stones = b.Points;
         choice.XChanceAfter = 1000 - b.Chance;
+        choice.Stopped = b.Stopped;
     }
     return choice;
 }

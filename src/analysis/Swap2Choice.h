@@ -47,6 +47,7 @@ struct Swap2Choice {
     int32_t XChance = 500;          // x's judged chance on the position given, o to move
     std::vector<BoardPoint> Stones; // TwoStones: o's, then x's (1-based)
     int32_t XChanceAfter = 500;     // TwoStones: x's judged chance after them
+    bool Stopped = false;           // TwoStones: the stop came before every point was judged
 };
 
 // The choice on cells of three or five stones (o to move) under rule.

@@ -15,6 +15,14 @@
 
 namespace fiverow {
 
+Deadline Brain::TurnDeadline() {
+    return Deadline({.Clock = &Clock,
+                     .TurnMs = TimeoutTurn,
+                     .MatchMs = TimeoutMatch,
+                     .TimeLeftMs = TimeLeft,
+                     .Stop = Input.get()});
+}
+
 void Brain::YxBalance(const std::string& command, const std::string& args, int32_t stones) {
     int64_t bias = 0;
     const auto [end, ec] = std::from_chars(args.data(), args.data() + args.size(), bias);
@@ -31,12 +39,7 @@ void Brain::YxBalance(const std::string& command, const std::string& args, int32
                      std::to_string(free) + " free " + (free == 1 ? "point" : "points"));
     const int32_t aim = static_cast<int32_t>(std::clamp<int64_t>(
         500 + 10 * std::clamp<int64_t>(bias, -50, 50), LeastJudged, MostJudged));
-    // Within the turn's time, as a move: the judgements stop at its end, or at a stop.
-    Deadline deadline({.Clock = &Clock,
-                       .TurnMs = TimeoutTurn,
-                       .MatchMs = TimeoutMatch,
-                       .TimeLeftMs = TimeLeft,
-                       .Stop = Input.get()});
+    Deadline deadline = TurnDeadline();
     const BalancedStones b = BalanceStones(cells, *own, Played().value_or(fiverow::Rule::Freestyle),
                                            stones, aim, &deadline);
     const std::string mover(1, Symbol(*own));

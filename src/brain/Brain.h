@@ -26,6 +26,7 @@
 #include "engine/Decision.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
+#include "play/Deadline.h"
 #include "play/Level.h"
 
 namespace fiverow {
@@ -127,6 +128,10 @@ private:
     // One stone, or one of each side, that leave the judged chance nearest
     // to even, shifted by the bias (Balance.cpp).
     void YxBalance(const std::string& command, const std::string& args, int32_t stones);
+    // The end of a judgement that answers a command in place of a move (a
+    // balance, a swap2 or Soosorv choice): the turn's time, as a move has,
+    // or a stop from the manager.
+    Deadline TurnDeadline();
     // Swap2 (Swap2Commands.cpp): the three opening stones of the level that
     // plays, told in words and placed on the board as the first player's;
     // the GUI's three steps of the opening.

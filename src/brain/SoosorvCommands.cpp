@@ -29,7 +29,8 @@ void Brain::YxSoosorvStep(int32_t step, const Request& request) {
         return Reply("ERROR " + name +
                      " is played under renju (INFO rule 2 or 4), as the GUI does");
     if (step == 1) {
-        const SoosorvOpening o = ChooseSoosorvOpening(Stones.Size(), Input.get());
+        Deadline deadline = TurnDeadline();
+        const SoosorvOpening o = ChooseSoosorvOpening(Stones.Size(), &deadline);
         Reply("MESSAGE the opening leaves x a judged chance of " + ChanceWords(o.XChance) +
               " with o to move" + Judged + ", the nearest to even of those by the centre");
         Stones = BrainBoard(Stones.Size());
@@ -71,7 +72,8 @@ void Brain::YxSoosorvStep(int32_t step, const Request& request) {
         return Reply(std::string("MESSAGE SOOSORV SWAP1 ") + (take ? "Y" : "N"));
     }
     case 3: {
-        const SoosorvFourth f = ChooseSoosorvFourth(cells, Input.get());
+        Deadline deadline = TurnDeadline();
+        const SoosorvFourth f = ChooseSoosorvFourth(cells, &deadline);
         Reply("MESSAGE o at " + FormatAnswer(f.Point) + " leaves x a judged chance of " +
               ChanceWords(f.XChance) + Judged + ", the nearest to even; black is to offer " +
               std::to_string(f.Fifths) + " fifth " + (f.Fifths == 1 ? "move" : "moves") +
@@ -81,8 +83,9 @@ void Brain::YxSoosorvStep(int32_t step, const Request& request) {
     }
     case 4: {
         // Black offers its best moves; white takes the one worst for black.
+        Deadline deadline = TurnDeadline();
         const std::vector<FifthMove> best =
-            BestFifthMoves(cells, static_cast<int32_t>(fifths), Input.get());
+            BestFifthMoves(cells, static_cast<int32_t>(fifths), &deadline);
         const int32_t x = best.empty() ? 500 : best.back().XChance;
         const bool take = x < 500;
         Reply("MESSAGE offering its " + std::to_string(best.size()) +
@@ -92,8 +95,9 @@ void Brain::YxSoosorvStep(int32_t step, const Request& request) {
         return Reply(std::string("MESSAGE SOOSORV SWAP2 ") + (take ? "Y" : "N"));
     }
     case 5: {
+        Deadline deadline = TurnDeadline();
         const std::vector<FifthMove> best =
-            BestFifthMoves(cells, static_cast<int32_t>(fifths), Input.get());
+            BestFifthMoves(cells, static_cast<int32_t>(fifths), &deadline);
         Reply(
             "MESSAGE black offers its " + std::to_string(best.size()) +
             " best fifth moves, no two symmetric; the least of them leaves x a judged chance of " +

@@ -32,6 +32,7 @@ std::string ChoiceWords(const Swap2Choice& c, bool three) {
                ChanceWords(SwapAbove) + ", near even, so the brain places o at " +
                FormatAnswer(c.Stones[0]) + " and x at " + FormatAnswer(c.Stones[1]) +
                ", which leave x a judged chance of " + ChanceWords(c.XChanceAfter) +
+               (c.Stopped ? " (the turn's time ended before every point was judged)" : "") +
                ", and leaves the choice of side";
     case Swap2Answer::PlayO:
         break;
@@ -107,8 +108,9 @@ void Brain::Swap2Board(const Request& request) {
     for (size_t i = 0; i < stones.size(); ++i)
         Stones.Set(stones[i], i % 2 == 0 ? Owner::Theirs : Owner::Mine);
     if (Playing().Plays() != Level::Strong) return Move();
+    Deadline deadline = TurnDeadline();
     const Swap2Choice c = ChooseSwap2(Stones.CellsFor(Side::O),
-                                      Played().value_or(fiverow::Rule::Freestyle), Input.get());
+                                      Played().value_or(fiverow::Rule::Freestyle), &deadline);
     Reply("MESSAGE " + ChoiceWords(c, stones.size() == 3));
     switch (c.Answer) {
     case Swap2Answer::TakeX:
@@ -145,8 +147,9 @@ void Brain::YxSwap2Step(int32_t step) {
     if (Stones.Count(Owner::Mine) + 1 != Stones.Count(Owner::Theirs))
         return Reply("ERROR YXSWAP2STEP" + std::to_string(step) +
                      " is asked with o to move: the brain's stones are o's, one fewer than x's");
+    Deadline deadline = TurnDeadline();
     const Swap2Choice c = ChooseSwap2(Stones.CellsFor(Side::O),
-                                      Played().value_or(fiverow::Rule::Freestyle), Input.get());
+                                      Played().value_or(fiverow::Rule::Freestyle), &deadline);
     const auto flip = [&] {
         for (int32_t y = 1; y <= Stones.Size(); ++y)
             for (int32_t x = 1; x <= Stones.Size(); ++x) {

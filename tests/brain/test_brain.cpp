@@ -1,6 +1,8 @@
 // The brain's protocol session, driven in-process: a table of exchanges.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
 #include <sstream>
 
 #include "Conformance.h"
@@ -370,6 +372,11 @@ TEST(Brain, Swap2BoardAtTheStrongLevelChoosesByTheJudgement) {
         }
         input.push_back("DONE");
         const Swap2Choice choice = ChooseSwap2(cells, Rule::Freestyle);
+        // Two stones are judged within the turn: a turn long enough for
+        // every point, however slow the build, to compare them with the
+        // choice judged without a clock (no move follows them).
+        if (choice.Answer == Swap2Answer::TwoStones)
+            input.insert(input.begin(), "INFO timeout_turn 3600000");
         const std::vector<std::string> replies = strong(input);
         const std::string name = ::testing::PrintToString(input);
         ASSERT_GE(replies.size(), 3u) << name;
@@ -395,6 +402,33 @@ TEST(Brain, Swap2BoardAtTheStrongLevelChoosesByTheJudgement) {
     ASSERT_EQ(swapped.size(), 5u) << ::testing::PrintToString(swapped);
     EXPECT_EQ(swapped[2], "SWAP");
     EXPECT_EQ(swapped[3].rfind("MESSAGE strong level: x wins by fours", 0), 0u) << swapped[3];
+}
+
+TEST(Brain, Swap2ChoicesEndWithTheTurnsTime) {
+    // The two stones that leave the choice are judged within the turn: on a
+    // clock that runs a millisecond a read, a turn of 20 ms ends the
+    // judgement early, and the words say so.
+    std::optional<std::array<BoardPoint, 3>> even;
+    for (size_t i = 0; i < Swap2Openings().size() && i < 10 && !even; ++i) {
+        const auto stones = OpeningStones(Swap2Openings()[i], 15);
+        TBoardCells cells = EmptyCells(15);
+        for (size_t k = 0; k < stones.size(); ++k)
+            cells.At(stones[k].X, stones[k].Y) = k % 2 == 0 ? 'x' : 'o';
+        if (ChooseSwap2(cells, Rule::Freestyle).Answer == Swap2Answer::TwoStones) even = stones;
+    }
+    ASSERT_TRUE(even) << "no opening of the first ten is judged near even";
+    std::string text = "INFO timeout_turn 20\nSTART 15\nSWAP2BOARD\n";
+    for (const BoardPoint p : *even) text += FormatAnswer(BoardPoint{p.X - 1, p.Y - 1}) + "\n";
+    std::istringstream in(text + "DONE\n");
+    std::ostringstream out;
+    RunningClock clock;
+    FixedDraws draws({0.5});
+    Brain brain(in, out, clock, draws, Level::Strong, true);
+    EXPECT_EQ(brain.Run(), 0);
+    const std::string said = out.str();
+    EXPECT_NE(said.find("(the turn's time ended before every point was judged)"), std::string::npos)
+        << said;
+    EXPECT_LT(clock.Now, 1000) << "the judgement went on past the turn";
 }
 
 TEST(Brain, MessageLineBeforeEachMove) {
