@@ -44,6 +44,13 @@ export async function extras({ record = null } = {}) {
   const forbidden = game.rule === 'renju' && toMove === 'x' && !game.isOver() ? await forbiddenPoints(text) : null;
   if (!extrasAsked.is(id)) return;
   state.forbidden = forbidden;
+  // A renju line of the review may end on black's only defence, a point
+  // black may not play: drawn as forbidden, whoever is to move.
+  const reviewLine = state.reviewLines.get(shown);
+  if (game.rule === 'renju' && reviewLine && reviewLine.line.length % 2 === 0) {
+    const [fx, fy] = reviewLine.line[reviewLine.line.length - 1];
+    state.forbidden = new Map([...(forbidden || []), [`${fx},${fy}`, 'the only defence, which black may not play']]);
+  }
   const wantReasons = $('reasons').checked && !state.hint && !!last && (last.by === 'engine' || !!state.review);
   // The position's threats serve the switch and the reasons' words alike: asked once.
   const here = wantThreats || wantReasons ? await call('threats', text, toMove) : null;

@@ -812,6 +812,20 @@ test('a standard game\'s turning point draws its winning line, as under freestyl
   assert.ok(await page.$$eval('.win-line-mark', (m) => m.every((e) => e.dataset.side === 'x')));
 }));
 
+test('renju: a turning point\'s line that ends on black\'s only defence draws that point as forbidden', () => onFreshPage(async (page) => {
+  // x's e3 makes e5 a double four; o's d4 then leaves e5 black's only defence.
+  await page.evaluate(() => { location.hash = '#n=9&moves=c5a1d5b2f5i9e1g9e2c3e3&rule=renju'; });
+  await stoneCount(page, 11);
+  await settled(page);
+  await page.click('#review');
+  await until(page, () => document.querySelectorAll('#review-chart .mark').length === 11);
+  await page.click('#review-chart [data-turning="11"][data-why="losing_move"]');
+  const e5 = '.point[data-x="4"][data-y="4"]';
+  await until(page, (p) => !!document.querySelector(p).dataset.forbidden, e5);
+  assert.match(await page.$eval(e5, (p) => p.getAttribute('aria-label')), /forbidden for black: the only defence/);
+  assert.ok(await page.$$eval('#marks .win-line-mark', (m) => m.length === 1), 'o\'s d4 numbered');
+}));
+
 test('renju: the forbidden point is marked and refused, and the rule goes with the game', () => onFreshPage(async (page) => {
   await page.select('#rule', 'renju');
   await settled(page);
