@@ -122,7 +122,9 @@ function reviewFacts(m, size, five, engine) {
   if (m.lost_at_latest && m.losing && Array.isArray(m.losing.line))
     return `${head}: ${m.side} was lost by this move at the latest: ${other(m.side)} then wins by ${m.losing.kind || 'fours'}: ` +
       `${lineWords(other(m.side), m.losing.line, size, m.losing.kind !== 'threats')}. No other move was found that leaves ` +
-      `${other(m.side)} no win${m.within ? ` by threats within ${m.within.threats} moves` : ''} (the search ran out).`;
+      `${other(m.side)} no win${m.within ? ` by threats within ${m.within.threats} moves` : ''} (the search ran out).` +
+      (m.advice && m.chance_before !== null && m.chance_before !== undefined
+        ? ` The best try was ${answer(m.advice, size)} (${m.side}'s chance ${percent(m.chance_before)} in the strong level's view, not proven).` : '');
   if (m.missed_win && m.win_before && m.win_before.line)
     return `${head}: ${m.side} had a win by ${m.win_before.kind}, ` +
       `${lineWords(m.side, m.win_before.line, size, m.win_before.kind !== 'threats')}, ` +

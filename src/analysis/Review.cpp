@@ -473,6 +473,10 @@ std::optional<GameEnd> EndingMove(const GameRecord& game, Rule rule) {
 std::optional<BoardPoint> AdviceOf(const ReviewedMove& move) {
     if (move.LosingMove && move.HeldBy) return move.HeldBy;
     if (move.MissedWin && move.WinBefore.IsWin()) return move.WinBefore.Win->Line.front();
+    // No move was found to hold: the strong level's own is the best try.
+    if (move.LostAtLatest && move.Judged && move.Judged->Strong.X > 0 &&
+        !(move.Judged->Strong == move.Played))
+        return move.Judged->Strong;
     if (move.Judged && move.Judged->Is >= Mark::Inaccuracy && move.Judged->Is <= Mark::Blunder &&
         move.Judged->Strong.X > 0)
         return move.Judged->Strong;

@@ -73,8 +73,13 @@ struct Writer {
             if (m.HeldBy) fact += "; " + Held(m);
             facts.push_back(fact);
         }
-        if (m.LostAtLatest)
-            facts.push_back("lost by this move at the latest: " + Loss(m) + "; " + NoneHeld(m));
+        if (m.LostAtLatest) {
+            std::string fact = "lost by this move at the latest: " + Loss(m) + "; " + NoneHeld(m);
+            if (const std::optional<BoardPoint> tried = AdviceOf(m))
+                fact += "; the best try was " + Name(*tried) + " (" + Symbol(m.Side) +
+                        "'s chance " + ChanceText(m.Judged->Before) + " %, judged)";
+            facts.push_back(fact);
+        }
         if (m.MissedWin)
             facts.push_back("missed a win: " + Win(m.Side, *m.WinBefore.Win));
         else if (m.WinBefore.IsWin() && !m.MissedFive)
