@@ -12,6 +12,8 @@
 //   loser at 5 % or less. The review's is right when it is within one of
 //   the loser's moves of the referee's.
 //
+// --seconds 0 asks the refuter alone.
+//
 //   build/fiverow_review_referee [--refute N] [--seconds S] [--jobs N] FILE
 #include <algorithm>
 #include <chrono>
@@ -34,11 +36,60 @@ using namespace fiverow;
 namespace {
 constexpr int32_t LostAt = 50; // tenths of a percent of the loser's chance
 
-struct Counts {
-    size_t Advice = 0, Refuted = 0, Undecided = 0;
-    size_t Games = 0, Agreed = 0, RefereeSawNone = 0;
-    std::vector<int> Offsets; // the review's turn minus the referee's, in the loser's moves
+// The advice of a kind: asked, refuted, left undecided by the refuter.
+struct Refuted {
+    size_t Asked = 0, Lost = 0, Undecided = 0;
+    void Add(const Refuted& r) {
+        Asked += r.Asked;
+        Lost += r.Lost;
+        Undecided += r.Undecided;
+    }
 };
+
+// The referee's turning point by one reading of its judgement.
+struct Refereed {
+    size_t Games = 0, Agreed = 0, SawNone = 0;
+    std::vector<int> Offsets; // the review's turn minus the referee's, in the loser's moves
+    void Add(const Refereed& r) {
+        Games += r.Games;
+        Agreed += r.Agreed;
+        SawNone += r.SawNone;
+        Offsets.insert(Offsets.end(), r.Offsets.begin(), r.Offsets.end());
+    }
+};
+
+struct Counts {
+    // The advice instead of a losing move (the move that holds within the
+    // review's limits), of a move lost by at the latest (the best try), and
+    // of a judged mistake.
+    Refuted Held, Tried, Judged;
+    // The referee's turning point where it puts the loser at 5 % or less,
+    // and where it sees his loss to the end (its solver's proof, or its
+    // search's forced five).
+    Refereed ByChance, ByEnd;
+};
+
+void Print(const std::string& file, const char* what, const Refuted& r) {
+    std::cout << file << ": the refuter, " << what << ": " << r.Lost << " of " << r.Asked
+              << " lose by threats within 20 moves (" << r.Undecided << " undecided)\n";
+}
+
+void Print(const std::string& file, const char* what, const Refereed& r) {
+    size_t later = 0, earlier = 0;
+    std::vector<size_t> by(16, 0);
+    for (const int o : r.Offsets) {
+        later += o > 1;
+        earlier += o < -1;
+        ++by[static_cast<size_t>(std::clamp(o + 8, 0, 15))];
+    }
+    std::cout << file << ": the referee, " << what << ": " << r.Agreed << " of " << r.Games
+              << " turning points within one of the loser's moves of its own; the review's later "
+                 "in "
+              << later << ", earlier in " << earlier << "; no loss seen in the window in "
+              << r.SawNone << "; the review's minus the referee's, -8 to +7:";
+    for (const size_t n : by) std::cout << " " << n;
+    std::cout << "\n";
+}
 
 int Usage() {
     std::cerr << "usage: fiverow_review_referee [--refute N] [--seconds S] [--jobs N] FILE\n";
@@ -64,7 +115,7 @@ int main(int argc, char** argv) {
         else
             return Usage();
     }
-    if (file.empty() || refute == 0 || seconds <= 0 || jobs == 0) return Usage();
+    if (file.empty() || refute == 0 || seconds < 0 || jobs == 0) return Usage();
     const Result<RecordsRead> read = ReadRecordFile(file, {});
     if (!read) {
         std::cerr << file << ": " << read.Error() << "\n";
@@ -90,12 +141,13 @@ int main(int argc, char** argv) {
             ThreatSolver solver(cells, {.Fours = 20, .Threats = 20, .Nodes = refute}, nullptr,
                                 game.Played);
             const WinAnswer w = solver.Win(~m.Side);
-            ++c.Advice;
-            c.Refuted += w.IsWin();
-            c.Undecided += w.Outcome == WinAnswer::Result::Undecided;
+            Refuted& kind = m.LosingMove ? c.Held : m.LostAtLatest ? c.Tried : c.Judged;
+            ++kind.Asked;
+            kind.Lost += w.IsWin();
+            kind.Undecided += w.Outcome == WinAnswer::Result::Undecided;
         }
-        // The referee.
-        if (game.Turn && game.Turn->Move > 0) {
+        // The referee, if asked.
+        if (seconds > 0 && game.Turn && game.Turn->Move > 0) {
             const Side loser = game.Turn->Loser;
             const size_t turn = game.Turn->Move;
             std::vector<size_t> own; // the loser's moves of the window, in order
@@ -103,14 +155,16 @@ int main(int argc, char** argv) {
                  k <= std::min(turn + 4, game.Game.Moves.size()); ++k)
                 if (game.Game.Moves[k - 1].Side == loser) own.push_back(k);
             StrongPlayer referee;
-            std::optional<size_t> seen;
+            std::optional<size_t> byChance, byEnd;
             for (const size_t k : own) {
                 const TBoardCells cells = BoardAfter(game.Game, k);
                 int32_t chance = 0; // the loser's
+                bool end = true;
                 if (!WinnerUnder(cells, game.Played)) {
                     const LevelAnswer a = referee.Decide(
                         cells, ~loser,
                         {.ThinkMs = static_cast<int64_t>(seconds * 1000), .Played = game.Played});
+                    end = a.Known == LevelAnswer::Outcome::Win;
                     if (a.Known == LevelAnswer::Outcome::Win)
                         chance = 0;
                     else if (a.Known == LevelAnswer::Outcome::Loss)
@@ -120,44 +174,37 @@ int main(int argc, char** argv) {
                     else
                         chance = 1000 - x;
                 }
-                if (chance <= LostAt) {
-                    seen = k;
-                    break;
-                }
+                if (!byChance && chance <= LostAt) byChance = k;
+                if (!byEnd && end) byEnd = k;
+                if (byChance && byEnd) break;
             }
-            ++c.Games;
-            if (!seen) {
-                ++c.RefereeSawNone;
-            } else {
-                const auto at = [&](size_t k) {
-                    return static_cast<int>(std::find(own.begin(), own.end(), k) - own.begin());
-                };
+            const auto at = [&](size_t k) {
+                return static_cast<int>(std::find(own.begin(), own.end(), k) - own.begin());
+            };
+            for (auto [seen, r] : {std::pair{byChance, &c.ByChance}, std::pair{byEnd, &c.ByEnd}}) {
+                ++r->Games;
+                if (!seen) {
+                    ++r->SawNone;
+                    continue;
+                }
                 const int offset = at(turn) - at(*seen);
-                c.Offsets.push_back(offset);
-                c.Agreed += std::abs(offset) <= 1;
+                r->Offsets.push_back(offset);
+                r->Agreed += std::abs(offset) <= 1;
             }
         }
         const std::lock_guard<std::mutex> lock(counted);
-        all.Advice += c.Advice;
-        all.Refuted += c.Refuted;
-        all.Undecided += c.Undecided;
-        all.Games += c.Games;
-        all.Agreed += c.Agreed;
-        all.RefereeSawNone += c.RefereeSawNone;
-        all.Offsets.insert(all.Offsets.end(), c.Offsets.begin(), c.Offsets.end());
+        all.Held.Add(c.Held);
+        all.Tried.Add(c.Tried);
+        all.Judged.Add(c.Judged);
+        all.ByChance.Add(c.ByChance);
+        all.ByEnd.Add(c.ByEnd);
     });
-    size_t later = 0, earlier = 0;
-    for (const int o : all.Offsets) {
-        later += o > 1;
-        earlier += o < -1;
+    Print(file, "the move that holds instead of a losing move", all.Held);
+    Print(file, "the best try instead of a move lost by at the latest", all.Tried);
+    Print(file, "the strong level's move instead of a judged mistake", all.Judged);
+    if (seconds > 0) {
+        Print(file, "at 5 % or less", all.ByChance);
+        Print(file, "where it sees the end", all.ByEnd);
     }
-    std::cout << file << ": the refuter: " << all.Refuted << " of " << all.Advice
-              << " advised moves lose by threats within 20 moves (" << all.Undecided
-              << " undecided)\n"
-              << file << ": the referee: " << all.Agreed << " of " << all.Games
-              << " turning points within one of the loser's moves of its own; the review's "
-                 "later in "
-              << later << ", earlier in " << earlier
-              << "; the referee saw no loss in the window in " << all.RefereeSawNone << "\n";
     return 0;
 }
