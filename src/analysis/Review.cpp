@@ -111,10 +111,10 @@ bool DeeperWin(const GameReview& game, size_t k) {
     return k < game.Deeper.size() && game.Deeper[k] && game.Deeper[k]->IsWin();
 }
 
-// The limits of the claims of move k: the deeper layer's where the win
-// before or after it is its, else the review's.
+// The limits of the claims of move k: the deeper layer's in a review with
+// it, and where the win before or after it is its; else the review's.
 bool DeepRow(const GameReview& game, size_t k) {
-    return DeeperWin(game, k - 1) || DeeperWin(game, k);
+    return game.DeepDefences || DeeperWin(game, k - 1) || DeeperWin(game, k);
 }
 
 // Whether the position after k moves is known to leave its side to move no
@@ -279,11 +279,9 @@ std::vector<Proof> ReviewProofs(const GameReview& game) {
 }
 
 // The deeper layer of a game (DeepAskFrom), from its first position to its
-// last, so that a win found on one is followed two moves later: whether it
-// found a win the review's answer had not.
-bool AskDeeper(GameReview& game, const std::vector<JudgedPosition>& positions) {
+// last, so that a win found on one is followed two moves later.
+void AskDeeper(GameReview& game, const std::vector<JudgedPosition>& positions) {
     game.Deeper.assign(game.Wins.size(), std::nullopt);
-    bool found = false;
     const size_t end = std::min(game.Wins.size(), positions.size());
     for (size_t k = 0; k < end; ++k) {
         const JudgedPosition& p = positions[k];
@@ -296,12 +294,8 @@ bool AskDeeper(GameReview& game, const std::vector<JudgedPosition>& positions) {
         if (!p.Win && own < DeepAskFrom && !follows) continue;
         game.Deeper[k] = p.Win ? WinAnswer{WinAnswer::Result::Win, p.Win}
                                : DeepProvenWin(BoardAfter(game.Game, k), mover, game.Played);
-        if (game.Deeper[k]->IsWin()) {
-            game.Wins[k] = *game.Deeper[k];
-            found = true;
-        }
+        if (game.Deeper[k]->IsWin()) game.Wins[k] = *game.Deeper[k];
     }
-    return found;
 }
 
 // The facts told of a move by SolveFacts, forgotten before it is asked again.
@@ -317,9 +311,9 @@ void ForgetFacts(ReviewedMove& r) {
 
 // The strong level's judgement of the game, over the review's proofs, and
 // its part of each reviewed move. With the deeper layer, the wins it finds
-// join the proofs: the facts are solved again over them (on a table of
-// their own, so that they repeat), and the positions they decide are
-// certain. A proven losing move or missed win is marked so, whatever the
+// join the proofs, and the facts are solved again over them at its limits
+// (on a table of their own, so that they repeat); the positions they
+// decide are certain. A proven losing move or missed win is marked so, whatever the
 // judgement; where the strong level's own move also leaves the opponent no
 // win within the move's limits, it is the move that holds, so that the
 // review gives one piece of advice.
@@ -328,7 +322,9 @@ void JudgeReviewed(GameReview& game, uint64_t nodes, bool deep,
     std::vector<Proof> proofs = ReviewProofs(game);
     std::vector<JudgedPosition> positions = JudgePositions(
         game.Game, game.Played, nodes, game.Wins.empty() ? nullptr : &proofs, game.EndedAt, judged);
-    if (deep && !game.Wins.empty() && AskDeeper(game, positions)) {
+    if (deep && !game.Wins.empty()) {
+        AskDeeper(game, positions);
+        game.DeepDefences = true;
         for (ReviewedMove& r : game.Moves) ForgetFacts(r);
         ProofTable table(ReviewTableBytes);
         SolveFacts(game, table, &positions);

@@ -72,7 +72,8 @@ constexpr size_t ReviewTableBytes = size_t{2} << 20;
 // a deeper search that stops on its budget leaves it, and the review says
 // both. A move's claims (its losing move, the move that would have kept
 // the opponent from winning, already lost, a missed win) come from one
-// layer: the deeper one where the win before or after the move is its.
+// layer: in a review with the deeper layer, the deeper one (DeepDefences);
+// else the review's.
 constexpr int32_t DeepAskFrom = 950;
 // The deeper layer's search of a move that keeps the opponent from
 // winning: each move within these limits, all of them within DefenceNodes.
@@ -214,6 +215,10 @@ struct GameReview {
     // was not; empty without the judgement or the layer). Where it is a win,
     // Wins holds that win too.
     std::vector<std::optional<WinAnswer>> Deeper;
+    // With the deeper layer, every move's claims are searched at its limits
+    // (a move that holds is rarely one where a win of 4 moves was all that
+    // was sought).
+    bool DeepDefences = false;
     // The strong level's judgement of every position (none when the review
     // ran without it), and the loser's turning point where the game was won.
     std::optional<GameJudgement> Judged;
