@@ -4,6 +4,7 @@
 // freestyle), and the switches that redraw the position.
 import { $, view } from './state.js';
 import { Settings } from './settings.js';
+import { Sound } from './sound.js';
 import { Notation } from './notation.js';
 
 const switches = ['numbers', 'threats', 'reasons', 'sound', 'standing'];
@@ -55,7 +56,10 @@ export const thinkMs = () => ($('level').value === 'strong' ? +$('think').value 
 // the switches now ask for; standing(): who is winning asked again.
 export function initControls({ render, refresh, standing }) {
   for (const k of ['reasons', 'threats', 'numbers']) $(k).addEventListener('change', () => { keep(); refresh(); });
-  $('sound').addEventListener('change', keep);
+  $('sound').addEventListener('change', () => { keep(); if ($('sound').checked) Sound.warm(); });
+  if ($('sound').checked) Sound.warm();
+  // The first click on the page lets the audio sound, before any stone needs it.
+  document.addEventListener('pointerdown', () => { if ($('sound').checked) Sound.wake(); }, { capture: true, passive: true });
   $('think').addEventListener('change', keep);
   $('standing').addEventListener('change', () => { keep(); standing(); });
   $('notation').addEventListener('change', () => {

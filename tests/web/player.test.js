@@ -392,7 +392,8 @@ test('a player\'s paths through the page', async () => {
     await page.click('#review');
     await until(page, () => document.querySelectorAll('#review-chart .mark').length > 0);
     const judged = withTurn.turning_point && withTurn.turning_point.by === 'judgement' ? [withTurn.turning_point.move] : [];
-    const expected = ['x', 'o'].flatMap((s) => [withTurn.turning_points[s].missed_win, withTurn.turning_points[s].losing_move])
+    const expected = ['x', 'o'].flatMap((s) => [withTurn.turning_points[s].missed_win, withTurn.turning_points[s].losing_move,
+      withTurn.turning_points[s].lost_at_latest])
       .concat(judged).filter((m) => m !== null).sort((a, b) => a - b);
     const turning = (await page.$$eval('#review-chart [data-turning]', (l) => l.map((e) => +e.dataset.turning))).sort((a, b) => a - b);
     assert.deepStrictEqual(turning, expected);
