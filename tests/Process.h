@@ -42,7 +42,9 @@ struct ProcessResult {
 struct ProcessOptions {
     std::string Input;
     bool LimitFileSize = false;   // writing any byte to a file fails
-    unsigned TimeoutSeconds = 60; // a process still running then is ended (Status -1)
+    // A process still running then is ended (Status -1); the build's own
+    // allowance, longer under the sanitizers.
+    unsigned TimeoutSeconds = FIVEROW_PROCESS_TIMEOUT;
 };
 
 inline ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
