@@ -356,7 +356,9 @@ TEST(ReviewCommand, AZipOfPsqRecordsIsReviewedAsItsFolder) {
     TempDir dir;
     for (const char* form : {"--review", "--convert"}) {
         SCOPED_TRACE(form);
-        std::vector<std::string> extra;
+        // The review of the proofs alone: how the records are read is what
+        // is compared, and a judgement would only make it slower.
+        std::vector<std::string> extra = {"--nodes", "0"};
         if (std::string(form) == "--convert") extra = {"--to", "sgf"};
         std::vector<std::string> zipArgs = {form, data + "psq-games.zip"};
         std::vector<std::string> folderArgs = {form, data + "psq-games"};
