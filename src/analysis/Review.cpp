@@ -106,15 +106,10 @@ DefenceAnswer Holding(const TBoardCells& cells, Side side, const std::vector<Boa
     return solver.Defend(side, WinKind::Threats, first, played);
 }
 
-// Whether the answer on the position after k moves is the deeper layer's win.
-bool DeeperWin(const GameReview& game, size_t k) {
-    return k < game.Deeper.size() && game.Deeper[k] && game.Deeper[k]->IsWin();
-}
-
-// The limits of the claims of move k: the deeper layer's in a review with
-// it, and where the win before or after it is its; else the review's.
-bool DeepRow(const GameReview& game, size_t k) {
-    return game.DeepDefences || DeeperWin(game, k - 1) || DeeperWin(game, k);
+// The limits of every move's claims: the deeper layer's in a review with
+// it, else the review's.
+const ThreatLimits& ClaimLimits(const GameReview& game) {
+    return game.DeepDefences ? DeepDefenceLimits : ReviewLimits;
 }
 
 // Whether the position after k moves is known to leave its side to move no
@@ -141,14 +136,12 @@ bool MissedWin(const GameReview& game, size_t k, ProofTable& table) {
     // The opponent's reply in the game tells only where the game went on
     // after it (under renju it may be a forbidden point that ended it).
     const bool replied = k < moves && !(game.EndedAt && k + 1 >= *game.EndedAt);
-    const bool deep = DeepRow(game, k);
-    if (replied && NoWinKnown(game, k + 1, deep)) return true;
+    if (replied && NoWinKnown(game, k + 1, game.DeepDefences)) return true;
     if (game.Wins[k].IsWin()) return true;
     std::vector<BoardPoint> first;
     if (replied) first.push_back(game.Game.Moves[k].Point);
     for (const BoardPoint p : before.Win->Line) first.push_back(p);
-    return Holding(after, ~played.Side, first, std::nullopt, table, game.Played,
-                   deep ? DeepDefenceLimits : ReviewLimits)
+    return Holding(after, ~played.Side, first, std::nullopt, table, game.Played, ClaimLimits(game))
                .Outcome == DefenceAnswer::Result::Holds;
 }
 
@@ -201,9 +194,8 @@ void SolveFacts(GameReview& game, ProofTable& table,
         const RecordMove& played = game.Game.Moves[k - 1];
         const Side mover = played.Side;
         ReviewedMove* r = reviewed[k];
-        const bool deep = DeepRow(game, k);
         if (r) {
-            r->Within = deep ? DeepDefenceLimits : ReviewLimits;
+            r->Within = ClaimLimits(game);
             r->WinBefore = game.Wins[k - 1];
             r->MissedWin = MissedWin(game, k, table);
             // A forbidden point lost by itself: its facts are its own.
@@ -227,14 +219,13 @@ void SolveFacts(GameReview& game, ProofTable& table,
             held = game.Wins[k - 1].Win->Line.front();
         } else if (!already) {
             std::vector<BoardPoint> first;
-            if (deep && strong && k - 1 < strong->size() && (*strong)[k - 1].Strong.X > 0)
+            if (strong && k - 1 < strong->size() && (*strong)[k - 1].Strong.X > 0)
                 first.push_back((*strong)[k - 1].Strong);
             if (r && r->Compared) first.push_back({r->Engine.X, r->Engine.Y});
             for (const BoardPoint p : win->Line) first.push_back(p);
             // The move played is the one known to lose: it holds nothing.
-            const DefenceAnswer d =
-                Holding(BoardAfter(game.Game, k - 1), mover, first, played.Point, table,
-                        game.Played, deep ? DeepDefenceLimits : ReviewLimits);
+            const DefenceAnswer d = Holding(BoardAfter(game.Game, k - 1), mover, first,
+                                            played.Point, table, game.Played, ClaimLimits(game));
             already = d.Outcome == DefenceAnswer::Result::Lost;
             held = d.Holding;
         }
