@@ -1,14 +1,18 @@
 // Any bytes as the command stream of the brain, after a START of a board size
 // from 5 to 22 that the first byte chooses. The session ends with the input,
 // which the fuzzer keeps short (-max_len). The clock moves each time it is
-// read, by a step that doubles with every read (from a second up to about
-// 35 years), so that a level that thinks by the clock (the strong level,
-// which plays the rules other than freestyle) ends its turn within a few
-// dozen reads, whatever time the input gives it.
+// read, by a step that doubles with every read, from a second up to the
+// longest turn a level takes (2^50 ms), and then starts again from a second.
+// So a level that thinks by the clock (the strong level, which plays the
+// rules other than freestyle) ends any turn within two rounds of steps
+// (some eighty reads), and the clock keeps moving for some eighty thousand
+// reads, more than any input the fuzzer keeps makes: a clock that stood
+// still would leave every later turn to think without end.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <mutex>
 #include <sstream>
 #include <string>
 
@@ -21,21 +25,25 @@ using namespace fiverow;
 namespace {
 class SteppingClock final : public platform::Clock {
 public:
-    // Each read a step further, the step doubling without end, so that any
-    // turn, however long, passes within a bounded number of reads; the sum
-    // saturates at the largest time.
     int64_t NowMs() override {
-        constexpr int64_t Most = std::numeric_limits<int64_t>::max() / 1000;
+        // The search's threads read it at once.
+        std::lock_guard<std::mutex> hold(Lock);
+        constexpr int64_t Most = std::numeric_limits<int64_t>::max();
         Now = Step > Most - Now ? Most : Now + Step;
-        Step = Step > Most / 2 ? Most : Step * 2;
+        Step = Step >= LongestStep ? FirstStep : Step * 2;
         return Now;
     }
-    // Its own microseconds, from the same reads: never beyond the largest time.
-    int64_t NowUs() override { return NowMs() * 1000; }
+    // Its own microseconds, from the same reads, held at the largest time.
+    int64_t NowUs() override {
+        return std::min(NowMs(), std::numeric_limits<int64_t>::max() / 1000) * 1000;
+    }
 
 private:
+    static constexpr int64_t FirstStep = 1000;
+    static constexpr int64_t LongestStep = int64_t{1} << 50;
+    std::mutex Lock;
     int64_t Now = 0;
-    int64_t Step = 1000;
+    int64_t Step = FirstStep;
 };
 } // namespace
 
