@@ -12,7 +12,12 @@
 //   loser at 5 % or less. The review's is right when it is within one of
 //   the loser's moves of the referee's.
 //
-// --seconds 0 asks the refuter alone.
+// - before the turning point: after each of the loser's two moves before
+//   the review's turning point, the winner's win sought by the same threat
+//   solver; a win found there is a turning point the review's limits
+//   could not reach, and its nodes tell what budget would reach it.
+//
+// --seconds 0 asks the refuters alone.
 //
 //   build/fiverow_review_referee [--refute N] [--seconds S] [--jobs N] FILE
 #include <algorithm>
@@ -67,6 +72,10 @@ struct Counts {
     // and where it sees his loss to the end (its solver's proof, or its
     // search's forced five).
     Refereed ByChance, ByEnd;
+    // Before the turning point, by the loser's moves back from it (1, 2):
+    // the positions asked, and the nodes of each win found.
+    size_t BeforeAsked[2] = {0, 0};
+    std::vector<uint64_t> BeforeWins[2];
 };
 
 void Print(const std::string& file, const char* what, const Refuted& r) {
@@ -89,6 +98,22 @@ void Print(const std::string& file, const char* what, const Refereed& r) {
               << r.SawNone << "; the review's minus the referee's, -8 to +7:";
     for (const size_t n : by) std::cout << " " << n;
     std::cout << "\n";
+}
+
+void PrintBefore(const std::string& file, const Counts& c) {
+    for (int b = 0; b < 2; ++b) {
+        std::vector<uint64_t> nodes = c.BeforeWins[b];
+        std::sort(nodes.begin(), nodes.end());
+        const auto at = [&](size_t percent) {
+            return nodes.empty() ? 0
+                                 : nodes[std::min(nodes.size() - 1, nodes.size() * percent / 100)];
+        };
+        std::cout << file << ": before the turning point, the loser's move " << b + 1
+                  << " before it: the winner wins by threats within 20 moves after " << nodes.size()
+                  << " of " << c.BeforeAsked[b] << "; nodes of those wins, median " << at(50)
+                  << ", 90th percentile " << at(90) << ", most "
+                  << (nodes.empty() ? 0 : nodes.back()) << "\n";
+    }
 }
 
 int Usage() {
@@ -146,6 +171,21 @@ int main(int argc, char** argv) {
             kind.Lost += w.IsWin();
             kind.Undecided += w.Outcome == WinAnswer::Result::Undecided;
         }
+        // Before the turning point: the loser's last two moves before it.
+        if (game.Turn && game.Turn->Move > 0) {
+            const Side loser = game.Turn->Loser;
+            int back = 0;
+            for (size_t k = game.Turn->Move - 1; k >= 1 && back < 2; --k) {
+                if (game.Game.Moves[k - 1].Side != loser) continue;
+                const TBoardCells cells = BoardAfter(game.Game, k);
+                ThreatSolver solver(cells, {.Fours = 20, .Threats = 20, .Nodes = refute}, nullptr,
+                                    game.Played);
+                const WinAnswer w = solver.Win(~loser);
+                ++c.BeforeAsked[back];
+                if (w.IsWin()) c.BeforeWins[back].push_back(solver.Nodes());
+                ++back;
+            }
+        }
         // The referee, if asked.
         if (seconds > 0 && game.Turn && game.Turn->Move > 0) {
             const Side loser = game.Turn->Loser;
@@ -198,10 +238,16 @@ int main(int argc, char** argv) {
         all.Judged.Add(c.Judged);
         all.ByChance.Add(c.ByChance);
         all.ByEnd.Add(c.ByEnd);
+        for (int b = 0; b < 2; ++b) {
+            all.BeforeAsked[b] += c.BeforeAsked[b];
+            all.BeforeWins[b].insert(all.BeforeWins[b].end(), c.BeforeWins[b].begin(),
+                                     c.BeforeWins[b].end());
+        }
     });
     Print(file, "the move that holds instead of a losing move", all.Held);
     Print(file, "the best try instead of a move lost by at the latest", all.Tried);
     Print(file, "the strong level's move instead of a judged mistake", all.Judged);
+    PrintBefore(file, all);
     if (seconds > 0) {
         Print(file, "at 5 % or less", all.ByChance);
         Print(file, "where it sees the end", all.ByEnd);
