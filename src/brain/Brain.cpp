@@ -255,6 +255,7 @@ MoveRecord Brain::DecideFor(Side own, SearchObserver* extra) {
                             .Stop = Input.get(),
                             .Played = Played().value_or(fiverow::Rule::Freestyle),
                             .Threads = Threads,
+                            .Values = Values ? &*Values : nullptr,
                             .Blocked = blocked};
     Player& player = Playing();
     // INFO timeout_turn 0 asks for an answer at once: for the engine, the

@@ -27,6 +27,7 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "play/Deadline.h"
+#include "play/LearnedValues.h"
 #include "play/Level.h"
 
 namespace fiverow {
@@ -39,6 +40,8 @@ public:
 
     // Answers commands until END or the end of the input; the exit status.
     int Run();
+    // The strong level values positions of values' rule by them (LearnedValues.h).
+    void UseValues(const LearnedValues& values) { Values = values; }
 
     // The longest line read whole; the rest of a longer line is dropped.
     static constexpr size_t MaxLine = 4096;
@@ -173,8 +176,9 @@ private:
     int64_t TimeoutTurn = -1; // not given; passed on to the time control
     int64_t TimeLeft = -1;    // not given; passed on to the time control
     int64_t TimeoutMatch = -1;
-    uint64_t MaxMemory = 0;  // bytes; 0 for no limit
-    int32_t Threads = 1;     // the strong level's search threads: --threads, INFO thread_num
+    uint64_t MaxMemory = 0; // bytes; 0 for no limit
+    int32_t Threads = 1;    // the strong level's search threads: --threads, INFO thread_num
+    std::optional<LearnedValues> Values; // --values: the strong level's, for their rule
     int32_t MaxDepth = 0;    // INFO max_depth: the strong level's deepest search (0: none)
     uint64_t MaxNodes = 0;   // INFO max_node: its most nodes a move (0: none)
     int64_t RuleCode = 0;    // INFO rule's value

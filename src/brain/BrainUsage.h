@@ -6,13 +6,13 @@
 namespace fiverow {
 
 constexpr int ExitBrainEnded = 0; // after END or at the end of the input
-constexpr int ExitBrainUsage = 2; // unknown arguments
+constexpr int ExitBrainUsage = 2; // unknown arguments, or a values file refused
 
 // The usage line of the program called name.
 inline std::string BrainUsageOf(const char* name) {
     return std::string("usage: ") + name +
-           " [--level classic|beginner|sharp|strong] [--threads N]\n       " + name +
-           " --help | --version\n";
+           " [--level classic|beginner|sharp|strong] [--threads N] [--values FILE]\n       " +
+           name + " --help | --version\n";
 }
 
 // --help: the usage line, then this.
@@ -31,8 +31,11 @@ constexpr const char* BrainHelp =
     "(1 to 64; INFO thread_num sets it too; 1 unless asked), and answers at once on\n"
     "STOP or YXSTOP; classic is the engine as it is, the default of\n"
     "pbrain-fiverow. pbrain-fiverow-strong is the same brain with strong as its\n"
-    "default, for managers that pass no arguments.\n"
-    "Exit status: 0 after END or at the end of the input, 2 unknown arguments.\n"
+    "default, for managers that pass no arguments. --values FILE: the strong\n"
+    "level values its positions under FILE's rule by the learned values of FILE\n"
+    "(a values file, as the training writes it) instead of those built in.\n"
+    "Exit status: 0 after END or at the end of the input, 2 unknown arguments or\n"
+    "a values file that cannot be read whole (the reason on standard error).\n"
     "The manual page pbrain-fiverow(6) tells more.\n";
 
 } // namespace fiverow

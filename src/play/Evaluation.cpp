@@ -16,8 +16,13 @@ ThreatBoard::WorthTable PointWorths(const Weights& weights) {
     return worths;
 }
 
-int32_t Evaluate(const ThreatBoard& board, const Weights& weights) {
+int32_t Evaluate(const ThreatBoard& board, const Weights& weights, const LearnedValues* values) {
     const Side mover = board.ToMove();
+    if (values) {
+        const int32_t value =
+            board.TotalValue(mover).AsMover + board.TotalValue(~mover).AsOther + values->Tempo;
+        return std::clamp(value, -WinBound + 1, WinBound - 1);
+    }
     const int32_t own = board.TotalWorth(mover), other = board.TotalWorth(~mover);
     const int32_t value = (own * weights.MoverPercent) / 100 - other;
     return std::clamp(value, -WinBound + 1, WinBound - 1);

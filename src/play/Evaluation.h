@@ -1,11 +1,13 @@
 // The strong level's value of a quiet position for the side to move: the
 // worths of both sides' free points, summed by the board (ThreatBoard.h)
 // from the table of worths the level hands it, the side to move's counted
-// more, for it plays next.
+// more, for it plays next; or, where the level has learned values for the
+// rule, the sums of those (LearnedValues.h) and their tempo.
 #pragma once
 
 #include <cstdint>
 
+#include "play/LearnedValues.h"
 #include "play/Weights.h"
 #include "solver/ThreatBoard.h"
 
@@ -20,7 +22,9 @@ constexpr int32_t WinBound = WinValue - 1000;
 // weights weigh it: the table a board of the level sums.
 ThreatBoard::WorthTable PointWorths(const Weights& weights);
 
-// board: made with the table of weights' worths.
-int32_t Evaluate(const ThreatBoard& board, const Weights& weights);
+// board: made with the table of weights' worths, and with values' table
+// where values are given.
+int32_t Evaluate(const ThreatBoard& board, const Weights& weights,
+                 const LearnedValues* values = nullptr);
 
 } // namespace fiverow

@@ -18,6 +18,8 @@
 
 namespace fiverow {
 
+struct LearnedValues;
+
 // The most threads the strong level searches on.
 constexpr int32_t MaxThreads = 64;
 
@@ -38,6 +40,9 @@ struct PlayLimits {
     ProgressListener* Progress = nullptr; // told each depth the strong level finishes
     Rule Played = Rule::Freestyle;        // the rule of the game (the strong level plays each)
     int32_t Threads = 1;                  // the strong level's search threads (1 to MaxThreads)
+    // The strong level's learned values, for their rule (LearnedValues.h);
+    // nullptr, or another rule's: those built in for the rule played.
+    const LearnedValues* Values = nullptr;
     // Points (1-based) that no level chooses for its move, as a GUI blocks
     // them; the lines a level looks ahead may still play them later. Where
     // every free point is one, a level answers no point.

@@ -36,15 +36,16 @@ StrongSearch::Result SearchOnThreads::Run(ThreatBoard& board, Deadline& deadline
     // stops at once.
     platform::ParallelFor(results.size(), static_cast<unsigned>(threads), [&](size_t i) {
         if (i == 0) {
-            StrongSearch search(board, Table, deadline, Weigh, limits.Nodes);
+            StrongSearch search(board, Table, deadline, Weigh, limits.Nodes, Values);
             search.Tell(limits.Progress);
             results[0] = search.Run(moves, limits.Depth);
             halt.Now();
             return;
         }
-        const auto own = std::make_unique<ThreatBoard>(Cells, limits.Played, Own, Worths);
+        const auto own = std::make_unique<ThreatBoard>(Cells, limits.Played, Own, Worths,
+                                                       Values ? &Values->Table : nullptr);
         Deadline stop(helperLimits);
-        StrongSearch helper(*own, Table, stop, Weigh);
+        StrongSearch helper(*own, Table, stop, Weigh, 0, Values);
         helper.Help(static_cast<int32_t>(i));
         results[i] = helper.Run(moves, 0);
     });

@@ -19,6 +19,7 @@ struct SearchOnThreads {
     Side Own;
     const ThreatBoard::WorthTable* Worths;
     const Weights& Weigh;
+    const LearnedValues* Values; // none: the weights value the positions
     SearchTable& Table;
 
     // The search of StrongSearch.h on board (the position of Cells) under

@@ -75,8 +75,12 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
     Table->NextMove();
 
     const Rule rule = limits.Played;
+    // The values asked for, where they are the rule's, or those built in.
+    const LearnedValues* values =
+        limits.Values && limits.Values->Played == rule ? limits.Values : BuiltInValues(rule);
     // Large (its lines and lists): kept off the stack.
-    const auto made = std::make_unique<ThreatBoard>(cells, rule, own, &Worths);
+    const auto made =
+        std::make_unique<ThreatBoard>(cells, rule, own, &Worths, values ? &values->Table : nullptr);
     ThreatBoard& board = *made;
     LevelAnswer answer;
     answer.Why = LevelAnswer::Reason::Search;
@@ -228,7 +232,7 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
     if (searchLimits.Nodes == 0) searchLimits.Nodes = limits.MostNodes;
     if (searchLimits.Depth == 0 && limits.MostDepth > 0)
         searchLimits.Depth = std::min(limits.MostDepth, StrongSearch::MaxDepth);
-    const SearchOnThreads threads{cells, own, &Worths, Weigh, *Table};
+    const SearchOnThreads threads{cells, own, &Worths, Weigh, values, *Table};
     const StrongSearch::Result r = threads.Run(board, deadline, searchLimits, moves);
     answer.Move = RecordOf(ThreatBoard::PointOf(r.Best));
     answer.Depth = r.Depth;

@@ -34,8 +34,9 @@ int32_t FromTable(int32_t value, int32_t ply) {
 } // namespace
 
 StrongSearch::StrongSearch(ThreatBoard& board, SearchTable& table, Deadline& deadline,
-                           const Weights& weights, uint64_t nodes)
-    : Board(board), Table(table), Clock(deadline), Weigh(weights), NodeLimit(nodes) {}
+                           const Weights& weights, uint64_t nodes, const LearnedValues* values)
+    : Board(board), Table(table), Clock(deadline), Weigh(weights), NodeLimit(nodes),
+      Values(values) {}
 
 bool StrongSearch::Stopped() {
     if (Aborted) return true;
@@ -55,7 +56,7 @@ int32_t StrongSearch::Leaf(int32_t ply) {
             Nodes += 1;
             return WinValue - ply - plies;
         }
-    return Evaluate(Board, Weigh);
+    return Evaluate(Board, Weigh, Values);
 }
 
 int32_t StrongSearch::Node(int32_t depth, int32_t alpha, int32_t beta, int32_t ply, bool pv) {
@@ -68,7 +69,7 @@ int32_t StrongSearch::Node(int32_t depth, int32_t alpha, int32_t beta, int32_t p
     if (oppFives >= 2) return -(WinValue - ply - 2);
     if (oppFives == 0 && Board.Count(me, PointThreat::OpenFour) > 0) return WinValue - ply - 3;
     if (Board.Stones() == Board.Size() * Board.Size()) return 0;
-    if (ply >= MaxPly) return Evaluate(Board, Weigh);
+    if (ply >= MaxPly) return Evaluate(Board, Weigh, Values);
     if (depth <= 0 && oppFives == 0 && Board.Count(opp, PointThreat::OpenFour) > 0 &&
         ply < 2 * Iteration)
         depth = 1; // the answers to his open three, before the position is valued
@@ -101,7 +102,7 @@ int32_t StrongSearch::Node(int32_t depth, int32_t alpha, int32_t beta, int32_t p
     // Near the leaves, off the principal line, the static value decides
     // two cuts; where the opponent threatens nothing, one far above beta holds.
     const bool nearLeaves = !pv && depth <= 3;
-    const int32_t standing = nearLeaves ? Evaluate(Board, Weigh) : 0;
+    const int32_t standing = nearLeaves ? Evaluate(Board, Weigh, Values) : 0;
     if (nearLeaves && beta > -WinBound && beta < WinBound && oppFives == 0 &&
         Board.Count(opp, PointThreat::OpenFour) == 0 &&
         Board.Count(opp, PointThreat::FourThree) == 0 && standing - FutilityMargin * depth >= beta)

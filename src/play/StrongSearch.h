@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "play/Deadline.h"
+#include "play/LearnedValues.h"
 #include "play/MoveList.h"
 #include "play/SearchProgress.h"
 #include "play/SearchTable.h"
@@ -36,9 +37,11 @@ public:
         std::vector<Cell> Line; // the expected line, the best move first
     };
 
-    // board is played on and restored; nodes: a budget (0 none).
+    // board is played on and restored; nodes: a budget (0 none); values:
+    // the learned values that value its positions (board made with their
+    // table), or none, the weights then.
     StrongSearch(ThreatBoard& board, SearchTable& table, Deadline& deadline, const Weights& weights,
-                 uint64_t nodes = 0);
+                 uint64_t nodes = 0, const LearnedValues* values = nullptr);
 
     // The best of moves (none empty) for the side to move, searched to
     // depth (or as deep as the deadline lets, up to MaxDepth, when 0).
@@ -63,6 +66,7 @@ private:
     Deadline& Clock;
     const Weights& Weigh;
     uint64_t NodeLimit;
+    const LearnedValues* Values;
     ProgressListener* Listener = nullptr;
     uint64_t Nodes = 0;
     uint64_t Asks = 0; // the calls of Stopped

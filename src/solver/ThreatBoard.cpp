@@ -41,7 +41,8 @@ static_assert(ThreatBoard::Cells % 64 == 0);
 
 ThreatBoard::ThreatBoard(Blank, int32_t size, Rule rule)
     : BoardSize(size), Played(rule), Reach(rule == Rule::Freestyle ? Pad - 1 : Pad),
-      Table(&LineTable::Of(rule)), Worths(nullptr), Threats(&ThreatsByCode()), Mover(Side::X) {
+      Table(&LineTable::Of(rule)), Worths(nullptr), Values(nullptr), Threats(&ThreatsByCode()),
+      Mover(Side::X) {
     Stone.fill(Wall);
     for (auto& side : SetPlace)
         for (auto& level : side) level.fill(-1);
@@ -75,9 +76,11 @@ const ThreatBoard& ThreatBoard::EmptyBoard(int32_t size, Rule rule) {
     return *made[at];
 }
 
-ThreatBoard::ThreatBoard(const TBoardCells& cells, Rule rule, Side toMove, const WorthTable* worths)
+ThreatBoard::ThreatBoard(const TBoardCells& cells, Rule rule, Side toMove, const WorthTable* worths,
+                         const ValueTable* values)
     : BoardSize(cells.Size), Played(rule), Reach(rule == Rule::Freestyle ? Pad - 1 : Pad),
-      Table(&LineTable::Of(rule)), Worths(worths), Threats(&ThreatsByCode()), Mover(toMove) {
+      Table(&LineTable::Of(rule)), Worths(worths), Values(values), Threats(&ThreatsByCode()),
+      Mover(toMove) {
     // The empty board of the size, made once, then the stones one by one.
     const ThreatBoard& empty = EmptyBoard(BoardSize, rule);
     Stone = empty.Stone;
@@ -96,6 +99,13 @@ ThreatBoard::ThreatBoard(const TBoardCells& cells, Rule rule, Side toMove, const
             for (int s = 0; s < 2; ++s) {
                 Worth[c][s] = (*Worths)[Codes[c][s]];
                 Totals[s] += Worth[c][s];
+            }
+    if (Values)
+        for (const Cell c : Order)
+            for (int s = 0; s < 2; ++s) {
+                Value[c][s] = (*Values)[Codes[c][s]];
+                ValueTotals[s].AsMover += Value[c][s].AsMover;
+                ValueTotals[s].AsOther += Value[c][s].AsOther;
             }
     if (rule == Rule::Renju) Forbidden = std::make_unique<ForbiddenCache>(BoardSize);
     History.reserve(static_cast<size_t>(MaxPoints));
@@ -142,6 +152,7 @@ void ThreatBoard::Rescore(Cell c) {
         Threat[c][s] = (*Threats)[code];
         Windows[c][s] = Folded(WindowCodes[c][s]);
         Worth[c][s] = Worths ? (*Worths)[code] : 0;
+        Value[c][s] = Values ? (*Values)[code] : PointValue{};
     }
 }
 
@@ -169,6 +180,12 @@ inline void ThreatBoard::Update(Cell c, int d, LineFacts now) {
                 Totals[s] += worth - Worth[c][s];
                 Worth[c][s] = worth;
             }
+            if (Values) {
+                const PointValue value = (*Values)[code];
+                ValueTotals[s].AsMover += value.AsMover - Value[c][s].AsMover;
+                ValueTotals[s].AsOther += value.AsOther - Value[c][s].AsOther;
+                Value[c][s] = value;
+            }
         }
         if (changed >> 3) {
             const unsigned windowCode = (WindowCodes[c][s] & clear) | ((facts >> 3) & 7) << shift;
@@ -192,6 +209,8 @@ void ThreatBoard::Remove(Cell c) {
     for (int s = 0; s < 2; ++s) {
         --Counts[s][static_cast<int>(Threat[c][s])];
         Totals[s] -= Worth[c][s];
+        ValueTotals[s].AsMover -= Value[c][s].AsMover;
+        ValueTotals[s].AsOther -= Value[c][s].AsOther;
         for (int level = 0; level < Levels; ++level)
             if (Windows[c][s] & (1u << level)) Leave(s, level, c);
     }
@@ -201,6 +220,8 @@ void ThreatBoard::Add(Cell c) {
     for (int s = 0; s < 2; ++s) {
         ++Counts[s][static_cast<int>(Threat[c][s])];
         Totals[s] += Worth[c][s];
+        ValueTotals[s].AsMover += Value[c][s].AsMover;
+        ValueTotals[s].AsOther += Value[c][s].AsOther;
         for (int level = 0; level < Levels; ++level)
             if (Windows[c][s] & (1u << level)) Join(s, level, c);
     }
@@ -435,7 +456,8 @@ bool ThreatBoard::CellConsistent(Cell c) const {
             windows |= WindowsIn(Facts[c][d], of);
         }
         if (code != Codes[c][side] || (*Threats)[code] != Threat[c][side] ||
-            windows != Windows[c][side] || (Worths ? (*Worths)[code] : 0) != Worth[c][side])
+            windows != Windows[c][side] || (Worths ? (*Worths)[code] : 0) != Worth[c][side] ||
+            (Values ? (*Values)[code] : PointValue{}) != Value[c][side])
             return false;
         for (int level = 0; level < Levels; ++level) {
             const int16_t at = SetPlace[side][level][c];
@@ -451,6 +473,7 @@ bool ThreatBoard::TotalsConsistent() const {
     // and the rows that win.
     std::array<std::array<int32_t, PointThreatCount>, 2> counts{};
     std::array<int32_t, 2> totals{};
+    std::array<ValueSums, 2> values{};
     std::array<std::array<int, Levels>, 2> members{};
     uint64_t hash = 0;
     std::array<uint64_t, 2> sideHashes{};
@@ -466,12 +489,14 @@ bool ThreatBoard::TotalsConsistent() const {
         for (int side = 0; side < 2; ++side) {
             ++counts[side][static_cast<int>(Threat[c][side])];
             totals[side] += Worth[c][side];
+            values[side].AsMover += Value[c][side].AsMover;
+            values[side].AsOther += Value[c][side].AsOther;
             for (int level = 0; level < Levels; ++level)
                 members[side][level] += (Windows[c][side] >> level) & 1;
         }
     }
     if (hash != StonesHash || sideHashes != SideHashes || stones != StoneTotal) return false;
-    if (counts != Counts || totals != Totals) return false;
+    if (counts != Counts || totals != Totals || values != ValueTotals) return false;
     for (int side = 0; side < 2; ++side) {
         for (int level = 0; level < Levels; ++level)
             if (Sets[side][level].Count != members[side][level]) return false;

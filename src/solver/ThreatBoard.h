@@ -62,11 +62,25 @@ public:
     };
     // A level's worth of a free point, by the code of its four patterns (LinesCode).
     using WorthTable = std::array<int32_t, LineCodes>;
+    // A learned value of a free point to its side, by the same code: as the
+    // side to move's point, and as the other side's.
+    struct PointValue {
+        int16_t AsMover = 0;
+        int16_t AsOther = 0;
+        bool operator==(const PointValue&) const = default;
+    };
+    using ValueTable = std::array<PointValue, LineCodes>;
+    struct ValueSums {
+        int32_t AsMover = 0;
+        int32_t AsOther = 0;
+        bool operator==(const ValueSums&) const = default;
+    };
 
-    // The position of cells under rule, toMove to play; worths, when given,
-    // must outlive the board.
+    // The position of cells under rule, toMove to play; worths and values,
+    // when given, must outlive the board.
     explicit ThreatBoard(const TBoardCells& cells, Rule rule = Rule::Freestyle,
-                         Side toMove = Side::X, const WorthTable* worths = nullptr);
+                         Side toMove = Side::X, const WorthTable* worths = nullptr,
+                         const ValueTable* values = nullptr);
     ~ThreatBoard();
     ThreatBoard(const ThreatBoard&) = delete;
     ThreatBoard& operator=(const ThreatBoard&) = delete;
@@ -171,6 +185,9 @@ public:
     // over side's free points.
     int32_t WorthAt(Cell c, Side side) const { return Worth[c][Index(side)]; }
     int32_t TotalWorth(Side side) const { return Totals[Index(side)]; }
+    // With a table of values: the sums of its values over side's free points.
+    const ValueSums& TotalValue(Side side) const { return ValueTotals[Index(side)]; }
+    bool Valued() const { return Values != nullptr; }
 
     // The hash of the stones on the board: equal for equal positions however
     // they were reached.
@@ -269,6 +286,7 @@ private:
     int Reach;
     const LineTable* Table;
     const WorthTable* Worths;
+    const ValueTable* Values;
     const std::array<PointThreat, LineCodes>* Threats;
     Side Mover;
     int32_t StoneTotal = 0;
@@ -284,10 +302,12 @@ private:
     std::array<std::array<PointThreat, 2>, Cells> Threat{};
     std::array<std::array<uint8_t, 2>, Cells> Windows{};
     std::array<std::array<int32_t, 2>, Cells> Worth{};
+    std::array<std::array<PointValue, 2>, Cells> Value{};
     std::array<std::array<std::array<int16_t, Cells>, Levels>, 2> SetPlace; // -1: not a member
     std::array<std::array<PointSet, Levels>, 2> Sets;
     std::array<std::array<int32_t, PointThreatCount>, 2> Counts{};
     std::array<int32_t, 2> Totals{};
+    std::array<ValueSums, 2> ValueTotals{};
     std::vector<Move> History;
     std::vector<Cell> Order;
     std::unique_ptr<ForbiddenCache> Forbidden; // under renju alone

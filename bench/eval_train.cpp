@@ -1,0 +1,382 @@
+// The training of the strong level's learned values (LearnedValues.h) on
+// games of its self-play (fiverow_selfplay's files): a tool, never needed to
+// build or test the program.
+//
+// Each quiet position of the games where the strong level chose its move,
+// with the search's value V for the side to move and the game's result R for
+// it (a win 1, no five 1/2, a loss 0), is a sample. A position is quiet where
+// neither side has a five to make, the side to move has no open four to make
+// and no win by fours that the leaf search finds (those are proven, not
+// judged). The model of a sample is
+//     value = sum over the free points of AsMover[class of the side to move's
+//             patterns] + AsOther[class of the other side's patterns] + tempo
+//     P(the side to move wins) = 1 / (1 + exp(-K value / 100))
+// fitted by log loss to the target LAMBDA R + (1 - LAMBDA) P(V), so that the
+// values learn from the results and from the deeper search alike, with a
+// pull of L2 towards the start (the weights' own worths, or --start FILE)
+// that keeps the classes seen seldom near it. K is fitted first, by the log
+// loss of the start's values against the results, and then held, so that
+// the values keep the scale the search's margins are made for. Every fifth game is held out
+// whole; its positions check the fit: the log loss against the results and
+// against the targets, of the start and of the fit. Gradient descent (Adam)
+// over every sample each step, summed in a fixed order: the same command
+// writes the same file on every build.
+//
+//   build/fiverow_eval_train [--steps N] [--lambda L] [--l2 R] [--rate R]
+//                            [--jobs N] [--start FILE] --out FILE GAMES...
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/UGameArray.h"
+#include "platform/Parallel.h"
+#include "platform/TextFile.h"
+#include "play/Evaluation.h"
+#include "play/LeafFours.h"
+#include "play/LearnedValues.h"
+#include "play/Weights.h"
+#include "solver/ThreatBoard.h"
+
+using namespace fiverow;
+
+namespace {
+constexpr int Params = 2 * ValueClasses + 1; // AsMover, AsOther, the tempo
+
+struct Sample {
+    // The classes of the free points, with how many points are of each:
+    // the side to move's, then the other's (offset by ValueClasses).
+    std::vector<std::pair<uint16_t, uint16_t>> Counts;
+    double Searched = 0; // the search's value for the side to move
+    double Result = 0.5;
+    bool HeldOut = false;
+};
+
+struct Options {
+    int Steps = 300;
+    double Lambda = 0.5;
+    double L2 = 1e-4;
+    double Rate = 2;
+    unsigned Jobs = 1;
+    std::string Start, Out;
+    std::vector<std::string> Games;
+};
+
+double Sigmoid(double x) {
+    return 1 / (1 + std::exp(-x));
+}
+
+double LogLoss(double p, double target) {
+    constexpr double Low = 1e-9;
+    p = std::clamp(p, Low, 1 - Low);
+    return -(target * std::log(p) + (1 - target) * std::log(1 - p));
+}
+
+double ValueOf(const std::array<double, Params>& w, const Sample& s) {
+    double v = w[Params - 1];
+    for (const auto& [k, n] : s.Counts) v += w[k] * n;
+    return v;
+}
+
+// The samples of one game's line; false where the line cannot be read.
+bool ReadGame(const std::string& line, bool heldOut, std::vector<Sample>& out) {
+    std::istringstream in(line);
+    int32_t size = 0;
+    std::string ruleName, winner;
+    size_t stones = 0;
+    if (!(in >> size >> ruleName >> winner >> stones)) return false;
+    const std::optional<Rule> rule = RuleNamed(ruleName);
+    if (!rule || size < MinBoardSize || size > MaxBoardSize) return false;
+    TBoardCells cells = EmptyCells(size);
+    Side mover = Side::X;
+    std::string move;
+    for (size_t ply = 0; in >> move; ++ply) {
+        int32_t x = 0, y = 0;
+        char comma = 0;
+        std::istringstream m(move);
+        if (!(m >> x >> comma >> y) || comma != ',' || x < 1 || y < 1 || x > size || y > size ||
+            cells.At(x, y) != ' ')
+            return false;
+        std::string value;
+        if (m.peek() == '=') {
+            m.get();
+            m >> value;
+        }
+        if (ply >= stones && !value.empty() && value != "W" && value != "L") {
+            const auto board = std::make_unique<ThreatBoard>(cells, *rule, mover);
+            const Side opp = ~mover;
+            const bool quiet = board->Count(mover, PointThreat::Five) == 0 &&
+                               board->Count(opp, PointThreat::Five) == 0 &&
+                               board->Count(mover, PointThreat::OpenFour) == 0 &&
+                               WinByFoursAtLeaf(*board, {}) == 0;
+            if (quiet) {
+                Sample s;
+                std::array<uint16_t, 2 * ValueClasses> n{};
+                for (const ThreatBoard::Cell c : board->BoardCells()) {
+                    if (!board->IsEmpty(c)) continue;
+                    for (int side = 0; side < 2; ++side) {
+                        const Side of = side == 0 ? mover : opp;
+                        const int code =
+                            LinesCode(board->LineAt(c, 0, of), board->LineAt(c, 1, of),
+                                      board->LineAt(c, 2, of), board->LineAt(c, 3, of));
+                        ++n[static_cast<size_t>(side * ValueClasses + ValueClassOf(code))];
+                    }
+                }
+                for (size_t k = 0; k < n.size(); ++k)
+                    if (n[k] > 0) s.Counts.emplace_back(static_cast<uint16_t>(k), n[k]);
+                s.Searched = std::atof(value.c_str());
+                s.Result = winner == "-" ? 0.5 : (winner[0] == Symbol(mover) ? 1.0 : 0.0);
+                s.HeldOut = heldOut;
+                out.push_back(std::move(s));
+            }
+        }
+        cells.At(x, y) = Symbol(mover);
+        mover = ~mover;
+    }
+    return true;
+}
+
+struct Losses {
+    double Result = 0, Target = 0;
+    size_t N = 0;
+};
+
+Losses Measure(const std::vector<Sample>& samples, bool heldOut,
+               const std::array<double, Params>& w, double k, double lambda) {
+    Losses l;
+    for (const Sample& s : samples) {
+        if (s.HeldOut != heldOut) continue;
+        const double p = Sigmoid(k * ValueOf(w, s) / 100);
+        const double target = lambda * s.Result + (1 - lambda) * Sigmoid(k * s.Searched / 100);
+        l.Result += LogLoss(p, s.Result);
+        l.Target += LogLoss(p, target);
+        ++l.N;
+    }
+    if (l.N > 0) {
+        l.Result /= static_cast<double>(l.N);
+        l.Target /= static_cast<double>(l.N);
+    }
+    return l;
+}
+
+// The minimum of f on [low, high] by golden-section search.
+template <typename F> double Golden(double low, double high, F f) {
+    const double ratio = (std::sqrt(5.0) - 1) / 2;
+    for (int i = 0; i < 80; ++i) {
+        const double a = high - ratio * (high - low), b = low + ratio * (high - low);
+        if (f(a) < f(b))
+            high = b;
+        else
+            low = a;
+    }
+    return (low + high) / 2;
+}
+
+// The start's parameters: a values file's, or the weights' own worths (the
+// side to move's counted by its percent, the other's against it).
+std::array<double, Params> StartOf(const LearnedValues* file) {
+    std::array<double, Params> w{};
+    if (file) {
+        for (int k = 0; k < ValueClasses; ++k) {
+            w[k] = file->AsMover[k];
+            w[ValueClasses + k] = file->AsOther[k];
+        }
+        w[Params - 1] = file->Tempo;
+        return w;
+    }
+    const Weights weights;
+    const auto& threats = ThreatsByCode();
+    for (int k = 0; k < ValueClasses; ++k) {
+        const std::array<Pattern, 4> p = PatternsOfClass(k);
+        const Pattern lines[4] = {p[0], p[1], p[2], p[3]};
+        const int code = LinesCode(p[0], p[1], p[2], p[3]);
+        const double worth = PointWorth(weights, lines, threats[code]);
+        w[k] = worth * weights.MoverPercent / 100.0;
+        w[ValueClasses + k] = -worth;
+    }
+    return w;
+}
+
+std::array<double, Params> Fit(const std::vector<Sample>& samples,
+                               const std::array<double, Params>& start, double k,
+                               const Options& o) {
+    std::array<double, Params> w = start, mean{}, square{};
+    std::vector<const Sample*> train;
+    for (const Sample& s : samples)
+        if (!s.HeldOut) train.push_back(&s);
+    if (train.empty()) return w;
+    // The gradient summed in fixed chunks, and the chunks in order.
+    constexpr size_t Chunks = 64;
+    std::vector<std::array<double, Params>> partial(Chunks);
+    constexpr double Beta1 = 0.9, Beta2 = 0.999;
+    for (int step = 1; step <= o.Steps; ++step) {
+        platform::ParallelFor(Chunks, o.Jobs, [&](size_t c) {
+            std::array<double, Params>& g = partial[c];
+            g.fill(0);
+            for (size_t i = c; i < train.size(); i += Chunks) {
+                const Sample& s = *train[i];
+                const double p = Sigmoid(k * ValueOf(w, s) / 100);
+                const double target =
+                    o.Lambda * s.Result + (1 - o.Lambda) * Sigmoid(k * s.Searched / 100);
+                const double d = (p - target) * k / 100; // d loss / d value
+                for (const auto& [cls, n] : s.Counts) g[cls] += d * n;
+                g[Params - 1] += d;
+            }
+        });
+        std::array<double, Params> grad{};
+        for (const auto& g : partial)
+            for (int i = 0; i < Params; ++i) grad[i] += g[i];
+        const double n = static_cast<double>(train.size());
+        for (int i = 0; i < Params; ++i) {
+            const double gi = grad[i] / n + 2 * o.L2 * (w[i] - start[i]);
+            mean[i] = Beta1 * mean[i] + (1 - Beta1) * gi;
+            square[i] = Beta2 * square[i] + (1 - Beta2) * gi * gi;
+            const double mh = mean[i] / (1 - std::pow(Beta1, step));
+            const double sh = square[i] / (1 - std::pow(Beta2, step));
+            w[i] -= o.Rate * mh / (std::sqrt(sh) + 1e-12);
+        }
+        if (step % 50 == 0 || step == o.Steps) {
+            const Losses l = Measure(samples, true, w, k, o.Lambda);
+            std::fprintf(stderr,
+                         "step %d: held-out log loss %.5f against the results, %.5f "
+                         "against the targets\n",
+                         step, l.Result, l.Target);
+        }
+    }
+    return w;
+}
+
+int Usage() {
+    std::cerr << "usage: fiverow_eval_train [--steps N] [--lambda L] [--l2 R] [--rate R] "
+                 "[--jobs N] [--start FILE] --out FILE GAMES...\n";
+    return 2;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool more = i + 1 < argc;
+        if (a == "--steps" && more)
+            o.Steps = std::atoi(argv[++i]);
+        else if (a == "--lambda" && more)
+            o.Lambda = std::atof(argv[++i]);
+        else if (a == "--l2" && more)
+            o.L2 = std::atof(argv[++i]);
+        else if (a == "--rate" && more)
+            o.Rate = std::atof(argv[++i]);
+        else if (a == "--jobs" && more)
+            o.Jobs = static_cast<unsigned>(std::atoi(argv[++i]));
+        else if (a == "--start" && more)
+            o.Start = argv[++i];
+        else if (a == "--out" && more)
+            o.Out = argv[++i];
+        else if (!a.empty() && a[0] != '-')
+            o.Games.push_back(a);
+        else
+            return Usage();
+    }
+    if (o.Out.empty() || o.Games.empty() || o.Steps < 0 || o.Lambda < 0 || o.Lambda > 1 ||
+        o.L2 < 0 || o.Rate <= 0 || o.Jobs < 1)
+        return Usage();
+    std::optional<LearnedValues> startFile;
+    if (!o.Start.empty()) {
+        const Result<std::string> text = platform::ReadWholeFile(o.Start);
+        Result<LearnedValues> read =
+            text ? ReadLearnedValues(*text, o.Start)
+                 : Result<LearnedValues>::Failure(o.Start + ": " + text.Error());
+        if (!read) {
+            std::cerr << "fiverow_eval_train: " << read.Error() << "\n";
+            return 2;
+        }
+        startFile = *read;
+    }
+    // The games, every fifth held out.
+    std::vector<std::string> lines;
+    std::optional<Rule> rule;
+    for (const std::string& file : o.Games) {
+        const Result<std::vector<std::string>> read = platform::ReadTextLines(file);
+        if (!read) {
+            std::cerr << "fiverow_eval_train: " << read.Error() << "\n";
+            return 2;
+        }
+        for (const std::string& line : *read) {
+            if (line.empty()) continue;
+            std::istringstream in(line);
+            std::string size, name;
+            in >> size >> name;
+            const std::optional<Rule> r = RuleNamed(name);
+            if (r && !rule) rule = r;
+            if (r && r != rule) {
+                std::cerr << "fiverow_eval_train: " << file
+                          << ": games of two rules: one file of values is for one rule\n";
+                return 2;
+            }
+            lines.push_back(line);
+        }
+    }
+    std::vector<std::vector<Sample>> perGame(lines.size());
+    std::vector<char> bad(lines.size(), 0);
+    platform::ParallelFor(lines.size(), o.Jobs,
+                          [&](size_t g) { bad[g] = !ReadGame(lines[g], g % 5 == 4, perGame[g]); });
+    std::vector<Sample> samples;
+    for (size_t g = 0; g < lines.size(); ++g) {
+        if (bad[g]) {
+            std::cerr << "fiverow_eval_train: game " << g + 1 << " cannot be read\n";
+            return 2;
+        }
+        for (Sample& s : perGame[g]) samples.push_back(std::move(s));
+    }
+    size_t heldOut = 0;
+    for (const Sample& s : samples) heldOut += s.HeldOut;
+    std::printf("%zu games, %zu quiet positions: %zu to fit, %zu held out\n", lines.size(),
+                samples.size(), samples.size() - heldOut, heldOut);
+    if (samples.size() == heldOut) {
+        std::cerr << "fiverow_eval_train: no position to fit\n";
+        return 2;
+    }
+    const std::array<double, Params> start = StartOf(startFile ? &*startFile : nullptr);
+    const double k = Golden(
+        0.001, 10, [&](double kk) { return Measure(samples, false, start, kk, o.Lambda).Result; });
+    std::printf("K = %.5f\n", k);
+    const std::array<double, Params> fitted = Fit(samples, start, k, o);
+    LearnedValues values;
+    values.Played = rule.value_or(Rule::Freestyle);
+    const auto whole = [](double v) {
+        return static_cast<int16_t>(std::clamp(std::round(v), -32768.0, 32767.0));
+    };
+    std::array<double, Params> rounded{};
+    for (int c = 0; c < ValueClasses; ++c) {
+        values.AsMover[c] = whole(fitted[c]);
+        values.AsOther[c] = whole(fitted[ValueClasses + c]);
+        rounded[c] = values.AsMover[c];
+        rounded[ValueClasses + c] = values.AsOther[c];
+    }
+    values.Tempo = whole(fitted[Params - 1]);
+    rounded[Params - 1] = values.Tempo;
+    const Losses trainedBefore = Measure(samples, false, start, k, o.Lambda);
+    const Losses trainedAfter = Measure(samples, false, rounded, k, o.Lambda);
+    std::printf("fitted log loss against the targets: start %.5f, fitted %.5f\n",
+                trainedBefore.Target, trainedAfter.Target);
+    const Losses before = Measure(samples, true, start, k, o.Lambda);
+    const Losses after = Measure(samples, true, rounded, k, o.Lambda);
+    std::printf("held-out log loss against the results: start %.5f, fitted %.5f\n", before.Result,
+                after.Result);
+    std::printf("held-out log loss against the targets: start %.5f, fitted %.5f\n", before.Target,
+                after.Target);
+    const Result<void> written = platform::ReplaceFileAtomically(o.Out, WriteLearnedValues(values));
+    if (!written) {
+        std::cerr << "fiverow_eval_train: " << written.Error() << "\n";
+        return 2;
+    }
+    std::printf("wrote %s\n", o.Out.c_str());
+    return 0;
+}
