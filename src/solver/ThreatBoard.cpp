@@ -152,7 +152,7 @@ void ThreatBoard::Rescore(Cell c) {
         Threat[c][s] = (*Threats)[code];
         Windows[c][s] = Folded(WindowCodes[c][s]);
         Worth[c][s] = Worths ? (*Worths)[code] : 0;
-        Value[c][s] = Values ? (*Values)[code] : PointValue{};
+        if (Values) Value[c][s] = (*Values)[code];
     }
 }
 
@@ -209,8 +209,10 @@ void ThreatBoard::Remove(Cell c) {
     for (int s = 0; s < 2; ++s) {
         --Counts[s][static_cast<int>(Threat[c][s])];
         Totals[s] -= Worth[c][s];
-        ValueTotals[s].AsMover -= Value[c][s].AsMover;
-        ValueTotals[s].AsOther -= Value[c][s].AsOther;
+        if (Values) {
+            ValueTotals[s].AsMover -= Value[c][s].AsMover;
+            ValueTotals[s].AsOther -= Value[c][s].AsOther;
+        }
         for (int level = 0; level < Levels; ++level)
             if (Windows[c][s] & (1u << level)) Leave(s, level, c);
     }
@@ -220,8 +222,10 @@ void ThreatBoard::Add(Cell c) {
     for (int s = 0; s < 2; ++s) {
         ++Counts[s][static_cast<int>(Threat[c][s])];
         Totals[s] += Worth[c][s];
-        ValueTotals[s].AsMover += Value[c][s].AsMover;
-        ValueTotals[s].AsOther += Value[c][s].AsOther;
+        if (Values) {
+            ValueTotals[s].AsMover += Value[c][s].AsMover;
+            ValueTotals[s].AsOther += Value[c][s].AsOther;
+        }
         for (int level = 0; level < Levels; ++level)
             if (Windows[c][s] & (1u << level)) Join(s, level, c);
     }
