@@ -185,10 +185,10 @@ std::array<double, Params> StartOf(const LearnedValues* file) {
     std::array<double, Params> w{};
     if (file) {
         for (int k = 0; k < ValueClasses; ++k) {
-            w[k] = file->AsMover[k];
-            w[ValueClasses + k] = file->AsOther[k];
+            w[k] = static_cast<double>(file->AsMover[k]) / ValueScale;
+            w[ValueClasses + k] = static_cast<double>(file->AsOther[k]) / ValueScale;
         }
-        w[Params - 1] = file->Tempo;
+        w[Params - 1] = static_cast<double>(file->Tempo) / ValueScale;
         return w;
     }
     const Weights weights;
@@ -350,18 +350,19 @@ int main(int argc, char** argv) {
     const std::array<double, Params> fitted = Fit(samples, start, k, o);
     LearnedValues values;
     values.Played = rule.value_or(Rule::Freestyle);
+    // In the file's finer unit, and back, as the program reads them.
     const auto whole = [](double v) {
-        return static_cast<int16_t>(std::clamp(std::round(v), -32768.0, 32767.0));
+        return static_cast<int16_t>(std::clamp(std::round(v * ValueScale), -32768.0, 32767.0));
     };
     std::array<double, Params> rounded{};
     for (int c = 0; c < ValueClasses; ++c) {
         values.AsMover[c] = whole(fitted[c]);
         values.AsOther[c] = whole(fitted[ValueClasses + c]);
-        rounded[c] = values.AsMover[c];
-        rounded[ValueClasses + c] = values.AsOther[c];
+        rounded[c] = static_cast<double>(values.AsMover[c]) / ValueScale;
+        rounded[ValueClasses + c] = static_cast<double>(values.AsOther[c]) / ValueScale;
     }
     values.Tempo = whole(fitted[Params - 1]);
-    rounded[Params - 1] = values.Tempo;
+    rounded[Params - 1] = static_cast<double>(values.Tempo) / ValueScale;
     const Losses trainedBefore = Measure(samples, false, start, k, o.Lambda);
     const Losses trainedAfter = Measure(samples, false, rounded, k, o.Lambda);
     std::printf("fitted log loss against the targets: start %.5f, fitted %.5f\n",

@@ -20,7 +20,8 @@ int32_t Evaluate(const ThreatBoard& board, const Weights& weights, const Learned
     const Side mover = board.ToMove();
     if (values) {
         const int32_t value =
-            board.TotalValue(mover).AsMover + board.TotalValue(~mover).AsOther + values->Tempo;
+            (board.TotalValue(mover).AsMover + board.TotalValue(~mover).AsOther + values->Tempo) /
+            ValueScale;
         return std::clamp(value, -WinBound + 1, WinBound - 1);
     }
     const int32_t own = board.TotalWorth(mover), other = board.TotalWorth(~mover);

@@ -9,7 +9,8 @@
 // A values file is text: its first line "fiverow values 1", then "rule R",
 // "tempo T", one line a class ("0124 35 -20": the four patterns, weakest
 // first, by their numbers in LinePattern.h, then the values as the side to
-// move's and as the other's, each within -32768 to 32767), every class
+// move's and as the other's, each within -32768 to 32767, in ValueScale's
+// parts of the evaluation's unit, as is the tempo), every class
 // once, and last "checksum C": eight hexadecimal digits, the FNV-1a hash of
 // every byte before that line but the carriage returns. A file that is cut short, changed or badly
 // made is refused whole.
@@ -27,6 +28,10 @@
 namespace fiverow {
 
 constexpr int ValueClasses = 330;
+// The values are in this part of the evaluation's unit: a point's value
+// is kept finer than the sum needs, so that the many points of little worth
+// do not add up their roundings.
+constexpr int32_t ValueScale = 4;
 
 // The class of a point's four patterns (a LinesCode).
 int ValueClassOf(int code);

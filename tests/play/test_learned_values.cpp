@@ -153,9 +153,10 @@ TEST(LearnedValues, TheBoardsSumsAreThoseOfItsFreePointsAsStonesComeAndGo) {
         }
         // The value is the side to move's sums, the other's and the tempo.
         const Side m = board->ToMove();
-        const int32_t expected = std::clamp(FromScratch(*board, v, m).AsMover +
-                                                FromScratch(*board, v, ~m).AsOther + v.Tempo,
-                                            -WinBound + 1, WinBound - 1);
+        const int32_t expected = std::clamp(
+            (FromScratch(*board, v, m).AsMover + FromScratch(*board, v, ~m).AsOther + v.Tempo) /
+                ValueScale,
+            -WinBound + 1, WinBound - 1);
         EXPECT_EQ(Evaluate(*board, Weights{}, &v), expected) << RuleName(rule);
     }
 }
