@@ -191,13 +191,3 @@ std::string WriteLearnedValues(const LearnedValues& values) {
 }
 
 } // namespace fiverow
-
-namespace fiverow {
-
-// No rule has learned values built in until a trained table has won its
-// match against the weights: every rule is valued by the weights.
-const LearnedValues* BuiltInValues(Rule) {
-    return nullptr;
-}
-
-} // namespace fiverow

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/UGameArray.h"
+#include "platform/TextFile.h"
 #include "play/Evaluation.h"
 #include "play/LearnedValues.h"
 #include "solver/ThreatBoard.h"
@@ -158,6 +159,26 @@ TEST(LearnedValues, TheBoardsSumsAreThoseOfItsFreePointsAsStonesComeAndGo) {
                 ValueScale,
             -WinBound + 1, WinBound - 1);
         EXPECT_EQ(Evaluate(*board, Weights{}, &v), expected) << RuleName(rule);
+    }
+}
+
+TEST(LearnedValues, TheBuiltInValuesAreTheRepositorysFilesOneARule) {
+    for (const Rule rule : {Rule::Freestyle, Rule::Standard, Rule::Renju}) {
+        const std::string name =
+            std::string(FIVEROW_SOURCE_DIR) + "/src/play/values/" + RuleName(rule) + ".txt";
+        const Result<std::string> text = platform::ReadWholeFile(name);
+        if (!text) {
+            EXPECT_EQ(BuiltInValues(rule), nullptr) << RuleName(rule) << ": built in with no file";
+            continue;
+        }
+        // A file that does not read would stop the program at its first use.
+        const Result<LearnedValues> read = ReadLearnedValues(*text, name);
+        ASSERT_TRUE(read) << read.Error();
+        const LearnedValues* built = BuiltInValues(rule);
+        EXPECT_EQ(read->Played, rule) << name << " is another rule's";
+        ASSERT_NE(built, nullptr) << name << " is not built in";
+        EXPECT_EQ(built->Checksum, read->Checksum) << name << ": the build holds another";
+        EXPECT_EQ(built->Table, read->Table);
     }
 }
 
