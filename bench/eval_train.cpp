@@ -22,8 +22,18 @@
 // over every sample each step, summed in a fixed order: the same command
 // writes the same file on every build.
 //
+// With --order, the order of the search's quiet moves is fitted too, on the
+// same positions where no threat of the opponent's limits the moves and the
+// strong level's move was quiet (it makes no open three or more and stops
+// none): P(the move) is the softmax, over the quiet moves within two of a
+// stone, of (OrderMine[class of the side's patterns there] +
+// OrderTheirs[class of the other's]) / T, fitted by log loss to the moves
+// chosen, T first for the start (the points' worths to both sides, as the
+// search orders them without a learned order). The check: the held-out log
+// loss and the share of the moves chosen that the order puts first.
+//
 //   build/fiverow_eval_train [--steps N] [--lambda L] [--l2 R] [--rate R]
-//                            [--jobs N] [--start FILE] --out FILE GAMES...
+//                            [--order] [--jobs N] [--start FILE] --out FILE GAMES...
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -59,7 +69,16 @@ struct Sample {
     bool HeldOut = false;
 };
 
+// A position of the order's fit: each quiet move's classes (the side's, the
+// other's) and which of them was chosen.
+struct Choice {
+    std::vector<std::pair<uint16_t, uint16_t>> Moves;
+    size_t Played = 0;
+    bool HeldOut = false;
+};
+
 struct Options {
+    bool Order = false;
     int Steps = 300;
     double Lambda = 0.5;
     double L2 = 1e-4;
@@ -86,7 +105,8 @@ double ValueOf(const std::array<double, Params>& w, const Sample& s) {
 }
 
 // The samples of one game's line; false where the line cannot be read.
-bool ReadGame(const std::string& line, bool heldOut, std::vector<Sample>& out) {
+bool ReadGame(const std::string& line, bool heldOut, std::vector<Sample>& out,
+              std::vector<Choice>& choices) {
     std::istringstream in(line);
     int32_t size = 0;
     std::string ruleName, winner;
@@ -136,6 +156,28 @@ bool ReadGame(const std::string& line, bool heldOut, std::vector<Sample>& out) {
                 s.HeldOut = heldOut;
                 out.push_back(std::move(s));
             }
+            const ThreatBoard::Cell played = ThreatBoard::CellOf({x, y});
+            const auto quietAt = [&](ThreatBoard::Cell c) {
+                return board->ThreatAt(c, mover) < PointThreat::OpenThree &&
+                       board->ThreatAt(c, opp) < PointThreat::OpenThree;
+            };
+            if (quiet && board->Count(opp, PointThreat::OpenFour) == 0 && quietAt(played)) {
+                Choice choice;
+                choice.HeldOut = heldOut;
+                bool found = false;
+                for (const ThreatBoard::Cell c : board->BoardCells()) {
+                    if (!board->IsCandidate(c) || board->ForbiddenFor(mover, c) || !quietAt(c))
+                        continue;
+                    if (c == played) {
+                        choice.Played = choice.Moves.size();
+                        found = true;
+                    }
+                    choice.Moves.emplace_back(
+                        static_cast<uint16_t>(ValueClassOf(board->CodeAt(c, mover))),
+                        static_cast<uint16_t>(ValueClassOf(board->CodeAt(c, opp))));
+                }
+                if (found && choice.Moves.size() > 1) choices.push_back(std::move(choice));
+            }
         }
         cells.At(x, y) = Symbol(mover);
         mover = ~mover;
@@ -177,6 +219,14 @@ template <typename F> double Golden(double low, double high, F f) {
             low = a;
     }
     return (low + high) / 2;
+}
+
+// The weights' own worth of a point of the class.
+double HandWorth(int valueClass) {
+    const Weights weights;
+    const std::array<Pattern, 4> p = PatternsOfClass(valueClass);
+    const Pattern lines[4] = {p[0], p[1], p[2], p[3]};
+    return PointWorth(weights, lines, ThreatsByCode()[LinesCode(p[0], p[1], p[2], p[3])]);
 }
 
 // The start's parameters: a values file's, or the weights' own worths (the
@@ -253,9 +303,103 @@ std::array<double, Params> Fit(const std::vector<Sample>& samples,
     return w;
 }
 
+using OrderParams = std::array<double, 2 * ValueClasses>; // OrderMine, then OrderTheirs
+
+struct OrderScore {
+    double Loss = 0, First = 0; // the log loss, the share of choices put first
+    size_t N = 0;
+};
+
+// The softmax's probabilities of a choice's moves, into p.
+void Probabilities(const OrderParams& w, const Choice& c, double t, std::vector<double>& p) {
+    p.resize(c.Moves.size());
+    double most = -1e300;
+    for (size_t i = 0; i < c.Moves.size(); ++i) {
+        p[i] = (w[c.Moves[i].first] + w[ValueClasses + c.Moves[i].second]) / t;
+        most = std::max(most, p[i]);
+    }
+    double sum = 0;
+    for (double& x : p) sum += (x = std::exp(x - most));
+    for (double& x : p) x /= sum;
+}
+
+OrderScore MeasureOrder(const std::vector<Choice>& choices, bool heldOut, const OrderParams& w,
+                        double t) {
+    OrderScore s;
+    std::vector<double> p;
+    for (const Choice& c : choices) {
+        if (c.HeldOut != heldOut) continue;
+        Probabilities(w, c, t, p);
+        s.Loss -= std::log(std::max(p[c.Played], 1e-300));
+        // First: no other move above it (a tie with k others counts 1/(k+1),
+        // as the board's order then decides).
+        const double chosen =
+            w[c.Moves[c.Played].first] + w[ValueClasses + c.Moves[c.Played].second];
+        size_t above = 0, level = 0;
+        for (const auto& [m, o] : c.Moves) {
+            const double v = w[m] + w[ValueClasses + o];
+            above += v > chosen;
+            level += v == chosen;
+        }
+        if (above == 0) s.First += 1.0 / static_cast<double>(level);
+        ++s.N;
+    }
+    if (s.N > 0) {
+        s.Loss /= static_cast<double>(s.N);
+        s.First /= static_cast<double>(s.N);
+    }
+    return s;
+}
+
+OrderParams FitOrder(const std::vector<Choice>& choices, const OrderParams& start, double t,
+                     const Options& o) {
+    OrderParams w = start, mean{}, square{};
+    std::vector<const Choice*> train;
+    for (const Choice& c : choices)
+        if (!c.HeldOut) train.push_back(&c);
+    if (train.empty()) return w;
+    constexpr size_t Chunks = 64;
+    std::vector<OrderParams> partial(Chunks);
+    constexpr double Beta1 = 0.9, Beta2 = 0.999;
+    for (int step = 1; step <= o.Steps; ++step) {
+        platform::ParallelFor(Chunks, o.Jobs, [&](size_t k) {
+            OrderParams& g = partial[k];
+            g.fill(0);
+            std::vector<double> p;
+            for (size_t i = k; i < train.size(); i += Chunks) {
+                const Choice& c = *train[i];
+                Probabilities(w, c, t, p);
+                for (size_t j = 0; j < c.Moves.size(); ++j) {
+                    const double d = (p[j] - (j == c.Played ? 1.0 : 0.0)) / t;
+                    g[c.Moves[j].first] += d;
+                    g[ValueClasses + c.Moves[j].second] += d;
+                }
+            }
+        });
+        OrderParams grad{};
+        for (const auto& g : partial)
+            for (size_t i = 0; i < grad.size(); ++i) grad[i] += g[i];
+        const double n = static_cast<double>(train.size());
+        for (size_t i = 0; i < grad.size(); ++i) {
+            const double gi = grad[i] / n + 2 * o.L2 * (w[i] - start[i]);
+            mean[i] = Beta1 * mean[i] + (1 - Beta1) * gi;
+            square[i] = Beta2 * square[i] + (1 - Beta2) * gi * gi;
+            const double mh = mean[i] / (1 - std::pow(Beta1, step));
+            const double sh = square[i] / (1 - std::pow(Beta2, step));
+            w[i] -= o.Rate * mh / (std::sqrt(sh) + 1e-12);
+        }
+        if (step % 50 == 0 || step == o.Steps) {
+            const OrderScore s = MeasureOrder(choices, true, w, t);
+            std::fprintf(stderr, "order step %d: held-out log loss %.5f, chosen first %.4f\n", step,
+                         s.Loss, s.First);
+        }
+    }
+    return w;
+}
+
 int Usage() {
     std::cerr << "usage: fiverow_eval_train [--steps N] [--lambda L] [--l2 R] [--rate R] "
-                 "[--jobs N] [--start FILE] --out FILE GAMES...\n";
+                 "[--order] [--jobs N] [--start FILE] --out FILE GAMES...\n";
     return 2;
 }
 } // namespace
@@ -265,7 +409,9 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool more = i + 1 < argc;
-        if (a == "--steps" && more)
+        if (a == "--order")
+            o.Order = true;
+        else if (a == "--steps" && more)
             o.Steps = std::atoi(argv[++i]);
         else if (a == "--lambda" && more)
             o.Lambda = std::atof(argv[++i]);
@@ -324,16 +470,20 @@ int main(int argc, char** argv) {
         }
     }
     std::vector<std::vector<Sample>> perGame(lines.size());
+    std::vector<std::vector<Choice>> choicesPerGame(lines.size());
     std::vector<char> bad(lines.size(), 0);
-    platform::ParallelFor(lines.size(), o.Jobs,
-                          [&](size_t g) { bad[g] = !ReadGame(lines[g], g % 5 == 4, perGame[g]); });
+    platform::ParallelFor(lines.size(), o.Jobs, [&](size_t g) {
+        bad[g] = !ReadGame(lines[g], g % 5 == 4, perGame[g], choicesPerGame[g]);
+    });
     std::vector<Sample> samples;
+    std::vector<Choice> choices;
     for (size_t g = 0; g < lines.size(); ++g) {
         if (bad[g]) {
             std::cerr << "fiverow_eval_train: game " << g + 1 << " cannot be read\n";
             return 2;
         }
         for (Sample& s : perGame[g]) samples.push_back(std::move(s));
+        for (Choice& c : choicesPerGame[g]) choices.push_back(std::move(c));
     }
     size_t heldOut = 0;
     for (const Sample& s : samples) heldOut += s.HeldOut;
@@ -363,6 +513,30 @@ int main(int argc, char** argv) {
     }
     values.Tempo = whole(fitted[Params - 1]);
     rounded[Params - 1] = static_cast<double>(values.Tempo) / ValueScale;
+    // The order: the start's, or fitted.
+    OrderParams orderStart{};
+    for (int c = 0; c < ValueClasses; ++c) {
+        orderStart[c] = startFile ? startFile->OrderMine[c] : HandWorth(c);
+        orderStart[ValueClasses + c] = startFile ? startFile->OrderTheirs[c] : HandWorth(c);
+    }
+    OrderParams order = orderStart;
+    if (o.Order) {
+        const double t = Golden(0.01, 1000, [&](double tt) {
+            return MeasureOrder(choices, false, orderStart, tt).Loss;
+        });
+        std::printf("order: %zu choices, T = %.3f\n", choices.size(), t);
+        order = FitOrder(choices, orderStart, t, o);
+        for (double& x : order) x = std::clamp(std::round(x), -32768.0, 32767.0);
+        const OrderScore before = MeasureOrder(choices, true, orderStart, t);
+        const OrderScore after = MeasureOrder(choices, true, order, t);
+        std::printf("held-out order: log loss start %.5f, fitted %.5f; chosen first start "
+                    "%.4f, fitted %.4f\n",
+                    before.Loss, after.Loss, before.First, after.First);
+    }
+    for (int c = 0; c < ValueClasses; ++c) {
+        values.OrderMine[c] = static_cast<int16_t>(order[c]);
+        values.OrderTheirs[c] = static_cast<int16_t>(order[ValueClasses + c]);
+    }
     const Losses trainedBefore = Measure(samples, false, start, k, o.Lambda);
     const Losses trainedAfter = Measure(samples, false, rounded, k, o.Lambda);
     std::printf("fitted log loss against the targets: start %.5f, fitted %.5f\n",

@@ -90,6 +90,8 @@ void LearnedValues::Expand() {
     for (int code = 0; code < LineCodes; ++code) {
         const int k = ValueClassOf(code);
         Table[code] = {AsMover[k], AsOther[k]};
+        MineByCode[code] = OrderMine[k];
+        TheirsByCode[code] = OrderTheirs[k];
     }
 }
 
@@ -146,7 +148,7 @@ Result<LearnedValues> ReadLearnedValues(std::string_view text, const std::string
             if (!Number(w[1], -32768, 32767, values.Tempo))
                 return refuse(where + "the tempo is not a whole number from -32768 to 32767");
             tempo = true;
-        } else if (w.size() == 3 && w[0].size() == 4) {
+        } else if (w.size() == 5 && w[0].size() == 4) {
             int key = 0;
             bool digits = true;
             for (int i = 0; i < 4; ++i) {
@@ -159,14 +161,18 @@ Result<LearnedValues> ReadLearnedValues(std::string_view text, const std::string
                 return refuse(where + "\"" + std::string(w[0]) +
                               "\" is not four patterns from 0 to 7, weakest first");
             if (seen[k]) return refuse(where + "the class " + std::string(w[0]) + " comes twice");
-            int32_t mover = 0, other = 0;
-            if (!Number(w[1], -32768, 32767, mover) || !Number(w[2], -32768, 32767, other))
-                return refuse(where + "a value is not a whole number from -32768 to 32767");
-            values.AsMover[k] = static_cast<int16_t>(mover);
-            values.AsOther[k] = static_cast<int16_t>(other);
+            std::array<int32_t, 4> n{};
+            for (size_t i = 0; i < n.size(); ++i)
+                if (!Number(w[i + 1], -32768, 32767, n[i]))
+                    return refuse(where + "a number is not a whole number from -32768 to 32767");
+            values.AsMover[k] = static_cast<int16_t>(n[0]);
+            values.AsOther[k] = static_cast<int16_t>(n[1]);
+            values.OrderMine[k] = static_cast<int16_t>(n[2]);
+            values.OrderTheirs[k] = static_cast<int16_t>(n[3]);
             seen[k] = true;
         } else {
-            return refuse(where + "it is not a rule, a tempo or a class with its two values");
+            return refuse(
+                where + "it is not a rule, a tempo or a class with its two values and two orders");
         }
     }
     if (!rule || !tempo) return refuse("it names no rule or no tempo");
@@ -184,7 +190,8 @@ std::string WriteLearnedValues(const LearnedValues& values) {
                        std::to_string(values.Tempo) + "\n";
     for (int k = 0; k < ValueClasses; ++k)
         text += ClassName(k) + ' ' + std::to_string(values.AsMover[k]) + ' ' +
-                std::to_string(values.AsOther[k]) + '\n';
+                std::to_string(values.AsOther[k]) + ' ' + std::to_string(values.OrderMine[k]) +
+                ' ' + std::to_string(values.OrderTheirs[k]) + '\n';
     char sum[16];
     std::snprintf(sum, sizeof sum, "%08x", Fnv1a(text));
     return text + "checksum " + sum + "\n";

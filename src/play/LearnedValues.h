@@ -7,10 +7,12 @@
 // every build values alike.
 //
 // A values file is text: its first line "fiverow values 1", then "rule R",
-// "tempo T", one line a class ("0124 35 -20": the four patterns, weakest
-// first, by their numbers in LinePattern.h, then the values as the side to
-// move's and as the other's, each within -32768 to 32767, in ValueScale's
-// parts of the evaluation's unit, as is the tempo), every class
+// "tempo T", one line a class ("0124 35 -20 12 9": the four patterns,
+// weakest first, by their numbers in LinePattern.h, then the values as the
+// side to move's and as the other's, in ValueScale's parts of the
+// evaluation's unit, as is the tempo, then the order of a move there by the
+// class of the side's patterns and by the other's, added up in the search's
+// order of its quiet moves; each within -32768 to 32767), every class
 // once, and last "checksum C": eight hexadecimal digits, the FNV-1a hash of
 // every byte before that line but the carriage returns. A file that is cut short, changed or badly
 // made is refused whole.
@@ -43,8 +45,13 @@ struct LearnedValues {
     int32_t Tempo = 0;
     std::array<int16_t, ValueClasses> AsMover{};
     std::array<int16_t, ValueClasses> AsOther{};
-    // By the code of the four patterns, as the board sums them.
+    std::array<int16_t, ValueClasses> OrderMine{};
+    std::array<int16_t, ValueClasses> OrderTheirs{};
+    // By the code of the four patterns, as the board sums them and the
+    // search orders its moves.
     ThreatBoard::ValueTable Table{};
+    std::array<int16_t, LineCodes> MineByCode{};
+    std::array<int16_t, LineCodes> TheirsByCode{};
     // The file's checksum.
     uint32_t Checksum = 0;
 

@@ -32,7 +32,7 @@ void MoveHistory::Cut(Side side, ThreatBoard::Cell move, int32_t ply, int32_t de
 }
 
 MoveList::MoveList(const ThreatBoard& board, const MoveHistory& history, Cell tableMove,
-                   int32_t ply, const FoursLine* against) {
+                   int32_t ply, const FoursLine* against, const LearnedValues* values) {
     const Side me = board.ToMove(), opp = ~me;
     const bool fiveThreat = board.Count(opp, PointThreat::Five) > 0;
     const bool openFourThreat = board.Count(opp, PointThreat::OpenFour) > 0;
@@ -54,9 +54,12 @@ MoveList::MoveList(const ThreatBoard& board, const MoveHistory& history, Cell ta
         }
         // Under renju black never plays a forbidden point.
         if (board.ForbiddenFor(me, c)) continue;
+        const int32_t worth = values ? values->MineByCode[board.CodeAt(c, me)] +
+                                           values->TheirsByCode[board.CodeAt(c, opp)]
+                                     : board.WorthAt(c, me) + board.WorthAt(c, opp);
         int32_t score = AttackOrder[static_cast<int>(attack)] +
-                        DefenceOrder[static_cast<int>(defence)] + board.WorthAt(c, me) +
-                        board.WorthAt(c, opp) + history.History[Index(me)][c] / 16;
+                        DefenceOrder[static_cast<int>(defence)] + worth +
+                        history.History[Index(me)][c] / 16;
         if (ply < MoveHistory::MaxPly &&
             (history.Killers[ply][0] == c || history.Killers[ply][1] == c))
             score += KillerScore;

@@ -9,13 +9,16 @@
 // free point within two of a stone. Under renju black's forbidden points
 // are never listed. The order:
 // the table's move, then by what a stone makes there for the side and what
-// it takes from the opponent, then the killer moves and the history.
+// it takes from the opponent (the threats, then the points' worths to both
+// sides, or the learned order of their classes where there is one), then
+// the killer moves and the history.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "play/LeafFours.h"
+#include "play/LearnedValues.h"
 #include "solver/ThreatBoard.h"
 
 namespace fiverow {
@@ -42,9 +45,10 @@ public:
     enum class Kind { All, Answers };
 
     // against: the opponent's win by fours were the side to pass (none
-    // where empty or not given).
+    // where empty or not given); values: the learned order of the points'
+    // classes (none: their worths).
     MoveList(const ThreatBoard& board, const MoveHistory& history, Cell tableMove, int32_t ply,
-             const FoursLine* against = nullptr);
+             const FoursLine* against = nullptr, const LearnedValues* values = nullptr);
 
     int32_t Size() const { return Count; }
     // The move at i in the order; the moves are put in order as far as they

@@ -113,7 +113,7 @@ int32_t StrongSearch::Node(int32_t depth, int32_t alpha, int32_t beta, int32_t p
     if (oppFives == 0 && Board.Count(opp, PointThreat::OpenFour) == 0 &&
         Board.Count(opp, PointThreat::FourThree) > 0)
         against = WinByFoursIfPassing(Board, PassLimits);
-    MoveList moves(Board, History, tableMove, ply, &against);
+    MoveList moves(Board, History, tableMove, ply, &against, Values);
     if (moves.Size() == 0) return Leaf(ply);
     // A forced reply is searched without using up depth.
     const int32_t next = moves.Size() == 1 ? depth : depth - 1;

@@ -184,6 +184,8 @@ public:
     // With a table of worths: a free point's worth to side, and the sum
     // over side's free points.
     int32_t WorthAt(Cell c, Side side) const { return Worth[c][Index(side)]; }
+    // The code of the four patterns side's stone makes on the free cell c (LinesCode).
+    int CodeAt(Cell c, Side side) const { return Codes[c][Index(side)]; }
     int32_t TotalWorth(Side side) const { return Totals[Index(side)]; }
     // With a table of values: the sums of its values over side's free points.
     const ValueSums& TotalValue(Side side) const { return ValueTotals[Index(side)]; }

@@ -27,6 +27,8 @@ LearnedValues Drawn(uint32_t seed) {
     for (int k = 0; k < ValueClasses; ++k) {
         v.AsMover[k] = static_cast<int16_t>(static_cast<int32_t>(draw() % 2001) - 1000);
         v.AsOther[k] = static_cast<int16_t>(static_cast<int32_t>(draw() % 2001) - 1000);
+        v.OrderMine[k] = static_cast<int16_t>(draw() % 500);
+        v.OrderTheirs[k] = static_cast<int16_t>(draw() % 500);
     }
     v.Expand();
     return v;
@@ -55,6 +57,8 @@ TEST(LearnedValues, WhatIsWrittenReadsBackTheSame) {
     EXPECT_EQ(read->AsMover, v.AsMover);
     EXPECT_EQ(read->AsOther, v.AsOther);
     EXPECT_EQ(read->Table, v.Table);
+    EXPECT_EQ(read->MineByCode, v.MineByCode);
+    EXPECT_EQ(read->TheirsByCode, v.TheirsByCode);
     // A checkout's carriage returns change nothing.
     std::string crlf;
     for (const char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
@@ -98,10 +102,11 @@ TEST(LearnedValues, AFileThatIsNotWholeIsRefusedWithItsNameAndFault) {
         {"another first line", Resummed("fiverow values 2\n" + body.substr(body.find('\n') + 1)),
          "does not begin"},
         {"a class missing", replaced("0011 ", ""), "the class 0011 has no values"},
-        {"a class twice", Resummed(body + "0000 1 1\n"), "comes twice"},
-        {"a value too large", replaced("0011 ", "0011 40000 1\n"), "-32768 to 32767"},
-        {"not a class", replaced("0011 ", "0080 1 1\n"), "four patterns"},
-        {"not a class line", replaced("0011 ", "0011 1\n"), "not a rule, a tempo or a class"},
+        {"a class twice", Resummed(body + "0000 1 1 1 1\n"), "comes twice"},
+        {"a value too large", replaced("0011 ", "0011 40000 1 1 1\n"), "-32768 to 32767"},
+        {"an order too large", replaced("0011 ", "0011 1 1 1 -40000\n"), "-32768 to 32767"},
+        {"not a class", replaced("0011 ", "0080 1 1 1 1\n"), "four patterns"},
+        {"no orders", replaced("0011 ", "0011 1 1\n"), "not a rule, a tempo or a class"},
         {"no tempo", replaced("tempo ", ""), "no tempo"},
         {"an unknown rule", replaced("rule ", "rule gomoku\n"), "no rule is named"},
     };
