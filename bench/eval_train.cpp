@@ -52,6 +52,7 @@
 #include "play/Evaluation.h"
 #include "play/LeafFours.h"
 #include "play/LearnedValues.h"
+#include "play/StrongLevel.h"
 #include "play/Weights.h"
 #include "solver/ThreatBoard.h"
 
@@ -79,6 +80,9 @@ struct Choice {
 
 struct Options {
     bool Order = false;
+    uint64_t Leaf = 0; // --leaf: the nodes of the search whose line ends at the position valued
+    // The classes fitted: those whose stone makes less than this (PointThreat) for its side.
+    int FitBelow = static_cast<int>(PointThreat::DoubleThree);
     int Steps = 300;
     double Lambda = 0.5;
     double L2 = 1e-4;
@@ -105,7 +109,30 @@ double ValueOf(const std::array<double, Params>& w, const Sample& s) {
 }
 
 // The samples of one game's line; false where the line cannot be read.
-bool ReadGame(const std::string& line, bool heldOut, std::vector<Sample>& out,
+// The sample of the position cells, mover to play, where it is quiet.
+std::optional<Sample> SampleOf(const TBoardCells& cells, Rule rule, Side mover) {
+    const auto board = std::make_unique<ThreatBoard>(cells, rule, mover);
+    const Side opp = ~mover;
+    const bool quiet = board->Count(mover, PointThreat::Five) == 0 &&
+                       board->Count(opp, PointThreat::Five) == 0 &&
+                       board->Count(mover, PointThreat::OpenFour) == 0 &&
+                       WinByFoursAtLeaf(*board, {}) == 0;
+    if (!quiet) return std::nullopt;
+    Sample s;
+    std::array<uint16_t, 2 * ValueClasses> n{};
+    for (const ThreatBoard::Cell c : board->BoardCells()) {
+        if (!board->IsEmpty(c)) continue;
+        for (int side = 0; side < 2; ++side) {
+            const Side of = side == 0 ? mover : opp;
+            ++n[static_cast<size_t>(side * ValueClasses + ValueClassOf(board->CodeAt(c, of)))];
+        }
+    }
+    for (size_t k = 0; k < n.size(); ++k)
+        if (n[k] > 0) s.Counts.emplace_back(static_cast<uint16_t>(k), n[k]);
+    return s;
+}
+
+bool ReadGame(const std::string& line, bool heldOut, uint64_t leafNodes, std::vector<Sample>& out,
               std::vector<Choice>& choices) {
     std::istringstream in(line);
     int32_t size = 0;
@@ -136,25 +163,29 @@ bool ReadGame(const std::string& line, bool heldOut, std::vector<Sample>& out,
                                board->Count(opp, PointThreat::Five) == 0 &&
                                board->Count(mover, PointThreat::OpenFour) == 0 &&
                                WinByFoursAtLeaf(*board, {}) == 0;
-            if (quiet) {
-                Sample s;
-                std::array<uint16_t, 2 * ValueClasses> n{};
-                for (const ThreatBoard::Cell c : board->BoardCells()) {
-                    if (!board->IsEmpty(c)) continue;
-                    for (int side = 0; side < 2; ++side) {
-                        const Side of = side == 0 ? mover : opp;
-                        const int code =
-                            LinesCode(board->LineAt(c, 0, of), board->LineAt(c, 1, of),
-                                      board->LineAt(c, 2, of), board->LineAt(c, 3, of));
-                        ++n[static_cast<size_t>(side * ValueClasses + ValueClassOf(code))];
-                    }
+            // The position valued: this one, or with --leaf the end of
+            // the line a short search expects from it, where a search
+            // values positions.
+            TBoardCells at = cells;
+            Side atMover = mover;
+            bool known = false;
+            if (leafNodes > 0) {
+                thread_local StrongPlayer searcher;
+                const LevelAnswer a = searcher.Decide(cells, mover, {.Nodes = leafNodes, .Played = *rule});
+                known = a.Known != LevelAnswer::Outcome::Unknown;
+                for (const BoardPoint& p : a.Line) {
+                    if (at.At(p.X, p.Y) != ' ') break;
+                    at.At(p.X, p.Y) = Symbol(atMover);
+                    atMover = ~atMover;
                 }
-                for (size_t k = 0; k < n.size(); ++k)
-                    if (n[k] > 0) s.Counts.emplace_back(static_cast<uint16_t>(k), n[k]);
-                s.Searched = std::atof(value.c_str());
-                s.Result = winner == "-" ? 0.5 : (winner[0] == Symbol(mover) ? 1.0 : 0.0);
-                s.HeldOut = heldOut;
-                out.push_back(std::move(s));
+            }
+            std::optional<Sample> s = known ? std::nullopt : SampleOf(at, *rule, atMover);
+            if (quiet && s) {
+                const double sign = atMover == mover ? 1 : -1;
+                s->Searched = sign * std::atof(value.c_str());
+                s->Result = winner == "-" ? 0.5 : (winner[0] == Symbol(atMover) ? 1.0 : 0.0);
+                s->HeldOut = heldOut;
+                out.push_back(std::move(*s));
             }
             const ThreatBoard::Cell played = ThreatBoard::CellOf({x, y});
             const auto quietAt = [&](ThreatBoard::Cell c) {
@@ -254,6 +285,13 @@ std::array<double, Params> StartOf(const LearnedValues* file) {
     return w;
 }
 
+// Whether the class's values are fitted: a stone there makes less than
+// --fit-below for its side (the stronger threats keep the start's values).
+bool Fitted(int valueClass, const Options& o) {
+    const std::array<Pattern, 4> p = PatternsOfClass(valueClass);
+    return static_cast<int>(ThreatsByCode()[LinesCode(p[0], p[1], p[2], p[3])]) < o.FitBelow;
+}
+
 std::array<double, Params> Fit(const std::vector<Sample>& samples,
                                const std::array<double, Params>& start, double k,
                                const Options& o) {
@@ -285,6 +323,7 @@ std::array<double, Params> Fit(const std::vector<Sample>& samples,
             for (int i = 0; i < Params; ++i) grad[i] += g[i];
         const double n = static_cast<double>(train.size());
         for (int i = 0; i < Params; ++i) {
+            if (i < 2 * ValueClasses && !Fitted(i % ValueClasses, o)) continue;
             const double gi = grad[i] / n + 2 * o.L2 * (w[i] - start[i]);
             mean[i] = Beta1 * mean[i] + (1 - Beta1) * gi;
             square[i] = Beta2 * square[i] + (1 - Beta2) * gi * gi;
@@ -411,6 +450,10 @@ int main(int argc, char** argv) {
         const bool more = i + 1 < argc;
         if (a == "--order")
             o.Order = true;
+        else if (a == "--leaf" && more)
+            o.Leaf = std::strtoull(argv[++i], nullptr, 10);
+        else if (a == "--fit-below" && more)
+            o.FitBelow = std::atoi(argv[++i]);
         else if (a == "--steps" && more)
             o.Steps = std::atoi(argv[++i]);
         else if (a == "--lambda" && more)
@@ -473,7 +516,7 @@ int main(int argc, char** argv) {
     std::vector<std::vector<Choice>> choicesPerGame(lines.size());
     std::vector<char> bad(lines.size(), 0);
     platform::ParallelFor(lines.size(), o.Jobs, [&](size_t g) {
-        bad[g] = !ReadGame(lines[g], g % 5 == 4, perGame[g], choicesPerGame[g]);
+        bad[g] = !ReadGame(lines[g], g % 5 == 4, o.Leaf, perGame[g], choicesPerGame[g]);
     });
     std::vector<Sample> samples;
     std::vector<Choice> choices;

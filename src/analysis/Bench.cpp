@@ -5,7 +5,9 @@
 #include "engine/Decision.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
+#include "play/LearnedValues.h"
 #include "play/Level.h"
+#include "play/StrongLevel.h"
 
 namespace fiverow {
 
@@ -48,6 +50,12 @@ StrongBenchResult StrongBench(const std::vector<PositionBlock>& positions,
     platform::Clock& clock = platform::DefaultClock();
     StrongBenchResult result;
     result.Signature = FnvOffset;
+    // The learned values the level plays with are part of what it is.
+    if (const LearnedValues* values = ValuesPlayed(limits)) {
+        char checksum[16];
+        std::snprintf(checksum, sizeof checksum, "%08x", values->Checksum);
+        result.Signature = Mix(result.Signature, std::string("values ") + checksum + "\n");
+    }
     int64_t depths = 0;
     const int64_t start = clock.NowUs();
     for (const PositionBlock& p : positions) {

@@ -26,9 +26,10 @@ struct BenchResult {
 BenchResult Bench(const std::vector<PositionBlock>& positions);
 
 // The strong level's bench: every position searched by a player of its own.
-// At a fixed depth (limits.Depth) or nodes the signature of the answers and
-// of the nodes is the same on every build; with a think time it is not, and
-// the depths reached are what it tells.
+// At a fixed depth (limits.Depth) or nodes the signature of the answers, of
+// the nodes and of the learned values' checksum (where the rule has them) is
+// the same on every build; with a think time it is not, and the depths
+// reached are what it tells.
 struct StrongBenchResult {
     size_t Positions = 0;
     uint64_t Signature = 0;

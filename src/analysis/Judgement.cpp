@@ -89,11 +89,13 @@ JudgedPosition JudgePosition(StrongPlayer& judge, const TBoardCells& cells, Side
     }
     // A budget of nodes empties the player's tables first: each position is
     // judged alone, whatever was judged before it.
+    // The judgement values by the weights, to which its chance was fitted.
     const LevelAnswer a = judge.Decide(
-        cells, mover, {.MemoryBytes = JudgeMemoryBytes, .Nodes = nodes, .Played = rule});
+        cells, mover,
+        {.MemoryBytes = JudgeMemoryBytes, .Nodes = nodes, .Played = rule, .WeightsOnly = true});
     p.Strong = {a.Move.X, a.Move.Y};
-    if (a.Why == LevelAnswer::Reason::PlaysWin && a.Known == LevelAnswer::Outcome::Win &&
-        a.Proof && !a.Proof->Line.empty())
+    if (a.Why == LevelAnswer::Reason::PlaysWin && a.Known == LevelAnswer::Outcome::Win && a.Proof &&
+        !a.Proof->Line.empty())
         p.Win = a.Proof;
     if (proof != Proof::None) {
         p.XChance = (proof == Proof::MoverWins) == (mover == Side::X) ? 1000 : 0;

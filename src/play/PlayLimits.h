@@ -43,6 +43,9 @@ struct PlayLimits {
     // The strong level's learned values, for their rule (LearnedValues.h);
     // nullptr, or another rule's: those built in for the rule played.
     const LearnedValues* Values = nullptr;
+    // The strong level values positions by its weights alone, whatever
+    // values are built in (a judgement whose chance is fitted to them).
+    bool WeightsOnly = false;
     // Points (1-based) that no level chooses for its move, as a GUI blocks
     // them; the lines a level looks ahead may still play them later. Where
     // every free point is one, a level answers no point.

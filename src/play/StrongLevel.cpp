@@ -57,6 +57,12 @@ LevelAnswer Winning(const ForcedWin& win, uint64_t nodes) {
 }
 } // namespace
 
+const LearnedValues* ValuesPlayed(const PlayLimits& limits) {
+    if (limits.WeightsOnly) return nullptr;
+    if (limits.Values && limits.Values->Played == limits.Played) return limits.Values;
+    return BuiltInValues(limits.Played);
+}
+
 StrongPlayer::StrongPlayer(const Weights& weights)
     : Weigh(weights), Worths(PointWorths(weights)), Table(std::make_unique<SearchTable>()),
       Proofs(ProofTable::DefaultBytes) {}
@@ -76,8 +82,7 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
 
     const Rule rule = limits.Played;
     // The values asked for, where they are the rule's, or those built in.
-    const LearnedValues* values =
-        limits.Values && limits.Values->Played == rule ? limits.Values : BuiltInValues(rule);
+    const LearnedValues* values = ValuesPlayed(limits);
     // Large (its lines and lists): kept off the stack.
     const auto made =
         std::make_unique<ThreatBoard>(cells, rule, own, &Worths, values ? &values->Table : nullptr);

@@ -28,6 +28,11 @@
 
 namespace fiverow {
 
+// The learned values the strong level plays with under limits: none where
+// they ask for the weights alone, those they give for the rule played, or
+// those built in for it.
+const LearnedValues* ValuesPlayed(const PlayLimits& limits);
+
 class StrongPlayer {
 public:
     explicit StrongPlayer(const Weights& weights = {});

@@ -387,9 +387,7 @@ TEST(Brain, Swap2BoardAtTheStrongLevelChoosesByTheJudgement) {
             EXPECT_EQ(replies.back(), "SWAP") << name;
         } else if (choice.Answer == Swap2Answer::TwoStones) {
             EXPECT_EQ(replies.back(),
-                      FormatAnswer(BoardPoint{choice.Stones[0].X - 1, choice.Stones[0].Y - 1}) +
-                          " " +
-                          FormatAnswer(BoardPoint{choice.Stones[1].X - 1, choice.Stones[1].Y - 1}))
+                      FormatAnswer(choice.Stones[0]) + " " + FormatAnswer(choice.Stones[1]))
                 << name;
         } else {
             const BoardPoint move = Parse(replies.back());

@@ -1,8 +1,10 @@
 // The page's speed from a click to the engine's stone, today's page beside a
 // baseline page built from an earlier commit, measured inside the page: a
-// capture-phase click listener on the document notes the time of the
-// player's click, a MutationObserver on data-stone notes when the engine's
-// stone is in the DOM. Both pages play the same moves on 15 by 15 at the
+// capture-phase click listener on the document notes the click's own time
+// (its event's timeStamp, when the browser took the input), a
+// MutationObserver on data-stone notes when the engine's stone is in the
+// DOM, and a task queued from the next animation frame after it notes when
+// it has been drawn (the frame's paint comes before that task). Both pages play the same moves on 15 by 15 at the
 // classic level in fresh browser contexts, alternating, first answers
 // included; once with the machine idle and once with another process busy
 // on one core. The figures are printed, never asserted.
@@ -33,15 +35,16 @@ const pause = Number(option('--pause', 0));
 const level = option('--level', 'classic'); // today's page only: the baseline has no levels
 const sound = args.includes('--sound');
 
-// Notes each time from a click on a point to the engine's stone: the
-// player's stone is the first data-stone set after the click, the engine's
-// the second.
+// Notes each time from a click on a point to the engine's stone, and until
+// it is drawn: the player's stone is the first data-stone set after the
+// click, the engine's the second.
 function listen() {
   window.fiverowClickToStone = [];
+  window.fiverowClickToDrawn = [];
   let clicked = null, added = 0;
   document.addEventListener('click', (e) => {
     if (e.target.closest && e.target.closest('.point')) {
-      clicked = performance.now();
+      clicked = e.timeStamp;
       added = 0;
       performance.mark('fiverow-click');
     }
@@ -49,7 +52,9 @@ function listen() {
   new MutationObserver((records) => {
     for (const r of records)
       if (clicked !== null && r.oldValue === null && r.target.hasAttribute('data-stone') && ++added === 2) {
-        window.fiverowClickToStone.push(performance.now() - clicked);
+        const at = clicked;
+        window.fiverowClickToStone.push(performance.now() - at);
+        requestAnimationFrame(() => setTimeout(() => window.fiverowClickToDrawn.push(performance.now() - at), 0));
         performance.mark('fiverow-stone');
         clicked = null;
       }
@@ -93,7 +98,8 @@ async function sitting(browser, url, onClick) {
         /wins|draw/i.test(document.getElementById('status').textContent), { timeout: 20000 }, all.length + 2);
       await yourTurn(page);
     }
-    return await page.evaluate(() => window.fiverowClickToStone.slice());
+    await page.waitForFunction(() => window.fiverowClickToDrawn.length >= window.fiverowClickToStone.length);
+    return await page.evaluate(() => ({ stone: window.fiverowClickToStone.slice(), drawn: window.fiverowClickToDrawn.slice() }));
   } finally {
     await context.close();
   }
@@ -108,9 +114,14 @@ const figure = (t) => t.length ? `median ${median(t).toFixed(1)} ms, worst ${Mat
 
 async function measure(browser, pages) {
   const times = new Map(pages.map((p) => [p.name, []]));
+  const drawn = new Map(pages.map((p) => [p.name, []]));
   for (let r = 0; r < rounds; ++r)
-    for (const p of r % 2 === 0 ? pages : [...pages].reverse())
-      times.get(p.name).push(...await sitting(browser, p.url));
+    for (const p of r % 2 === 0 ? pages : [...pages].reverse()) {
+      const t = await sitting(browser, p.url);
+      times.get(p.name).push(...t.stone);
+      drawn.get(p.name).push(...t.drawn);
+    }
+  times.drawn = drawn;
   return times;
 }
 
@@ -152,11 +163,11 @@ function summarise(file) {
       `${pause ? `, ${pause} ms before each click` : ''}:`);
     if (!baseline) console.log('#   (no baseline page given: today\'s page alone)');
     const idle = await measure(chromium.browser, pages);
-    for (const p of pages) console.log(`#   idle machine, ${p.name}: ${figure(idle.get(p.name))}`);
+    for (const p of pages) console.log(`#   idle machine, ${p.name}: ${figure(idle.get(p.name))}; until drawn, median ${median(idle.drawn.get(p.name)).toFixed(1)} ms`);
     const busy = spawn(process.execPath, ['-e', 'for (;;) {}'], { stdio: 'ignore' });
     try {
       const loaded = await measure(chromium.browser, pages);
-      for (const p of pages) console.log(`#   a process busy on one core, ${p.name}: ${figure(loaded.get(p.name))}`);
+      for (const p of pages) console.log(`#   a process busy on one core, ${p.name}: ${figure(loaded.get(p.name))}; until drawn, median ${median(loaded.drawn.get(p.name)).toFixed(1)} ms`);
       if (baseline)
         for (const [when, t] of [['idle', idle], ['busy', loaded]])
           console.log(`#   ${when}: today's median is ${(median(t.get('today')) / median(t.get(baseline.name))).toFixed(2)} of ${baseline.name}'s`);
