@@ -2,25 +2,35 @@
 // games of its self-play (fiverow_selfplay's files): a tool, never needed to
 // build or test the program.
 //
-// Each quiet position of the games where the strong level chose its move,
-// with the search's value V for the side to move and the game's result R for
-// it (a win 1, no five 1/2, a loss 0), is a sample. A position is quiet where
-// neither side has a five to make, the side to move has no open four to make
-// and no win by fours that the leaf search finds (those are proven, not
-// judged). The model of a sample is
+// Each position of the games where the strong level chose its move (and
+// proved nothing), quiet, gives a sample: the position at the end of the
+// line a short search expects from it (LEAF nodes, 500 unless told; 0: the
+// position itself), where it is quiet too, with the self-play's search
+// value V and the game's result R (a win 1, no five 1/2, a loss 0), both for
+// that position's side to move. A position is quiet where neither side has
+// a five to make, the side to move has no open four to make and no win by
+// fours that the leaf search finds (those are proven, not judged). The
+// model of a sample is
 //     value = sum over the free points of AsMover[class of the side to move's
 //             patterns] + AsOther[class of the other side's patterns] + tempo
 //     P(the side to move wins) = 1 / (1 + exp(-K value / 100))
-// fitted by log loss to the target LAMBDA R + (1 - LAMBDA) P(V), so that the
-// values learn from the results and from the deeper search alike, with a
-// pull of L2 towards the start (the weights' own worths, or --start FILE)
-// that keeps the classes seen seldom near it. K is fitted first, by the log
-// loss of the start's values against the results, and then held, so that
-// the values keep the scale the search's margins are made for. Every fifth game is held out
-// whole; its positions check the fit: the log loss against the results and
-// against the targets, of the start and of the fit. Gradient descent (Adam)
-// over every sample each step, summed in a fixed order: the same command
-// writes the same file on every build.
+// fitted by log loss to the target LAMBDA R + (1 - LAMBDA) P(V) (LAMBDA 0
+// unless told: the values learn the deeper search's), with a pull of L2
+// (none unless told) towards the start: the weights' own worths, or --start
+// FILE. K is fitted first, by the log loss of the start's values against the
+// results, and then held, so that the values keep the scale the search's
+// margins are made for. --fit-below T fits only the classes whose stone
+// makes less than the PointThreat T for its side (all unless told). Every
+// fifth game is held out whole; its positions check the fit: the log loss
+// against the results and against the targets, of the start and of the
+// fit. Gradient descent (Adam) over every sample each step, summed in a
+// fixed order: the same command writes the same file on every build.
+//
+// Measured by SPRT against the weights (docs/figures.md): the positions of
+// the games themselves lost, whatever the blend or the pull; the ends of
+// the search's lines won. A search values the positions at its leaves,
+// which the games' own positions do not resemble: a side to move with a
+// double three to make is a leaf's commonest threat and a game's rarest.
 //
 // With --order, the order of the search's quiet moves is fitted too, on the
 // same positions where no threat of the opponent's limits the moves and the
@@ -33,7 +43,8 @@
 // loss and the share of the moves chosen that the order puts first.
 //
 //   build/fiverow_eval_train [--steps N] [--lambda L] [--l2 R] [--rate R]
-//                            [--order] [--jobs N] [--start FILE] --out FILE GAMES...
+//                            [--leaf N] [--fit-below T] [--order] [--jobs N]
+//                            [--start FILE] --out FILE GAMES...
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -80,12 +91,12 @@ struct Choice {
 
 struct Options {
     bool Order = false;
-    uint64_t Leaf = 0; // --leaf: the nodes of the search whose line ends at the position valued
+    uint64_t Leaf = 500; // --leaf: the nodes of the search whose line ends at the position valued
     // The classes fitted: those whose stone makes less than this (PointThreat) for its side.
-    int FitBelow = static_cast<int>(PointThreat::DoubleThree);
+    int FitBelow = PointThreatCount;
     int Steps = 300;
-    double Lambda = 0.5;
-    double L2 = 1e-4;
+    double Lambda = 0;
+    double L2 = 0;
     double Rate = 2;
     unsigned Jobs = 1;
     std::string Start, Out;
@@ -113,10 +124,9 @@ double ValueOf(const std::array<double, Params>& w, const Sample& s) {
 std::optional<Sample> SampleOf(const TBoardCells& cells, Rule rule, Side mover) {
     const auto board = std::make_unique<ThreatBoard>(cells, rule, mover);
     const Side opp = ~mover;
-    const bool quiet = board->Count(mover, PointThreat::Five) == 0 &&
-                       board->Count(opp, PointThreat::Five) == 0 &&
-                       board->Count(mover, PointThreat::OpenFour) == 0 &&
-                       WinByFoursAtLeaf(*board, {}) == 0;
+    const bool quiet =
+        board->Count(mover, PointThreat::Five) == 0 && board->Count(opp, PointThreat::Five) == 0 &&
+        board->Count(mover, PointThreat::OpenFour) == 0 && WinByFoursAtLeaf(*board, {}) == 0;
     if (!quiet) return std::nullopt;
     Sample s;
     std::array<uint16_t, 2 * ValueClasses> n{};
@@ -171,7 +181,8 @@ bool ReadGame(const std::string& line, bool heldOut, uint64_t leafNodes, std::ve
             bool known = false;
             if (leafNodes > 0) {
                 thread_local StrongPlayer searcher;
-                const LevelAnswer a = searcher.Decide(cells, mover, {.Nodes = leafNodes, .Played = *rule});
+                const LevelAnswer a =
+                    searcher.Decide(cells, mover, {.Nodes = leafNodes, .Played = *rule});
                 known = a.Known != LevelAnswer::Outcome::Unknown;
                 for (const BoardPoint& p : a.Line) {
                     if (at.At(p.X, p.Y) != ' ') break;
@@ -438,7 +449,8 @@ OrderParams FitOrder(const std::vector<Choice>& choices, const OrderParams& star
 
 int Usage() {
     std::cerr << "usage: fiverow_eval_train [--steps N] [--lambda L] [--l2 R] [--rate R] "
-                 "[--order] [--jobs N] [--start FILE] --out FILE GAMES...\n";
+                 "[--leaf N] [--fit-below T] [--order] [--jobs N] [--start FILE] --out FILE "
+                 "GAMES...\n";
     return 2;
 }
 } // namespace
