@@ -5,7 +5,9 @@
 // Each position of the games where the strong level chose its move (and
 // proved nothing), quiet, gives a sample: the position at the end of the
 // line a short search expects from it (LEAF nodes, 500 unless told; 0: the
-// position itself), where it is quiet too, with the self-play's search
+// position itself; the search values by the start: the weights, or the
+// values of --start FILE, so that the program's own values built in do not
+// change what is fitted), where it is quiet too, with the self-play's search
 // value V and the game's result R (a win 1, no five 1/2, a loss 0), both for
 // that position's side to move. A position is quiet where neither side has
 // a five to make, the side to move has no open four to make and no win by
@@ -142,8 +144,9 @@ std::optional<Sample> SampleOf(const TBoardCells& cells, Rule rule, Side mover) 
     return s;
 }
 
-bool ReadGame(const std::string& line, bool heldOut, uint64_t leafNodes, std::vector<Sample>& out,
-              std::vector<Choice>& choices) {
+// start: the values the short search values by (none: the weights).
+bool ReadGame(const std::string& line, bool heldOut, uint64_t leafNodes, const LearnedValues* start,
+              std::vector<Sample>& out, std::vector<Choice>& choices) {
     std::istringstream in(line);
     int32_t size = 0;
     std::string ruleName, winner;
@@ -181,8 +184,11 @@ bool ReadGame(const std::string& line, bool heldOut, uint64_t leafNodes, std::ve
             bool known = false;
             if (leafNodes > 0) {
                 thread_local StrongPlayer searcher;
-                const LevelAnswer a =
-                    searcher.Decide(cells, mover, {.Nodes = leafNodes, .Played = *rule});
+                const LevelAnswer a = searcher.Decide(cells, mover,
+                                                      {.Nodes = leafNodes,
+                                                       .Played = *rule,
+                                                       .Values = start,
+                                                       .WeightsOnly = start == nullptr});
                 known = a.Known != LevelAnswer::Outcome::Unknown;
                 for (const BoardPoint& p : a.Line) {
                     if (at.At(p.X, p.Y) != ' ') break;
@@ -528,7 +534,8 @@ int main(int argc, char** argv) {
     std::vector<std::vector<Choice>> choicesPerGame(lines.size());
     std::vector<char> bad(lines.size(), 0);
     platform::ParallelFor(lines.size(), o.Jobs, [&](size_t g) {
-        bad[g] = !ReadGame(lines[g], g % 5 == 4, o.Leaf, perGame[g], choicesPerGame[g]);
+        bad[g] = !ReadGame(lines[g], g % 5 == 4, o.Leaf, startFile ? &*startFile : nullptr,
+                           perGame[g], choicesPerGame[g]);
     });
     std::vector<Sample> samples;
     std::vector<Choice> choices;
