@@ -59,6 +59,7 @@
 #include <string>
 #include <vector>
 
+#include "FitMath.h"
 #include "engine/UGameArray.h"
 #include "platform/Parallel.h"
 #include "platform/TextFile.h"
@@ -256,19 +257,6 @@ Losses Measure(const std::vector<Sample>& samples, bool heldOut,
     return l;
 }
 
-// The minimum of f on [low, high] by golden-section search.
-template <typename F> double Golden(double low, double high, F f) {
-    const double ratio = (std::sqrt(5.0) - 1) / 2;
-    for (int i = 0; i < 80; ++i) {
-        const double a = high - ratio * (high - low), b = low + ratio * (high - low);
-        if (f(a) < f(b))
-            high = b;
-        else
-            low = a;
-    }
-    return (low + high) / 2;
-}
-
 // The weights' own worth of a point of the class.
 double HandWorth(int valueClass) {
     const Weights weights;
@@ -312,7 +300,8 @@ bool Fitted(int valueClass, const Options& o) {
 std::array<double, Params> Fit(const std::vector<Sample>& samples,
                                const std::array<double, Params>& start, double k,
                                const Options& o) {
-    std::array<double, Params> w = start, mean{}, square{};
+    std::array<double, Params> w = start;
+    Adam adam(Params);
     std::vector<const Sample*> train;
     for (const Sample& s : samples)
         if (!s.HeldOut) train.push_back(&s);
@@ -320,7 +309,6 @@ std::array<double, Params> Fit(const std::vector<Sample>& samples,
     // The gradient summed in fixed chunks, and the chunks in order.
     constexpr size_t Chunks = 64;
     std::vector<std::array<double, Params>> partial(Chunks);
-    constexpr double Beta1 = 0.9, Beta2 = 0.999;
     for (int step = 1; step <= o.Steps; ++step) {
         platform::ParallelFor(Chunks, o.Jobs, [&](size_t c) {
             std::array<double, Params>& g = partial[c];
@@ -341,12 +329,8 @@ std::array<double, Params> Fit(const std::vector<Sample>& samples,
         const double n = static_cast<double>(train.size());
         for (int i = 0; i < Params; ++i) {
             if (i < 2 * ValueClasses && !Fitted(i % ValueClasses, o)) continue;
-            const double gi = grad[i] / n + 2 * o.L2 * (w[i] - start[i]);
-            mean[i] = Beta1 * mean[i] + (1 - Beta1) * gi;
-            square[i] = Beta2 * square[i] + (1 - Beta2) * gi * gi;
-            const double mh = mean[i] / (1 - std::pow(Beta1, step));
-            const double sh = square[i] / (1 - std::pow(Beta2, step));
-            w[i] -= o.Rate * mh / (std::sqrt(sh) + 1e-12);
+            adam.Step(step, static_cast<size_t>(i), grad[i] / n + 2 * o.L2 * (w[i] - start[i]),
+                      o.Rate, w[i]);
         }
         if (step % 50 == 0 || step == o.Steps) {
             const Losses l = Measure(samples, true, w, k, o.Lambda);
@@ -409,14 +393,14 @@ OrderScore MeasureOrder(const std::vector<Choice>& choices, bool heldOut, const 
 
 OrderParams FitOrder(const std::vector<Choice>& choices, const OrderParams& start, double t,
                      const Options& o) {
-    OrderParams w = start, mean{}, square{};
+    OrderParams w = start;
+    Adam adam(w.size());
     std::vector<const Choice*> train;
     for (const Choice& c : choices)
         if (!c.HeldOut) train.push_back(&c);
     if (train.empty()) return w;
     constexpr size_t Chunks = 64;
     std::vector<OrderParams> partial(Chunks);
-    constexpr double Beta1 = 0.9, Beta2 = 0.999;
     for (int step = 1; step <= o.Steps; ++step) {
         platform::ParallelFor(Chunks, o.Jobs, [&](size_t k) {
             OrderParams& g = partial[k];
@@ -436,14 +420,8 @@ OrderParams FitOrder(const std::vector<Choice>& choices, const OrderParams& star
         for (const auto& g : partial)
             for (size_t i = 0; i < grad.size(); ++i) grad[i] += g[i];
         const double n = static_cast<double>(train.size());
-        for (size_t i = 0; i < grad.size(); ++i) {
-            const double gi = grad[i] / n + 2 * o.L2 * (w[i] - start[i]);
-            mean[i] = Beta1 * mean[i] + (1 - Beta1) * gi;
-            square[i] = Beta2 * square[i] + (1 - Beta2) * gi * gi;
-            const double mh = mean[i] / (1 - std::pow(Beta1, step));
-            const double sh = square[i] / (1 - std::pow(Beta2, step));
-            w[i] -= o.Rate * mh / (std::sqrt(sh) + 1e-12);
-        }
+        for (size_t i = 0; i < grad.size(); ++i)
+            adam.Step(step, i, grad[i] / n + 2 * o.L2 * (w[i] - start[i]), o.Rate, w[i]);
         if (step % 50 == 0 || step == o.Steps) {
             const OrderScore s = MeasureOrder(choices, true, w, t);
             std::fprintf(stderr, "order step %d: held-out log loss %.5f, chosen first %.4f\n", step,

@@ -45,6 +45,7 @@
 #include <thread>
 #include <vector>
 
+#include "FitMath.h"
 #include "WeightArgs.h"
 #include "analysis/Judgement.h"
 #include "analysis/WinChance.h"
@@ -132,19 +133,6 @@ Score Measure(const std::vector<Sample>& samples, bool heldOut, const Model& m, 
         s.Brier /= s.N;
     }
     return s;
-}
-
-// The minimum of f on [low, high] by golden-section search.
-template <typename F> double Golden(double low, double high, F f) {
-    const double ratio = (std::sqrt(5.0) - 1) / 2;
-    for (int i = 0; i < 80; ++i) {
-        const double a = high - ratio * (high - low), b = low + ratio * (high - low);
-        if (f(a) < f(b))
-            high = b;
-        else
-            low = a;
-    }
-    return (low + high) / 2;
 }
 
 // K, by golden-section search of the training loss.
