@@ -83,9 +83,10 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
     const Rule rule = limits.Played;
     // The values asked for, where they are the rule's, or those built in.
     const LearnedValues* values = ValuesPlayed(limits);
-    // Large (its lines and lists): kept off the stack.
-    const auto made =
-        std::make_unique<ThreatBoard>(cells, rule, own, &Worths, values ? &values->Table : nullptr);
+    // Large (its lines and lists): kept off the stack. With learned values
+    // the board sums those alone: their order replaces the weights' worths.
+    const auto made = std::make_unique<ThreatBoard>(cells, rule, own, values ? nullptr : &Worths,
+                                                    values ? &values->Table : nullptr);
     ThreatBoard& board = *made;
     LevelAnswer answer;
     answer.Why = LevelAnswer::Reason::Search;
@@ -143,7 +144,7 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
     }
 
     MoveHistory history;
-    MoveList list(board, history, ThreatBoard::NoCell, 0);
+    MoveList list(board, history, ThreatBoard::NoCell, 0, nullptr, values);
     std::vector<ThreatBoard::Cell> moves;
     for (int32_t i = 0; i < list.Size(); ++i) moves.push_back(list[i]);
     if (moves.empty())
