@@ -44,12 +44,25 @@ constexpr int32_t LostAt = 50; // tenths of a percent of the loser's chance
 // The advice of a kind: asked, refuted, left undecided by the refuter.
 struct Refuted {
     size_t Asked = 0, Lost = 0, Undecided = 0;
+    std::vector<uint64_t> Nodes; // of each win found
     void Add(const Refuted& r) {
         Asked += r.Asked;
         Lost += r.Lost;
         Undecided += r.Undecided;
+        Nodes.insert(Nodes.end(), r.Nodes.begin(), r.Nodes.end());
     }
 };
+
+// The median, 90th percentile and most of the nodes of wins found.
+std::string NodesOfWins(std::vector<uint64_t> nodes) {
+    if (nodes.empty()) return "no win";
+    std::sort(nodes.begin(), nodes.end());
+    const auto at = [&](size_t percent) {
+        return nodes[std::min(nodes.size() - 1, nodes.size() * percent / 100)];
+    };
+    return "nodes of those wins, median " + std::to_string(at(50)) + ", 90th percentile " +
+           std::to_string(at(90)) + ", most " + std::to_string(nodes.back());
+}
 
 // The referee's turning point by one reading of its judgement.
 struct Refereed {
@@ -80,7 +93,8 @@ struct Counts {
 
 void Print(const std::string& file, const char* what, const Refuted& r) {
     std::cout << file << ": the refuter, " << what << ": " << r.Lost << " of " << r.Asked
-              << " lose by threats within 20 moves (" << r.Undecided << " undecided)\n";
+              << " lose by threats within 20 moves (" << r.Undecided << " undecided); "
+              << NodesOfWins(r.Nodes) << "\n";
 }
 
 void Print(const std::string& file, const char* what, const Refereed& r) {
@@ -101,19 +115,11 @@ void Print(const std::string& file, const char* what, const Refereed& r) {
 }
 
 void PrintBefore(const std::string& file, const Counts& c) {
-    for (int b = 0; b < 2; ++b) {
-        std::vector<uint64_t> nodes = c.BeforeWins[b];
-        std::sort(nodes.begin(), nodes.end());
-        const auto at = [&](size_t percent) {
-            return nodes.empty() ? 0
-                                 : nodes[std::min(nodes.size() - 1, nodes.size() * percent / 100)];
-        };
+    for (int b = 0; b < 2; ++b)
         std::cout << file << ": before the turning point, the loser's move " << b + 1
-                  << " before it: the winner wins by threats within 20 moves after " << nodes.size()
-                  << " of " << c.BeforeAsked[b] << "; nodes of those wins, median " << at(50)
-                  << ", 90th percentile " << at(90) << ", most "
-                  << (nodes.empty() ? 0 : nodes.back()) << "\n";
-    }
+                  << " before it: the winner wins by threats within 20 moves after "
+                  << c.BeforeWins[b].size() << " of " << c.BeforeAsked[b] << "; "
+                  << NodesOfWins(c.BeforeWins[b]) << "\n";
 }
 
 int Usage() {
@@ -169,6 +175,7 @@ int main(int argc, char** argv) {
             Refuted& kind = m.LosingMove ? c.Held : m.LostAtLatest ? c.Tried : c.Judged;
             ++kind.Asked;
             kind.Lost += w.IsWin();
+            if (w.IsWin()) kind.Nodes.push_back(solver.Nodes());
             kind.Undecided += w.Outcome == WinAnswer::Result::Undecided;
         }
         // Before the turning point: the loser's last two moves before it.

@@ -88,7 +88,9 @@ function markWords(m, engine) {
     : m.mark === 'good' ? 'a good move'
       : m.mark === 'losing move' || m.mark === 'missed win'
         ? `the ${m.mark}, proven${m.advice_name ? `; instead ${m.advice_name}` : ''}`
-        : `${m.mark === 'inaccuracy' ? 'an' : 'a'} ${m.mark}; the strong level plays ${m.advice_name || m.strong_name}`;
+        : m.strong_loses
+          ? `${m.mark === 'inaccuracy' ? 'an' : 'a'} ${m.mark}; ${m.advice_name ? `instead ${m.advice_name}` : `the strong level's ${m.strong_name} loses`}`
+          : `${m.mark === 'inaccuracy' ? 'an' : 'a'} ${m.mark}; the strong level plays ${m.advice_name || m.strong_name}`;
   return `${who ? `${who}, ` : ''}${mark}: ${chance}`;
 }
 

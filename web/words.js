@@ -89,7 +89,26 @@ function judgedMove(m, size) {
   if (m.mark === 'good') return `${chance}; a good move.`;
   // A proof's mark: the facts before it name the move instead.
   if (m.mark === 'losing move' || m.mark === 'missed win') return `${chance}; marked ${m.mark}, as proven.`;
-  return `${chance}; ${m.mark === 'inaccuracy' ? 'an' : 'a'} ${m.mark}: the strong level plays ${answer(m.advice || m.strong, size)}.`;
+  const mark = `${chance}; ${m.mark === 'inaccuracy' ? 'an' : 'a'} ${m.mark}`;
+  if (!m.strong_loses) return `${mark}: the strong level plays ${answer(m.advice || m.strong, size)}.`;
+  // The strong level's move was checked and loses: the advice is a move
+  // after which the search found no win, if any.
+  const within = m.within ? ` by threats within ${m.within.threats} moves nor by fours within ${m.within.fours}` : '';
+  const held = (p) => ` ${answer(p, size)} leaves ${other(m.side)} no win${within} (searched, not proven to hold).`;
+  const instead = m.advice ? held(m.advice)
+    : m.checked_by && String(m.checked_by) === String(m.played)
+      ? ` The move played, ${answer(m.played, size)}, leaves ${other(m.side)} no win${within} (searched, not proven to hold).`
+      : ` No other move was found that leaves ${other(m.side)} no win${within} (the search ran out).`;
+  return `${mark}, but the strong level's own ${answer(m.strong, size)} loses: ${strongLosesWords(m, size)}.${instead}`;
+}
+
+// The opponent's win after the strong level's move, where a check found one.
+function strongLosesWords(m, size) {
+  const w = m.strong_loses;
+  if (w.kind === 'quiet' && Array.isArray(w.line)) return `${other(m.side)} then wins with ${answer(w.line[0], size)}, after which every reply loses`;
+  return Array.isArray(w.line)
+    ? `${other(m.side)} then wins by ${w.kind}: ${lineWords(other(m.side), w.line, size, w.kind !== 'threats')}`
+    : `${other(m.side)} then wins`;
 }
 
 function reviewFacts(m, size, five, engine) {
@@ -124,7 +143,8 @@ function reviewFacts(m, size, five, engine) {
       `${lineWords(other(m.side), m.losing.line, size, m.losing.kind !== 'threats')}. No other move was found that leaves ` +
       `${other(m.side)} no win${m.within ? ` by threats within ${m.within.threats} moves` : ''} (the search ran out).` +
       (m.advice && m.chance_before !== null && m.chance_before !== undefined
-        ? ` The best try was ${answer(m.advice, size)} (${m.side}'s chance ${percent(m.chance_before)} in the strong level's view, not proven).` : '');
+        ? ` The best try was ${answer(m.advice, size)} (${m.side}'s chance ${percent(m.chance_before)} in the strong level's view, not proven).`
+        : m.strong_loses ? ` The strong level's own ${answer(m.strong, size)} loses too: ${strongLosesWords(m, size)}.` : '');
   if (m.missed_win && m.win_before && m.win_before.line)
     return `${head}: ${m.side} had a win by ${m.win_before.kind}, ` +
       `${lineWords(m.side, m.win_before.line, size, m.win_before.kind !== 'threats')}, ` +

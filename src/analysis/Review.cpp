@@ -182,9 +182,11 @@ namespace {
 // the last, so that a side found lost before a move is known when the
 // opponent's move before it is judged.
 // strong, where given: the strong level's move on each position, tried
-// first as the deeper layer's move that holds.
+// first as the deeper layer's move that holds. lostBefore, where given: the
+// positions found lost otherwise (every move of the side to move lost).
 void SolveFacts(GameReview& game, ProofTable& table,
-                const std::vector<JudgedPosition>* strong = nullptr) {
+                const std::vector<JudgedPosition>* strong = nullptr,
+                const std::vector<bool>* lostBefore = nullptr) {
     const size_t n = game.Game.Moves.size();
     std::vector<ReviewedMove*> reviewed(n + 1, nullptr);
     for (ReviewedMove& r : game.Moves) reviewed[r.Move] = &r;
@@ -200,6 +202,11 @@ void SolveFacts(GameReview& game, ProofTable& table,
             r->MissedWin = MissedWin(game, k, table);
             // A forbidden point lost by itself: its facts are its own.
             if (r->Forbidden != ForbiddenKind::None) continue;
+        }
+        if (lostBefore && k - 1 < lostBefore->size() && (*lostBefore)[k - 1]) {
+            lost[k - 1] = true;
+            if (r) r->AlreadyLost = true;
+            continue;
         }
         std::optional<ForcedWin> win;
         if (game.Wins[k].IsWin()) {
@@ -297,39 +304,122 @@ void ForgetFacts(ReviewedMove& r) {
     r.HeldBy.reset();
     r.Within = ReviewLimits;
     r.Losing.reset();
+    r.StrongLoses.reset();
+    r.CheckedBy.reset();
     if (r.Forbidden != ForbiddenKind::None) ForbiddenLoss(r);
 }
 
-// The strong level's judgement of the game, over the review's proofs, and
-// its part of each reviewed move. With the deeper layer, the wins it finds
-// join the proofs, and the facts are solved again over them at its limits
-// (on a table of their own, so that they repeat); the positions they
-// decide are certain. A proven losing move or missed win is marked so, whatever the
-// judgement; where the strong level's own move also leaves the opponent no
-// win within the move's limits, it is the move that holds, so that the
-// review gives one piece of advice.
-void JudgeReviewed(GameReview& game, uint64_t nodes, bool deep,
-                   const std::function<void()>& judged) {
-    std::vector<Proof> proofs = ReviewProofs(game);
-    std::vector<JudgedPosition> positions = JudgePositions(
-        game.Game, game.Played, nodes, game.Wins.empty() ? nullptr : &proofs, game.EndedAt, judged);
-    if (deep && !game.Wins.empty()) {
-        AskDeeper(game, positions);
-        game.DeepDefences = true;
+// The check of the strong level's move advised instead of a move: the
+// opponent's win after it, and then the move that holds instead (the move
+// played first among the tries), or that every move lost.
+struct AdviceCheck {
+    std::optional<ForcedWin> Loses;
+    std::optional<BoardPoint> HeldBy;
+    bool AllLost = false;
+    // Where every move lost: the opponent's win after the move played.
+    std::optional<ForcedWin> PlayedLoses;
+};
+
+// defend: whether a move that holds is sought where the advice loses (not
+// for a best try, where the search for one already ran out).
+AdviceCheck CheckAdvice(const GameReview& game, const ReviewedMove& r, BoardPoint strong,
+                        bool defend) {
+    AdviceCheck c;
+    const TBoardCells cells = BoardAfter(game.Game, r.Move - 1);
+    // A table of its own, so that the answer does not depend on the order of the checks.
+    ProofTable table(ReviewTableBytes);
+    ThreatSolver solver(cells, AdviceCheckLimits, &table, game.Played);
+    const WinAnswer w = solver.WinAfter(strong, r.Side);
+    if (!w.IsWin()) return c;
+    c.Loses = w.Win;
+    if (!defend) return c;
+    std::vector<BoardPoint> first{r.Played};
+    for (const BoardPoint p : w.Win->Line) first.push_back(p);
+    const DefenceAnswer d =
+        Holding(cells, r.Side, first, strong, table, game.Played, DeepDefenceLimits);
+    c.HeldBy = d.Holding;
+    c.AllLost = d.Outcome == DefenceAnswer::Result::Lost;
+    if (c.AllLost)
+        if (const WinAnswer played = solver.WinAfter(r.Played, r.Side); played.IsWin())
+            c.PlayedLoses = played.Win;
+    return c;
+}
+
+// The positions of a game with their proofs: proven ones certain.
+std::vector<JudgedPosition> WithProofs(const GameReview& game,
+                                       std::vector<JudgedPosition> positions) {
+    const std::vector<Proof> proofs = ReviewProofs(game);
+    for (size_t k = 0; k < positions.size() && k < proofs.size(); ++k)
+        if (proofs[k] != Proof::None && !positions[k].Over) {
+            const Side mover = SideAfter(game.Game, k);
+            positions[k].XChance = (proofs[k] == Proof::MoverWins) == (mover == Side::X) ? 1000 : 0;
+            positions[k].Proven = true;
+            positions[k].Value.reset();
+        }
+    return positions;
+}
+
+// The deeper layer's facts of a judged game: the wins it finds join the
+// proofs, and the facts are solved again over them at its limits (on a
+// table of their own, so that they repeat). Then each judged advice, the
+// strong level's move instead of an inaccuracy, a mistake or a blunder, is
+// checked at those limits: where the opponent wins after it, the advice is
+// a move that holds; where every move lost, the mover was already lost
+// there (and the opponent's win after the move played is a proof), and the
+// facts are solved again with that, until no check finds a new one.
+void DeepFacts(GameReview& game, const std::vector<JudgedPosition>& judged) {
+    AskDeeper(game, judged);
+    game.DeepDefences = true;
+    std::vector<std::optional<AdviceCheck>> checks(game.Game.Moves.size() + 1);
+    std::vector<bool> lostBefore(game.Wins.size(), false);
+    for (bool more = true; more;) {
+        more = false;
         for (ReviewedMove& r : game.Moves) ForgetFacts(r);
         ProofTable table(ReviewTableBytes);
-        SolveFacts(game, table, &positions);
-        proofs = ReviewProofs(game);
-        for (size_t k = 0; k < positions.size() && k < proofs.size(); ++k)
-            if (proofs[k] != Proof::None && !positions[k].Over) {
-                const Side mover = SideAfter(game.Game, k);
-                positions[k].XChance =
-                    (proofs[k] == Proof::MoverWins) == (mover == Side::X) ? 1000 : 0;
-                positions[k].Proven = true;
-                positions[k].Value.reset();
+        SolveFacts(game, table, &judged, &lostBefore);
+        game.Judged = MarkGame(game.Game, WithProofs(game, judged));
+        for (ReviewedMove& r : game.Moves) {
+            if (r.Move - 1 >= game.Judged->Moves.size()) continue;
+            const JudgedMove& j = game.Judged->Moves[r.Move - 1];
+            if (r.LosingMove || r.MissedWin || r.AlreadyLost ||
+                r.Forbidden != ForbiddenKind::None || r.WinBefore.IsWin() || j.Strong.X <= 0 ||
+                j.Strong == r.Played)
+                continue;
+            // The best try of a move lost by at the latest, or a judged advice.
+            if (!r.LostAtLatest && (j.Is < Mark::Inaccuracy || j.Is > Mark::Blunder)) continue;
+            std::optional<AdviceCheck>& c = checks[r.Move];
+            if (!c) c = CheckAdvice(game, r, j.Strong, !r.LostAtLatest);
+            r.StrongLoses = c->Loses;
+            r.CheckedBy = c->HeldBy;
+            if (c->AllLost && !lostBefore[r.Move - 1]) {
+                more = lostBefore[r.Move - 1] = true;
+                // The opponent's win after the move played joins the
+                // proofs, so that a win of his he misses is told.
+                if (c->PlayedLoses && !game.Wins[r.Move].IsWin()) {
+                    game.Wins[r.Move] = WinAnswer{WinAnswer::Result::Win, c->PlayedLoses};
+                    if (r.Move < game.Deeper.size()) game.Deeper[r.Move] = game.Wins[r.Move];
+                }
             }
+        }
     }
-    game.Judged = MarkGame(game.Game, positions);
+}
+
+// The strong level's judgement of the game, over the review's proofs, and
+// its part of each reviewed move, with the deeper layer's facts where
+// asked (DeepFacts); the positions they decide are certain. A proven
+// losing move or missed win is marked so, whatever the judgement; where
+// the strong level's own move also leaves the opponent no win within the
+// move's limits, it is the move that holds, so that the review gives one
+// piece of advice.
+void JudgeReviewed(GameReview& game, uint64_t nodes, bool deep,
+                   const std::function<void()>& judged) {
+    const std::vector<Proof> proofs = ReviewProofs(game);
+    const std::vector<JudgedPosition> positions = JudgePositions(
+        game.Game, game.Played, nodes, game.Wins.empty() ? nullptr : &proofs, game.EndedAt, judged);
+    if (deep && !game.Wins.empty())
+        DeepFacts(game, positions);
+    else
+        game.Judged = MarkGame(game.Game, positions);
     std::optional<ProofTable> table; // made at the first losing move that needs it
     for (ReviewedMove& r : game.Moves) {
         if (r.Move - 1 >= game.Judged->Moves.size()) continue;
@@ -462,11 +552,15 @@ std::optional<BoardPoint> AdviceOf(const ReviewedMove& move) {
     if (move.MissedWin && move.WinBefore.IsWin()) return move.WinBefore.Win->Line.front();
     // No move was found to hold: the strong level's own is the best try.
     if (move.LostAtLatest && move.Judged && move.Judged->Strong.X > 0 &&
-        !(move.Judged->Strong == move.Played))
+        !(move.Judged->Strong == move.Played) && !move.StrongLoses)
         return move.Judged->Strong;
     if (move.Judged && move.Judged->Is >= Mark::Inaccuracy && move.Judged->Is <= Mark::Blunder &&
         move.Judged->Strong.X > 0)
-        return move.Judged->Strong;
+        // The strong level's move where no win was found after it; else the
+        // move found to hold instead, unless that was the move played.
+        return !move.StrongLoses ? std::optional<BoardPoint>{move.Judged->Strong}
+               : move.CheckedBy && !(*move.CheckedBy == move.Played) ? move.CheckedBy
+                                                                     : std::nullopt;
     return std::nullopt;
 }
 

@@ -81,6 +81,14 @@ constexpr ThreatLimits DeepDefenceLimits{.Fours = DeepProofLimits.Fours,
                                          .Threats = DeepProofLimits.Threats,
                                          .Nodes = 50000,
                                          .DefenceNodes = 400000};
+// The check of the strong level's move advised instead of a judged
+// inaccuracy, mistake or blunder: the opponent's win after it is sought
+// within these limits (the deeper layer's threats, with the deeper proof's
+// budget); where one is found, a move that holds is sought within
+// DeepDefenceLimits.
+constexpr ThreatLimits AdviceCheckLimits{.Fours = DeepProofLimits.Fours,
+                                         .Threats = DeepProofLimits.Threats,
+                                         .Nodes = DeepProofLimits.Nodes};
 
 // Whether a record's note marks its move as scripted, as a match tool marks
 // the moves of its opening ("opening move").
@@ -141,6 +149,15 @@ struct ReviewedMove {
     // The strong level's judgement of the move (none when the review ran
     // without it, and for a move after the game's end).
     std::optional<JudgedMove> Judged;
+    // The strong level's move, the judged advice instead of an inaccuracy,
+    // a mistake or a blunder, checked at the deeper layer's limits: the
+    // opponent's win after it, where one was found. Then the advice is
+    // CheckedBy, a move after which no win of his was found, or none where
+    // the search ran out or found the move played. (Where every move lost,
+    // the mover was already lost.) The best try of a move lost by at the
+    // latest is checked too: where it loses, none is named.
+    std::optional<ForcedWin> StrongLoses;
+    std::optional<BoardPoint> CheckedBy;
 };
 
 // Why a move is among a side's worst: it lost, it missed a win, or it

@@ -111,6 +111,11 @@ json MoveObject(const GameReview& game, const ReviewedMove& m) {
         {"mark", m.Judged ? json(MarkName(m.Judged->Is)) : json(nullptr)},
         {"strong", m.Judged ? json(FormatAnswer(m.Judged->Strong)) : json(nullptr)},
         {"strong_name", m.Judged ? json(PointName(m.Judged->Strong, size)) : json(nullptr)},
+        // The strong level's move checked, where the opponent wins after
+        // it: his win, and the move then advised (null where none).
+        {"strong_loses", m.StrongLoses ? WinObject(*m.StrongLoses, size) : json(nullptr)},
+        {"checked_by",
+         m.StrongLoses && m.CheckedBy ? json(FormatAnswer(*m.CheckedBy)) : json(nullptr)},
         {"advice", advice ? json(FormatAnswer(*advice)) : json(nullptr)},
         {"advice_name", advice ? json(PointName(*advice, size)) : json(nullptr)}};
 }

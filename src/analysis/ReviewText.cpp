@@ -36,6 +36,12 @@ struct Writer {
         return HoldSentence(*m.HeldBy, ~m.Side, m.Within, Game->Game.Size, Points);
     }
 
+    // The strong level's move, checked, and the opponent's win after it.
+    std::string StrongLoses(const ReviewedMove& m) const {
+        return "the strong level's " + Name(m.Judged->Strong) + " loses: then " +
+               Win(~m.Side, *m.StrongLoses);
+    }
+
     // Where no move was found to keep the opponent from his win.
     std::string NoneHeld(const ReviewedMove& m) const {
         return std::string("no other move was found that leaves ") + Symbol(~m.Side) +
@@ -78,6 +84,19 @@ struct Writer {
             if (const std::optional<BoardPoint> tried = AdviceOf(m))
                 fact += "; the best try was " + Name(*tried) + " (" + Symbol(m.Side) +
                         "'s chance " + ChanceText(m.Judged->Before) + " %, judged)";
+            else if (m.StrongLoses)
+                fact += "; " + StrongLoses(m) + " too";
+            facts.push_back(fact);
+        } else if (m.StrongLoses) {
+            // The judged advice checked: it loses, so another move is advised.
+            std::string fact = StrongLoses(m) + "; ";
+            if (!m.CheckedBy)
+                fact += NoneHeld(m);
+            else if (*m.CheckedBy == m.Played)
+                fact += "the move played: " +
+                        HoldSentence(*m.CheckedBy, ~m.Side, m.Within, Game->Game.Size, Points);
+            else
+                fact += HoldSentence(*m.CheckedBy, ~m.Side, m.Within, Game->Game.Size, Points);
             facts.push_back(fact);
         }
         if (m.MissedWin)

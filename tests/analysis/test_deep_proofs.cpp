@@ -106,3 +106,30 @@ TEST(DeepProofs, APlayersGameGetsItsTurningPointWhereTheDeepLayerProvesTheLoss) 
 }
 
 } // namespace
+
+TEST(DeepProofs, WhereTheCheckOfAnAdviceFindsEveryMoveLostTheLossComesEarlier) {
+    // A game of the strong level's self-play: the strong level's move
+    // advised at move 14 loses, and so does every other move of o's there.
+    // So o was lost already; x's win after o's move joins the proofs, x
+    // missed it at move 15, and o's loss at move 18 is told as a loss again.
+    const FileReview review = ReviewFile(
+        ReadMoveStrings("i5k11k10g7j6h8k5h4j5h5m5l5j4j3l4i7h6j2m3n2m4i9j10f6e5g5i3e7d8f7h7d7c7i4g6"
+                        "k2l1m2l2k3m7m6l6",
+                        {RowOrder::Bottom, 15}),
+        {.Jobs = 1});
+    const GameReview& game = review.Games.front();
+    const ReviewedMove& fourteenth = game.Moves[13];
+    EXPECT_TRUE(fourteenth.AlreadyLost);
+    // x's win after o's move 14 wins against every defence.
+    ASSERT_TRUE(game.Wins[14].IsWin());
+    const ForcedWin& win = *game.Wins[14].Win;
+    EXPECT_TRUE(WinsWithFromScratch(BoardAfter(game.Game, 14), Side::X, win.Line.front(),
+                                    win.Moves(), true, Rule::Freestyle, SolversMove));
+    EXPECT_TRUE(game.Moves[14].MissedWin);
+    EXPECT_TRUE(game.Moves[17].LosingMove);
+    EXPECT_EQ(game.Moves[17].LosingAgainAfter, std::optional<size_t>{15});
+    ASSERT_TRUE(game.Turn);
+    EXPECT_EQ(game.Turn->Loser, Side::O);
+    EXPECT_EQ(game.Turn->Found, LoserTurn::By::Proof);
+    EXPECT_LE(game.Turn->Move, 14u);
+}

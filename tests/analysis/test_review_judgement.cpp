@@ -19,6 +19,8 @@
 #include "formats/RecordFile.h"
 #include "platform/Parallel.h"
 #include "platform/TextFile.h"
+#include "solver/ThreatSolver.h"
+#include "support/ThreatsFromScratch.h"
 
 using namespace fiverow;
 
@@ -40,7 +42,7 @@ const std::map<std::string, FileReview>& Reviews(bool facts) {
     static std::map<std::string, FileReview> with, without;
     std::map<std::string, FileReview>& reviews = facts ? with : without;
     if (reviews.empty())
-        for (const char* file : {"match-self15.sgf", "match-rand15.sgf"})
+        for (const char* file : {"match-self15.sgf", "match-rand15.sgf", "match-self20.sgf"})
             reviews[file] =
                 ReviewFile(Fixture(file),
                            {.Jobs = platform::MachineCores(), .Facts = facts, .Nodes = LightNodes});
@@ -248,6 +250,56 @@ TEST(ReviewJudgement, TheJudgementNeverContradictsAProof) {
     EXPECT_GT(losing, 0u);
     EXPECT_GT(certain, 0u);
     EXPECT_GT(missed, 0u);
+}
+
+TEST(ReviewJudgement, AnAdviceThatTheCheckFindsLosingIsNeverGiven) {
+    // The strong level's move advised instead of a judged mistake (or as
+    // the best try of a move lost by at the latest) is checked at the
+    // deeper layer's limits. Where the check finds the opponent's win
+    // after it, that win wins against every defence, the advice is another
+    // move, and the words say so; where the advice is the strong level's
+    // move, the same check finds no win after it.
+    const auto solversMove = [](const TBoardCells& cells, Side side,
+                                int32_t moves) -> std::optional<BoardPoint> {
+        ThreatSolver solver(cells, {.Fours = moves, .Threats = moves, .Nodes = 1000000});
+        const WinAnswer win = solver.Win(side);
+        if (!win.IsWin()) return std::nullopt;
+        return win.Win->Line.front();
+    };
+    size_t refuted = 0, checked = 0;
+    for (const auto& [file, review] : Reviews(true)) {
+        const std::string text = ReviewText(review);
+        for (const GameReview& game : review.Games)
+            for (const ReviewedMove& m : game.Moves) {
+                if (!m.Judged || m.LosingMove || m.MissedWin) continue;
+                const std::string name = file + " game " + std::to_string(game.Index) + " move " +
+                                         std::to_string(m.Move);
+                const std::optional<BoardPoint> advice = AdviceOf(m);
+                const TBoardCells before = BoardAfter(game.Game, m.Move - 1);
+                if (advice && *advice == m.Judged->Strong) {
+                    ++checked;
+                    ProofTable table(ReviewTableBytes);
+                    ThreatSolver solver(before, AdviceCheckLimits, &table, game.Played);
+                    EXPECT_FALSE(solver.WinAfter(*advice, m.Side).IsWin())
+                        << name << ": the advice loses";
+                }
+                if (!m.StrongLoses) continue;
+                ++refuted;
+                EXPECT_FALSE(advice && *advice == m.Judged->Strong) << name;
+                EXPECT_FALSE(advice && *advice == m.Played) << name;
+                TBoardCells after = before;
+                after.At(m.Judged->Strong.X, m.Judged->Strong.Y) = Symbol(m.Side);
+                EXPECT_TRUE(WinsWithFromScratch(after, ~m.Side, m.StrongLoses->Line.front(),
+                                                m.StrongLoses->Moves(), true, game.Played,
+                                                solversMove))
+                    << name << ": the win after the strong level's move";
+                const std::string words =
+                    "the strong level's " + PointName(m.Judged->Strong, game.Game.Size) + " loses";
+                EXPECT_NE(text.find(words), std::string::npos) << name << ": " << words;
+            }
+    }
+    EXPECT_GT(refuted, 0u);
+    EXPECT_GT(checked, 0u);
 }
 
 TEST(ReviewJudgement, MarksAreCountedForEverySideButTheScriptedMoves) {

@@ -115,6 +115,10 @@ test('the threats and a reviewed move are told plainly; an agreeing move is no m
     ['lost at the latest, with the best try', { ...move, agree: false, lost_at_latest: true, within: { threats: 12, fours: 20 },
       losing: { kind: 'threats', line: [[7, 10], [7, 11], [7, 6]], held_by: null }, advice: [3, 3], chance_before: 10.8 },
       'Move 9, x: c9: x was lost by this move at the latest: o then wins by threats: h5 h9. No other move was found that leaves o no win by threats within 12 moves (the search ran out). The best try was d12 (x\'s chance 10.8 % in the strong level\'s view, not proven).'],
+    ['lost at the latest, where the best try loses too', { ...move, agree: false, lost_at_latest: true, within: { threats: 12, fours: 20 },
+      losing: { kind: 'threats', line: [[7, 10], [7, 11], [7, 6]], held_by: null }, advice: null, strong: [3, 3], chance_before: 10.8,
+      strong_loses: { kind: 'threats', line: [[4, 4], [5, 5], [6, 6]] } },
+      'Move 9, x: c9: x was lost by this move at the latest: o then wins by threats: h5 h9. No other move was found that leaves o no win by threats within 12 moves (the search ran out). The strong level\'s own d12 loses too: o then wins by threats: e11 g9.'],
     ['missed', { ...move, agree: false, missed_win: true, win_before: { kind: 'fours', line: [[7, 7]] } },
       'Move 9, x: c9: x had a win by fours, h8, and missed it.'],
     ['forbidden', { ...move, agree: false, losing_move: true, losing: { kind: 'forbidden', forbidden: 'double three', line: [[2, 6]] } },
@@ -137,6 +141,20 @@ test('the threats and a reviewed move are told plainly; an agreeing move is no m
   assert.strictEqual(Words.reviewed({ ...move, engine: null, agree: false, mark: 'mistake', chance_before: 40,
     chance_after: 20, strong: [3, 6] }, 15),
   'Move 9, x: c9. Judged by the strong level (not proven): x\'s chance 40.0 % before, 20.0 % after; a mistake: the strong level plays d9.');
+  // The strong level's move checked and found losing: another move advised,
+  // or the move played found to hold, or none found.
+  const checked = { ...move, engine: null, agree: false, mark: 'mistake', chance_before: 40, chance_after: 20, strong: [3, 6],
+    within: { threats: 12, fours: 20 }, strong_loses: { kind: 'threats', line: [[4, 4], [5, 5], [6, 6]] } };
+  const lost = 'Move 9, x: c9. Judged by the strong level (not proven): x\'s chance 40.0 % before, 20.0 % after; a mistake, ' +
+    'but the strong level\'s own d9 loses: o then wins by threats: e11 g9.';
+  for (const [name, m, expected] of [
+    ['another move holds', { ...checked, advice: [8, 8], checked_by: [8, 8] },
+      `${lost} i7 leaves o no win by threats within 12 moves nor by fours within 20 (searched, not proven to hold).`],
+    ['the move played holds', { ...checked, advice: null, checked_by: [2, 6] },
+      `${lost} The move played, c9, leaves o no win by threats within 12 moves nor by fours within 20 (searched, not proven to hold).`],
+    ['none found', { ...checked, advice: null, checked_by: null },
+      `${lost} No other move was found that leaves o no win by threats within 12 moves nor by fours within 20 (the search ran out).`],
+  ]) assert.strictEqual(Words.reviewed(m, 15), expected, name);
   // The engine's own move in a game played on the page: its facts alone.
   assert.strictEqual(Words.reviewed({ ...move, agree: false, engine: [3, 6] }, 15, false, true), 'Move 9, x: c9, the engine\'s move.');
   assert.strictEqual(Words.reviewed({ ...move, win_before: { kind: 'fours', line: [[2, 6]] } }, 15, false, true),
@@ -205,6 +223,10 @@ test('the chart\'s marks and a reviewed move tell the judged chance and its mark
     ['an inaccuracy', { ...m, mark: 'inaccuracy' }, false, 'an inaccuracy; the strong level plays j11: o\'s chance 55.2 % to 41.0 %'],
     ['a proven losing move, with its one advice', { ...m, mark: 'losing move', advice_name: 'k12' }, false, 'the losing move, proven; instead k12: o\'s chance 55.2 % to 41.0 %'],
     ['the advice is the review\'s, not the strong level\'s alone', { ...m, advice_name: 'k12' }, false, 'a mistake; the strong level plays k12: o\'s chance 55.2 % to 41.0 %'],
+    ['the strong level\'s move loses: the move checked instead', { ...m, strong_loses: { kind: 'threats' }, advice_name: 'k12' }, false,
+      'a mistake; instead k12: o\'s chance 55.2 % to 41.0 %'],
+    ['the strong level\'s move loses, and no advice', { ...m, strong_loses: { kind: 'threats' }, advice_name: null }, false,
+      'a mistake; the strong level\'s j11 loses: o\'s chance 55.2 % to 41.0 %'],
     ['the strong level\'s own', { ...m, mark: 'best' }, false, 'the strong level\'s own move: o\'s chance 55.2 % to 41.0 %'],
     ['good', { ...m, mark: 'good', chance_after: 53 }, false, 'a good move: o\'s chance 55.2 % to 53.0 %'],
     ['the engine\'s own', { ...m, mark: 'good' }, true, 'the engine\'s move, a good move: o\'s chance 55.2 % to 41.0 %'],
