@@ -359,6 +359,47 @@ std::vector<JudgedPosition> WithProofs(const GameReview& game,
     return positions;
 }
 
+// The ask before the loss (TurnAskLimits): whether it found a win, which
+// then joins the proofs. asked: the positions asked so far.
+bool AskBeforeTheLoss(GameReview& game, const std::vector<JudgedPosition>& judged,
+                      std::vector<bool>& asked, int& asks) {
+    const size_t n = game.Game.Moves.size();
+    std::optional<Side> winner;
+    if (game.EndedAt)
+        winner = Side::O;
+    else
+        winner = WinnerUnder(BoardAfter(game.Game, n), game.Played);
+    if (!winner) return false;
+    const Side loser = ~*winner;
+    std::optional<size_t> loss;
+    for (const ReviewedMove& r : game.Moves)
+        if (r.Side == loser && (r.LosingMove || r.LostAtLatest)) {
+            loss = r.Move;
+            break;
+        }
+    if (!loss) return false;
+    int back = 0;
+    for (size_t k = *loss - 1; k >= 1 && back < 2 && asks < TurnAsks; --k) {
+        if (game.Game.Moves[k - 1].Side != loser) continue;
+        ++back;
+        if (k >= judged.size() || k >= game.Wins.size() || asked[k] || judged[k].Over ||
+            game.Wins[k].IsWin())
+            continue;
+        const int32_t own = *winner == Side::X ? judged[k].XChance : 1000 - judged[k].XChance;
+        if (own < TurnAskFrom) continue;
+        asked[k] = true;
+        ++asks;
+        ProofTable table(DeepProofTableBytes);
+        ThreatSolver solver(BoardAfter(game.Game, k), TurnAskLimits, &table, game.Played);
+        const WinAnswer w = solver.Win(*winner);
+        if (!w.IsWin()) continue;
+        game.Wins[k] = w;
+        if (k < game.Deeper.size()) game.Deeper[k] = w;
+        return true;
+    }
+    return false;
+}
+
 // The deeper layer's facts of a judged game: the wins it finds join the
 // proofs, and the facts are solved again over them at its limits (on a
 // table of their own, so that they repeat). Then each judged advice, the
@@ -366,12 +407,14 @@ std::vector<JudgedPosition> WithProofs(const GameReview& game,
 // checked at those limits: where the opponent wins after it, the advice is
 // a move that holds; where every move lost, the mover was already lost
 // there (and the opponent's win after the move played is a proof), and the
-// facts are solved again with that, until no check finds a new one.
+// facts are solved again with that, until no check finds a new one. Then
+// the ask before the loss, and the facts again where it found a win.
 void DeepFacts(GameReview& game, const std::vector<JudgedPosition>& judged) {
     AskDeeper(game, judged);
     game.DeepDefences = true;
     std::vector<std::optional<AdviceCheck>> checks(game.Game.Moves.size() + 1);
-    std::vector<bool> lostBefore(game.Wins.size(), false);
+    std::vector<bool> lostBefore(game.Wins.size(), false), asked(game.Wins.size(), false);
+    int asks = 0;
     for (bool more = true; more;) {
         more = false;
         for (ReviewedMove& r : game.Moves) ForgetFacts(r);
@@ -401,6 +444,7 @@ void DeepFacts(GameReview& game, const std::vector<JudgedPosition>& judged) {
                 }
             }
         }
+        if (!more) more = AskBeforeTheLoss(game, judged, asked, asks);
     }
 }
 

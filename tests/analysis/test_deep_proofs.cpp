@@ -74,7 +74,8 @@ TEST(DeepProofs, ALongLosingLineWinsAgainstEveryDefenceAndTheRowNamesItsLimits) 
 
 TEST(DeepProofs, APlayersGameGetsItsTurningPointWhereTheDeepLayerProvesTheLoss) {
     // A game tried on the page: o's chance fell to nothing at move 16, and
-    // the first limits proved his loss only at move 22.
+    // the first limits proved his loss only at move 22. The deeper layer
+    // proves it at move 16 or before.
     const FileReview review = ReviewFile(
         ReadMoveStrings("h8i7i6h7g7f6j8i8j9j7k6k7l7j6l8j5l9l6l10l11i10k8j10k10i9k11k9h9m9",
                         {RowOrder::Bottom, 15}),
@@ -83,13 +84,16 @@ TEST(DeepProofs, APlayersGameGetsItsTurningPointWhereTheDeepLayerProvesTheLoss) 
     ASSERT_TRUE(game.Turn);
     EXPECT_EQ(game.Turn->Loser, Side::O);
     EXPECT_EQ(game.Turn->Found, LoserTurn::By::Proof);
-    EXPECT_EQ(game.Turn->Move, 16u);
-    const ReviewedMove& sixteenth = game.Moves[15];
-    ASSERT_TRUE(sixteenth.LosingMove || sixteenth.LostAtLatest);
-    ASSERT_TRUE(sixteenth.Losing);
+    EXPECT_LE(game.Turn->Move, 16u);
+    // The ask before the loss finds x's win after o's move 14, where the
+    // judgement put x under the deeper layer's 95 %.
+    EXPECT_EQ(game.Turn->Move, 14u);
+    const ReviewedMove& turn = game.Moves[game.Turn->Move - 1];
+    ASSERT_TRUE(turn.LosingMove || turn.LostAtLatest);
+    ASSERT_TRUE(turn.Losing);
     // The row holds x's win after the move, and it wins against every defence.
-    EXPECT_TRUE(WinsWithFromScratch(BoardAfter(game.Game, 16), Side::X,
-                                    sixteenth.Losing->Line.front(), sixteenth.Losing->Moves(), true,
+    EXPECT_TRUE(WinsWithFromScratch(BoardAfter(game.Game, turn.Move), Side::X,
+                                    turn.Losing->Line.front(), turn.Losing->Moves(), true,
                                     Rule::Freestyle, SolversMove));
     for (const ReviewedMove& m : game.Moves) {
         ASSERT_TRUE(m.Judged) << "move " << m.Move;
