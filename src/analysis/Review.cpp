@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <map>
 #include <mutex>
 
 #include "platform/Parallel.h"
@@ -112,6 +113,30 @@ const ThreatLimits& ClaimLimits(const GameReview& game) {
     return game.DeepDefences ? DeepDefenceLimits : ReviewLimits;
 }
 
+// The defences of a game searched so far, where its facts are solved more
+// than once over the same positions: each search by the position's number
+// of moves, the side, the excluded move and the moves tried first.
+using DefenceMemo = std::map<std::vector<int32_t>, DefenceAnswer>;
+
+// Holding on the position after at moves, at the limits of the game's
+// claims, kept in memo where one is given.
+DefenceAnswer HoldingAt(const GameReview& game, size_t at, Side side,
+                        const std::vector<BoardPoint>& first, std::optional<BoardPoint> excluded,
+                        ProofTable& table, DefenceMemo* memo) {
+    std::vector<int32_t> key{static_cast<int32_t>(at), static_cast<int32_t>(Index(side)),
+                             excluded ? excluded->X : -1, excluded ? excluded->Y : -1};
+    for (const BoardPoint p : first) {
+        key.push_back(p.X);
+        key.push_back(p.Y);
+    }
+    if (memo)
+        if (const auto found = memo->find(key); found != memo->end()) return found->second;
+    const DefenceAnswer d = Holding(BoardAfter(game.Game, at), side, first, excluded, table,
+                                    game.Played, ClaimLimits(game));
+    if (memo) memo->emplace(std::move(key), d);
+    return d;
+}
+
 // Whether the position after k moves is known to leave its side to move no
 // win within the limits of a row, deep or not.
 bool NoWinKnown(const GameReview& game, size_t k, bool deep) {
@@ -123,7 +148,7 @@ bool NoWinKnown(const GameReview& game, size_t k, bool deep) {
 // Whether the mover of move k missed a win: he had one before it and, after
 // it, the opponent is not lost (his reply in the game left the mover no
 // win, or another move does; or he even wins).
-bool MissedWin(const GameReview& game, size_t k, ProofTable& table) {
+bool MissedWin(const GameReview& game, size_t k, ProofTable& table, DefenceMemo* memo) {
     const size_t moves = game.Game.Moves.size();
     const RecordMove& played = game.Game.Moves[k - 1];
     const WinAnswer& before = game.Wins[k - 1];
@@ -141,13 +166,11 @@ bool MissedWin(const GameReview& game, size_t k, ProofTable& table) {
     std::vector<BoardPoint> first;
     if (replied) first.push_back(game.Game.Moves[k].Point);
     for (const BoardPoint p : before.Win->Line) first.push_back(p);
-    return Holding(after, ~played.Side, first, std::nullopt, table, game.Played, ClaimLimits(game))
-               .Outcome == DefenceAnswer::Result::Holds;
+    return HoldingAt(game, k, ~played.Side, first, std::nullopt, table, memo).Outcome ==
+           DefenceAnswer::Result::Holds;
 }
 
-} // namespace
-
-void LoseOnceUnlessMissed(GameReview& game, ProofTable& table) {
+void LoseOnceUnlessMissed(GameReview& game, ProofTable& table, DefenceMemo* memo) {
     std::vector<ReviewedMove*> reviewed(game.Game.Moves.size() + 1, nullptr);
     for (ReviewedMove& r : game.Moves) reviewed[r.Move] = &r;
     std::array<std::optional<size_t>, 2> lastLoss;
@@ -159,7 +182,8 @@ void LoseOnceUnlessMissed(GameReview& game, ProofTable& table) {
             std::optional<size_t> missed;
             for (size_t j = *last + 1; j < k && !missed; ++j) {
                 if (game.Game.Moves[j - 1].Side == r->Side) continue;
-                if (reviewed[j] ? reviewed[j]->MissedWin : MissedWin(game, j, table)) missed = j;
+                if (reviewed[j] ? reviewed[j]->MissedWin : MissedWin(game, j, table, memo))
+                    missed = j;
             }
             if (!missed) {
                 r->LosingMove = r->LostAtLatest = false;
@@ -173,6 +197,12 @@ void LoseOnceUnlessMissed(GameReview& game, ProofTable& table) {
     }
 }
 
+} // namespace
+
+void LoseOnceUnlessMissed(GameReview& game, ProofTable& table) {
+    LoseOnceUnlessMissed(game, table, nullptr);
+}
+
 namespace {
 
 // The solver's facts of a game's moves. A move loses where, after it, the
@@ -184,9 +214,10 @@ namespace {
 // strong, where given: the strong level's move on each position, tried
 // first as the deeper layer's move that holds. lostBefore, where given: the
 // positions found lost otherwise (every move of the side to move lost).
+// memo, where given: the defences searched in an earlier solving.
 void SolveFacts(GameReview& game, ProofTable& table,
                 const std::vector<JudgedPosition>* strong = nullptr,
-                const std::vector<bool>* lostBefore = nullptr) {
+                const std::vector<bool>* lostBefore = nullptr, DefenceMemo* memo = nullptr) {
     const size_t n = game.Game.Moves.size();
     std::vector<ReviewedMove*> reviewed(n + 1, nullptr);
     for (ReviewedMove& r : game.Moves) reviewed[r.Move] = &r;
@@ -199,7 +230,7 @@ void SolveFacts(GameReview& game, ProofTable& table,
         if (r) {
             r->Within = ClaimLimits(game);
             r->WinBefore = game.Wins[k - 1];
-            r->MissedWin = MissedWin(game, k, table);
+            r->MissedWin = MissedWin(game, k, table, memo);
             // A forbidden point lost by itself: its facts are its own.
             if (r->Forbidden != ForbiddenKind::None) continue;
         }
@@ -231,8 +262,7 @@ void SolveFacts(GameReview& game, ProofTable& table,
             if (r && r->Compared) first.push_back({r->Engine.X, r->Engine.Y});
             for (const BoardPoint p : win->Line) first.push_back(p);
             // The move played is the one known to lose: it holds nothing.
-            const DefenceAnswer d = Holding(BoardAfter(game.Game, k - 1), mover, first,
-                                            played.Point, table, game.Played, ClaimLimits(game));
+            const DefenceAnswer d = HoldingAt(game, k - 1, mover, first, played.Point, table, memo);
             already = d.Outcome == DefenceAnswer::Result::Lost;
             held = d.Holding;
         }
@@ -248,7 +278,7 @@ void SolveFacts(GameReview& game, ProofTable& table,
             r->Losing = win;
         }
     }
-    LoseOnceUnlessMissed(game, table);
+    LoseOnceUnlessMissed(game, table, memo);
 }
 
 // What the review proved of each position, for the judgement: the side to
@@ -378,26 +408,24 @@ bool AskBeforeTheLoss(GameReview& game, const std::vector<JudgedPosition>& judge
             break;
         }
     if (!loss) return false;
-    int back = 0;
-    for (size_t k = *loss - 1; k >= 1 && back < 2 && asks < TurnAsks; --k) {
-        if (game.Game.Moves[k - 1].Side != loser) continue;
-        ++back;
-        if (k >= judged.size() || k >= game.Wins.size() || asked[k] || judged[k].Over ||
-            game.Wins[k].IsWin())
-            continue;
-        const int32_t own = *winner == Side::X ? judged[k].XChance : 1000 - judged[k].XChance;
-        if (own < TurnAskFrom) continue;
-        asked[k] = true;
-        ++asks;
-        ProofTable table(DeepProofTableBytes);
-        ThreatSolver solver(BoardAfter(game.Game, k), TurnAskLimits, &table, game.Played);
-        const WinAnswer w = solver.Win(*winner);
-        if (!w.IsWin()) continue;
-        game.Wins[k] = w;
-        if (k < game.Deeper.size()) game.Deeper[k] = w;
-        return true;
-    }
-    return false;
+    // His move before the loss: where no win is found after it, none is
+    // sought further back, where it would be longer still.
+    size_t k = *loss - 1;
+    while (k >= 1 && game.Game.Moves[k - 1].Side != loser) --k;
+    if (k < 1 || asks >= TurnAsks || k >= judged.size() || k >= game.Wins.size() || asked[k] ||
+        judged[k].Over || game.Wins[k].IsWin())
+        return false;
+    const int32_t own = *winner == Side::X ? judged[k].XChance : 1000 - judged[k].XChance;
+    if (own < TurnAskFrom) return false;
+    asked[k] = true;
+    ++asks;
+    ProofTable table(DeepProofTableBytes);
+    ThreatSolver solver(BoardAfter(game.Game, k), TurnAskLimits, &table, game.Played);
+    const WinAnswer w = solver.Win(*winner);
+    if (!w.IsWin()) return false;
+    game.Wins[k] = w;
+    if (k < game.Deeper.size()) game.Deeper[k] = w;
+    return true;
 }
 
 // The deeper layer's facts of a judged game: the wins it finds join the
@@ -415,11 +443,12 @@ void DeepFacts(GameReview& game, const std::vector<JudgedPosition>& judged) {
     std::vector<std::optional<AdviceCheck>> checks(game.Game.Moves.size() + 1);
     std::vector<bool> lostBefore(game.Wins.size(), false), asked(game.Wins.size(), false);
     int asks = 0;
+    DefenceMemo memo;
     for (bool more = true; more;) {
         more = false;
         for (ReviewedMove& r : game.Moves) ForgetFacts(r);
         ProofTable table(ReviewTableBytes);
-        SolveFacts(game, table, &judged, &lostBefore);
+        SolveFacts(game, table, &judged, &lostBefore, &memo);
         game.Judged = MarkGame(game.Game, WithProofs(game, judged));
         for (ReviewedMove& r : game.Moves) {
             if (r.Move - 1 >= game.Judged->Moves.size()) continue;

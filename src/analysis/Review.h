@@ -90,15 +90,16 @@ constexpr ThreatLimits AdviceCheckLimits{.Fours = DeepProofLimits.Fours,
                                          .Threats = DeepProofLimits.Threats,
                                          .Nodes = DeepProofLimits.Nodes};
 
-// The ask before the loss: after each of the loser's two moves before his
-// first proven loss, where the judgement puts the winner at TurnAskFrom or
-// more (tenths of a percent) and no win of his is proven, his win is
-// sought once more within these limits, at most TurnAsks times a game. A
-// win found there moves the loss earlier. The attacks that decide strong
+// The ask before the loss: after the loser's move before his first proven
+// loss, where the judgement puts the winner at TurnAskFrom or more (tenths
+// of a percent) and no win of his is proven, his win is sought once more
+// within these limits. A win found there moves the loss earlier, and the
+// move before the new loss is asked in turn, at most TurnAsks times a
+// game; where none is found, the asks end. The attacks that decide strong
 // games are often longer than the deeper layer's 12 moves and budget.
 constexpr ThreatLimits TurnAskLimits{.Fours = 20, .Threats = 20, .Nodes = 1000000};
 constexpr int32_t TurnAskFrom = 800;
-constexpr int TurnAsks = 2;
+constexpr int TurnAsks = 3;
 
 // Whether a record's note marks its move as scripted, as a match tool marks
 // the moves of its opening ("opening move").

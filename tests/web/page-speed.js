@@ -8,8 +8,9 @@
 // classic level in fresh browser contexts, alternating, first answers
 // included; once with the machine idle and once with another process busy
 // on one core. The figures are printed, never asserted.
-//   node tests/web/page-speed.js [--baseline SITE [--baseline-name NAME]] [--level L] [--rounds N] [--moves N] [--pause MS] [--sound] [--trace FILE]
-// --sound turns the placing sound on in both pages first.
+//   node tests/web/page-speed.js [--baseline SITE [--baseline-name NAME]] [--level L] [--rule R] [--rounds N] [--moves N] [--pause MS] [--sound] [--trace FILE]
+// --sound turns the placing sound on in both pages first. --rule (freestyle,
+// standard or renju) is chosen on today's page only, as --level is.
 // SITE: the baseline's built site (scripts/test-web builds it); without it
 // only today's page is measured. --trace writes a performance trace of one
 // click on today's page, and prints where its time went.
@@ -33,6 +34,7 @@ const traceFile = option('--trace', null);
 // How long the player looks at the board before each click (0: at once).
 const pause = Number(option('--pause', 0));
 const level = option('--level', 'classic'); // today's page only: the baseline has no levels
+const rule = option('--rule', null); // today's page only, as the level
 const sound = args.includes('--sound');
 
 // Notes each time from a click on a point to the engine's stone, and until
@@ -81,6 +83,7 @@ async function sitting(browser, url, onClick) {
     await page.select('#size', '15');
     await page.select('#side', 'x');
     if (await page.$('#level option[value="sharp"]')) await page.select('#level', level);
+    if (rule && await page.$(`#rule option[value="${rule}"]`)) await page.select('#rule', rule);
     await page.click('#new-game');
     await yourTurn(page);
     for (let i = 0; i < moves; ++i) {
