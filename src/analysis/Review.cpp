@@ -348,6 +348,7 @@ struct AdviceCheck {
     bool AllLost = false;
     // Where every move lost: the opponent's win after the move played.
     std::optional<ForcedWin> PlayedLoses;
+    bool Defended = false; // a move that holds was sought where the advice loses
 };
 
 // defend: whether a move that holds is sought where the advice loses (not
@@ -355,6 +356,7 @@ struct AdviceCheck {
 AdviceCheck CheckAdvice(const GameReview& game, const ReviewedMove& r, BoardPoint strong,
                         bool defend) {
     AdviceCheck c;
+    c.Defended = defend;
     const TBoardCells cells = BoardAfter(game.Game, r.Move - 1);
     // A table of its own, so that the answer does not depend on the order of the checks.
     ProofTable table(ReviewTableBytes);
@@ -460,7 +462,9 @@ void DeepFacts(GameReview& game, const std::vector<JudgedPosition>& judged) {
             // The best try of a move lost by at the latest, or a judged advice.
             if (!r.LostAtLatest && (j.Is < Mark::Inaccuracy || j.Is > Mark::Blunder)) continue;
             std::optional<AdviceCheck>& c = checks[r.Move];
-            if (!c) c = CheckAdvice(game, r, j.Strong, !r.LostAtLatest);
+            // A best try's check, asked again where the row now needs a move that holds.
+            if (!c || (!c->Defended && !r.LostAtLatest))
+                c = CheckAdvice(game, r, j.Strong, !r.LostAtLatest);
             r.StrongLoses = c->Loses;
             r.CheckedBy = c->HeldBy;
             if (c->AllLost && !lostBefore[r.Move - 1]) {
