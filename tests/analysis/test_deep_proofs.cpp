@@ -137,3 +137,19 @@ TEST(DeepProofs, WhereTheCheckOfAnAdviceFindsEveryMoveLostTheLossComesEarlier) {
     EXPECT_EQ(game.Turn->Found, LoserTurn::By::Proof);
     EXPECT_LE(game.Turn->Move, 14u);
 }
+
+TEST(DeepProofs, ABestTryCheckedEarlierIsCheckedAgainWhereItsRowNeedsAMoveThatHolds) {
+    // A game of the strong level's self-play: o's move 16 is first the best
+    // try of a move lost by at the latest, then, once x's win before move
+    // 15 is proven, a judged inaccuracy. Its check must then seek a move
+    // that holds: every move loses, so o was already lost, and x's move 15,
+    // which kept his win, gets no advice.
+    const FileReview review =
+        ReviewFile(ReadMoveStrings("f11j10e8f9d9e10d11d10c10b11e12f13e6f7c8f5d8b8c9f8f6c11e7b10g5",
+                                   {RowOrder::Bottom, 15}),
+                   {.Jobs = 1});
+    const GameReview& game = review.Games.front();
+    EXPECT_TRUE(game.Moves[15].AlreadyLost);
+    EXPECT_FALSE(AdviceOf(game.Moves[14]));
+    EXPECT_FALSE(game.Moves[14].MissedWin);
+}
