@@ -102,7 +102,8 @@ async function sitting(browser, url, onClick) {
       await yourTurn(page);
     }
     await page.waitForFunction(() => window.fiverowClickToDrawn.length >= window.fiverowClickToStone.length);
-    return await page.evaluate(() => ({ stone: window.fiverowClickToStone.slice(), drawn: window.fiverowClickToDrawn.slice() }));
+    return await page.evaluate(() => ({ stone: window.fiverowClickToStone.slice(), drawn: window.fiverowClickToDrawn.slice(),
+      own: (window.fiverowReplyTimes || []).slice() }));
   } finally {
     await context.close();
   }
@@ -115,16 +116,23 @@ const median = (t) => { const s = [...t].sort((a, b) => a - b); return s[Math.fl
 const figure = (t) => t.length ? `median ${median(t).toFixed(1)} ms, worst ${Math.max(...t).toFixed(1)} ms, ` +
   `${t.filter((v) => v < 10).length} of ${t.length} answers under 10 ms` : 'no answers';
 
+// The page's own timer (window.fiverowReplyTimes), where the page keeps one.
+const ownTimer = (times, p) => times.own.get(p.name).length
+  ? `; the page's own timer, median ${median(times.own.get(p.name)).toFixed(1)} ms of ${times.own.get(p.name).length}` : '';
+
 async function measure(browser, pages) {
   const times = new Map(pages.map((p) => [p.name, []]));
   const drawn = new Map(pages.map((p) => [p.name, []]));
+  const own = new Map(pages.map((p) => [p.name, []]));
   for (let r = 0; r < rounds; ++r)
     for (const p of r % 2 === 0 ? pages : [...pages].reverse()) {
       const t = await sitting(browser, p.url);
       times.get(p.name).push(...t.stone);
       drawn.get(p.name).push(...t.drawn);
+      own.get(p.name).push(...t.own);
     }
   times.drawn = drawn;
+  times.own = own;
   return times;
 }
 
@@ -166,11 +174,11 @@ function summarise(file) {
       `${pause ? `, ${pause} ms before each click` : ''}:`);
     if (!baseline) console.log('#   (no baseline page given: today\'s page alone)');
     const idle = await measure(chromium.browser, pages);
-    for (const p of pages) console.log(`#   idle machine, ${p.name}: ${figure(idle.get(p.name))}; until drawn, median ${median(idle.drawn.get(p.name)).toFixed(1)} ms`);
+    for (const p of pages) console.log(`#   idle machine, ${p.name}: ${figure(idle.get(p.name))}; until drawn, median ${median(idle.drawn.get(p.name)).toFixed(1)} ms${ownTimer(idle, p)}`);
     const busy = spawn(process.execPath, ['-e', 'for (;;) {}'], { stdio: 'ignore' });
     try {
       const loaded = await measure(chromium.browser, pages);
-      for (const p of pages) console.log(`#   a process busy on one core, ${p.name}: ${figure(loaded.get(p.name))}; until drawn, median ${median(loaded.drawn.get(p.name)).toFixed(1)} ms`);
+      for (const p of pages) console.log(`#   a process busy on one core, ${p.name}: ${figure(loaded.get(p.name))}; until drawn, median ${median(loaded.drawn.get(p.name)).toFixed(1)} ms${ownTimer(loaded, p)}`);
       if (baseline)
         for (const [when, t] of [['idle', idle], ['busy', loaded]])
           console.log(`#   ${when}: today's median is ${(median(t.get('today')) / median(t.get(baseline.name))).toFixed(2)} of ${baseline.name}'s`);
