@@ -391,16 +391,19 @@ std::vector<JudgedPosition> WithProofs(const GameReview& game,
     return positions;
 }
 
+// The side that won the game: its five, or white where black's forbidden
+// point ended it under renju; none in a game that did not end.
+std::optional<Side> GameWinner(const GameReview& game) {
+    // Black's forbidden point ends a renju game: white won.
+    if (game.EndedAt) return Side::O;
+    return WinnerUnder(BoardAfter(game.Game, game.Game.Moves.size()), game.Played);
+}
+
 // The ask before the loss (TurnAskLimits): whether it found a win, which
 // then joins the proofs. asked: the positions asked so far.
 bool AskBeforeTheLoss(GameReview& game, const std::vector<JudgedPosition>& judged,
                       std::vector<bool>& asked, int& asks) {
-    const size_t n = game.Game.Moves.size();
-    std::optional<Side> winner;
-    if (game.EndedAt)
-        winner = Side::O;
-    else
-        winner = WinnerUnder(BoardAfter(game.Game, n), game.Played);
+    const std::optional<Side> winner = GameWinner(game);
     if (!winner) return false;
     const Side loser = ~*winner;
     std::optional<size_t> loss;
@@ -519,11 +522,7 @@ void JudgeReviewed(GameReview& game, uint64_t nodes, bool deep,
 // The loser's turning point, where the game was won: his first proven
 // losing move, else the judgement's.
 std::optional<LoserTurn> TurnOfLoser(const GameReview& game) {
-    std::optional<Side> winner;
-    if (game.EndedAt)
-        winner = Side::O;
-    else
-        winner = WinnerUnder(BoardAfter(game.Game, game.Game.Moves.size()), game.Played);
+    const std::optional<Side> winner = GameWinner(game);
     if (!winner) return std::nullopt;
     LoserTurn turn;
     turn.Loser = ~*winner;

@@ -42,9 +42,8 @@ StrongSearch::Result SearchOnThreads::Run(ThreatBoard& board, Deadline& deadline
             halt.Now();
             return;
         }
-        const auto own =
-            std::make_unique<ThreatBoard>(Cells, limits.Played, Own, Values ? nullptr : Worths,
-                                          Values ? &Values->Table : nullptr);
+        const auto own = std::make_unique<ThreatBoard>(Cells, limits.Played, Own, Worths,
+                                                       Values ? &Values->Table : nullptr);
         Deadline stop(helperLimits);
         StrongSearch helper(*own, Table, stop, Weigh, 0, Values);
         helper.Help(static_cast<int32_t>(i));

@@ -17,7 +17,7 @@ namespace fiverow {
 struct SearchOnThreads {
     const TBoardCells& Cells; // the position of board, for the other threads' boards
     Side Own;
-    const ThreatBoard::WorthTable* Worths; // not summed where there are Values
+    const ThreatBoard::WorthTable* Worths; // none where there are Values
     const Weights& Weigh;
     const LearnedValues* Values; // none: the weights value the positions
     SearchTable& Table;

@@ -85,8 +85,9 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
     const LearnedValues* values = ValuesPlayed(limits);
     // Large (its lines and lists): kept off the stack. With learned values
     // the board sums those alone: their order replaces the weights' worths.
-    const auto made = std::make_unique<ThreatBoard>(cells, rule, own, values ? nullptr : &Worths,
-                                                    values ? &values->Table : nullptr);
+    const ThreatBoard::WorthTable* worths = values ? nullptr : &Worths;
+    const auto made =
+        std::make_unique<ThreatBoard>(cells, rule, own, worths, values ? &values->Table : nullptr);
     ThreatBoard& board = *made;
     LevelAnswer answer;
     answer.Why = LevelAnswer::Reason::Search;
@@ -238,7 +239,7 @@ LevelAnswer StrongPlayer::Decide(const TBoardCells& cells, Side own, const PlayL
     if (searchLimits.Nodes == 0) searchLimits.Nodes = limits.MostNodes;
     if (searchLimits.Depth == 0 && limits.MostDepth > 0)
         searchLimits.Depth = std::min(limits.MostDepth, StrongSearch::MaxDepth);
-    const SearchOnThreads threads{cells, own, &Worths, Weigh, values, *Table};
+    const SearchOnThreads threads{cells, own, worths, Weigh, values, *Table};
     const StrongSearch::Result r = threads.Run(board, deadline, searchLimits, moves);
     answer.Move = RecordOf(ThreatBoard::PointOf(r.Best));
     answer.Depth = r.Depth;
